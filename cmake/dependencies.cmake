@@ -7,5 +7,5 @@ find_package(CLI11 REQUIRED)
 
 # Only the engine links these.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer freetype2 libcurl libcrypto zlib libzip)
+                  sdl2 SDL2_image libmpg123 freetype2 libcurl libcrypto zlib libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/audio/mp3_decoder.h"
+
+namespace engine {
+
+// The machine's loudspeaker. It alone starts and stops SDL's audio subsystem.
+class AudioDevice {
+ public:
+  // Fills the next samples. Called on the device's own thread.
+  using Source = std::function<void(std::span<StereoSample>)>;
+
+  // Null when the machine has no sound.
+  static std::unique_ptr<AudioDevice> Open(Source source);
+
+  // Waits for a running call of the source to end.
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  // False once it has been unplugged, after which the source is called no more.
+  bool connected() const;
+
+ private:
+  explicit AudioDevice(Source source) : source_(std::move(source)) {}
+  static void Fill(void* self, uint8_t* bytes, int size);
+
+  Source source_;
+  uint32_t id_ = 0;
+};
+
+}  // namespace engine
