@@ -1,7 +1,7 @@
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
-
+#include "content_builder/build.h"
 #include "content_builder/core/files.h"
 #include "content_builder/preview/contact_sheet.h"
 
@@ -16,13 +16,26 @@ struct Options {
 
 CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, Options& options) {
   CLI::App& command = *app.add_subcommand(name, purpose);
-  command.add_option("--source", options.source, "The content folder")->required()->check(CLI::ExistingDirectory);
+  command.add_option("--source", options.source, "The content folder")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   command.add_option("--out", options.out, "Where the result goes")->required();
   return command;
 }
 
+void AddBuild(CLI::App& app, Options& options) {
+  CLI::App& command = AddCommand(app, "build", "Build the assets and pack them into bundles", options);
+  command.add_option("--cache", options.cache, "Keeps rendered results between builds")->required();
+  command.callback([&] {
+    const auto summary = content::Build({options.source, options.out, options.cache});
+    fmt::print("content: {} files, {} written, {} removed\n", summary.files, summary.written,
+               summary.removed);
+  });
+}
+
 void AddPreview(CLI::App& app, Options& options) {
-  CLI::App& command = AddCommand(app, "preview", "Draw a contact sheet of some pictures and figures", options);
+  CLI::App& command =
+      AddCommand(app, "preview", "Draw a contact sheet of some pictures and figures", options);
   content::SheetOptions& sheet = options.sheet;
   command.add_option("--clip", sheet.clip, "Show figures across this clip");
   command.add_option("--frames", sheet.frames, "Frames of the clip")->check(CLI::Range(1, 100));
@@ -47,6 +60,7 @@ int main(int argc, char** argv) {
   CLI::App app("Turns the game's content from source into what the game loads", "content-builder");
   Options options;
   app.require_subcommand(1);
+  AddBuild(app, options);
   AddPreview(app, options);
   AddSheets(app, options);
   try {

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <stdexcept>
 
@@ -34,7 +34,8 @@ Figure::Bone ReadBone(const Json& json, int index) {
 std::vector<Figure::Key> ReadKeys(const Json& track, const char* channel) {
   std::vector<Figure::Key> keys;
   for (const Json& key : track.value(channel, Json::array())) {
-    const auto ease = key.size() > 2 ? Figure::EaseNamed(key.at(2).get<std::string>()) : Figure::KeyEase::kSmooth;
+    const auto ease =
+        key.size() > 2 ? Figure::EaseNamed(key.at(2).get<std::string>()) : Figure::KeyEase::kSmooth;
     Require(ease.has_value(), "unknown ease");
     keys.push_back({key.at(0), key.at(1), *ease});
   }
@@ -57,10 +58,12 @@ Figure::Track ReadTrack(const Json& json, int boneCount) {
 Figure::Clip ReadClip(const Json& json, int boneCount) {
   Figure::Clip clip{.name = json.at("name"), .length = json.at("length"), .loop = json.value("loop", false)};
   Require(std::isfinite(clip.length) && clip.length >= 0, "a clip's length is out of range");
-  for (const Json& track : json.value("tracks", Json::array())) clip.tracks.push_back(ReadTrack(track, boneCount));
+  for (const Json& track : json.value("tracks", Json::array()))
+    clip.tracks.push_back(ReadTrack(track, boneCount));
   for (const Json& event : json.value("events", Json::array())) {
     const float at = event.at("at");
-    clip.events.insert(std::ranges::upper_bound(clip.events, at, {}, &Figure::Event::at), {at, event.at("name")});
+    clip.events.insert(std::ranges::upper_bound(clip.events, at, {}, &Figure::Event::at),
+                       {at, event.at("name")});
   }
   return clip;
 }
@@ -76,7 +79,8 @@ Figure ReadFigure(const Json& json) {
   Figure figure{.defaultClip = json.value("default", "")};
   int boneCount = 0;
   for (const Json& bone : json.at("bones")) figure.bones.push_back(ReadBone(bone, boneCount++));
-  for (const Json& clip : json.value("clips", Json::array())) figure.clips.push_back(ReadClip(clip, boneCount));
+  for (const Json& clip : json.value("clips", Json::array()))
+    figure.clips.push_back(ReadClip(clip, boneCount));
   Require(figure.defaultClip.empty() || figure.FindClip(figure.defaultClip), "the default clip is missing");
   figure.drawOrder = BackToFront(figure.bones);
   return figure;

@@ -1,8 +1,9 @@
 #include "content_builder/art/clips.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "content_builder/core/text.h"
 #include "engine/animation/figure.h"
@@ -19,12 +20,14 @@ struct Channel {
 };
 
 // `scale` comes before `sx` and `sy`, which overrule it.
-constexpr Channel kChannels[] = {{"x", "x", 1},      {"y", "y", -1},  {"rotate", "rotate", -1}, {"scale", "sx", 1},
-                                 {"scale", "sy", 1}, {"sx", "sx", 1}, {"sy", "sy", 1},          {"alpha", "alpha", 1}};
+constexpr Channel kChannels[] = {{"x", "x", 1},      {"y", "y", -1},       {"rotate", "rotate", -1},
+                                 {"scale", "sx", 1}, {"scale", "sy", 1},   {"sx", "sx", 1},
+                                 {"sy", "sy", 1},    {"alpha", "alpha", 1}};
 
 Json ReadKey(std::string_view text, int sign, const Location& where) {
   const auto fields = Split(text, ":");
-  const bool shaped = (fields.size() == 2 || fields.size() == 3) && std::ranges::count(text, ':') < std::ssize(fields);
+  const bool shaped =
+      (fields.size() == 2 || fields.size() == 3) && std::ranges::count(text, ':') < std::ssize(fields);
   if (!shaped || !ToNumber(fields[0]) || !ToNumber(fields[1])) {
     where.Fail("malformed key '{}'; write seconds:value or seconds:value:ease", text);
   }
@@ -39,19 +42,22 @@ Json ReadKeys(std::string_view text, int sign, const Location& where) {
   Json keys = Json::array();
   for (const std::string_view word : Split(text)) {
     Json key = ReadKey(word, sign, where);
-    if (!keys.empty() && key[0] < keys.back()[0]) where.Fail("key '{}' is earlier than the one before it", word);
+    if (!keys.empty() && key[0] < keys.back()[0])
+      where.Fail("key '{}' is earlier than the one before it", word);
     keys.push_back(std::move(key));
   }
   return keys;
 }
 
-void ReadTrack(const Element& track, const std::vector<std::string>& boneNames, std::map<size_t, Json>& tracks) {
+void ReadTrack(const Element& track, const std::vector<std::string>& boneNames,
+               std::map<size_t, Json>& tracks) {
   track.AllowOnly({"bone", "x", "y", "rotate", "scale", "sx", "sy", "alpha"});
   const size_t bone = std::ranges::find(boneNames, track.Get("bone")) - boneNames.begin();
   if (bone == boneNames.size()) track.where.Fail("unknown bone '{}'", track.Get("bone"));
   tracks[bone]["bone"] = bone;
   for (const auto& [written, stored, sign] : kChannels) {
-    if (const std::string* keys = track.Find(written)) tracks[bone][stored] = ReadKeys(*keys, sign, track.where);
+    if (const std::string* keys = track.Find(written))
+      tracks[bone][stored] = ReadKeys(*keys, sign, track.where);
   }
 }
 

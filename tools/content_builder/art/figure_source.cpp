@@ -20,7 +20,9 @@ Viewport ViewportOf(const Element& figure) {
 }
 
 Json BoneJson(const engine::Figure::Bone& bone) {
-  Json json = {{"name", bone.name}, {"parent", bone.parent}, {"pivot", {Rounded(bone.pivot.x), Rounded(bone.pivot.y)}}};
+  Json json = {{"name", bone.name},
+               {"parent", bone.parent},
+               {"pivot", {Rounded(bone.pivot.x), Rounded(bone.pivot.y)}}};
   if (bone.z != 0) json["z"] = bone.z;
   if (bone.alpha != 1) json["alpha"] = Rounded(bone.alpha);
   if (bone.additive) json["additive"] = true;
@@ -38,7 +40,8 @@ std::map<std::string, Json> ReadClips(const Skeleton& skeleton) {
 
 }  // namespace
 
-FigureSource::FigureSource(Element element) : viewport_(ViewportOf(element)), wantsLayout_(element.Flag("layout")) {
+FigureSource::FigureSource(Element element)
+    : viewport_(ViewportOf(element)), wantsLayout_(element.Flag("layout")) {
   const Location where = element.where;
   const std::string defaultClip = element.Get("default", "");
   const IdTable ids = CollectIds(element);
@@ -49,7 +52,8 @@ FigureSource::FigureSource(Element element) : viewport_(ViewportOf(element)), wa
     drawings_.push_back(shapes.empty() ? "" : WriteSvg(std::move(shapes), ids, viewport_));
   }
   auto clips = ReadClips(skeleton);
-  if (!defaultClip.empty() && !clips.contains(defaultClip)) where.Fail("unknown default clip '{}'", defaultClip);
+  if (!defaultClip.empty() && !clips.contains(defaultClip))
+    where.Fail("unknown default clip '{}'", defaultClip);
   for (auto& [name, clip] : clips) json_["clips"].push_back(std::move(clip));
   json_["default"] = defaultClip;
 }
@@ -61,8 +65,12 @@ engine::Rect FigureSource::canvas() const {
 
 void FigureSource::SetSprite(size_t bone, const std::string& sprite, const PixelBox& box) {
   const engine::Rect& area = viewport_.area;
-  const auto x = [&](int pixel) { return Rounded(area.min.x + 1.0 * area.width() * pixel / viewport_.width); };
-  const auto y = [&](int pixel) { return Rounded(-area.min.y - 1.0 * area.height() * pixel / viewport_.height); };
+  const auto x = [&](int pixel) {
+    return Rounded(area.min.x + 1.0 * area.width() * pixel / viewport_.width);
+  };
+  const auto y = [&](int pixel) {
+    return Rounded(-area.min.y - 1.0 * area.height() * pixel / viewport_.height);
+  };
   json_["bones"][bone]["sprite"] = sprite;
   json_["bones"][bone]["rect"] = {x(box.left), y(box.top + box.height), x(box.left + box.width), y(box.top)};
 }

@@ -68,7 +68,8 @@ Image DecodePng(std::string_view bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
   Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), png);
   png.format = PNG_FORMAT_RGBA;
-  Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<Pixel>(png.width * png.height)};
+  Image image{static_cast<int>(png.width), static_cast<int>(png.height),
+              std::vector<Pixel>(png.width * png.height)};
   Check(png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr), png);
   return image;
 }

@@ -28,12 +28,15 @@ struct Image {
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   // Transparent outside the image.
-  Pixel Get(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : Pixel{}; }
+  Pixel Get(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : Pixel{};
+  }
 
   // The box around all that shows, with a pixel of margin; of no size if nothing does.
   PixelBox TrimmedBox() const;
   Image Cropped(const PixelBox& box) const;
-  // Gives transparent pixels the colour of a neighbour that shows, or smooth scaling would leave a dark fringe.
+  // Gives transparent pixels the colour of a neighbour that shows, or smooth scaling would leave a dark
+  // fringe.
   void BleedEdges();
 };
 

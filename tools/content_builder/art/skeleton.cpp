@@ -62,7 +62,8 @@ class SkeletonReader {
       element.where.Fail("there is already a bone '{}'", name);
     }
     const std::string blend = element.Get("blend", "normal");
-    if (blend != "normal" && blend != "add") element.where.Fail("blend is 'normal' or 'add', not '{}'", blend);
+    if (blend != "normal" && blend != "add")
+      element.where.Fail("blend is 'normal' or 'add', not '{}'", blend);
     return {.name = name,
             .parent = parent,
             .pivot = PivotOf(element),

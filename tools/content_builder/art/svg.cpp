@@ -16,9 +16,9 @@ constexpr int kMaxPixels = 4096;  // The longest side that every graphics card t
 // The renderer skips what it does not know, so a misspelt tag would silently draw nothing.
 bool IsSvgTag(std::string_view tag) {
   static const std::set<std::string_view> kTags = {
-      "circle", "clipPath", "defs", "ellipse", "filter", "g", "line", "linearGradient", "marker", "mask",
-      "path", "pattern", "polygon", "polyline", "radialGradient", "rect", "stop", "svg", "symbol", "text",
-      "tspan", "use"};
+      "circle", "clipPath", "defs",   "ellipse", "filter",  "g",        "line",           "linearGradient",
+      "marker", "mask",     "path",   "pattern", "polygon", "polyline", "radialGradient", "rect",
+      "stop",   "svg",      "symbol", "text",    "tspan",   "use"};
   return tag.starts_with("fe") || kTags.contains(tag);
 }
 
@@ -36,7 +36,8 @@ void Write(const Element& element, std::string& out) {
 }
 
 // Appends what `tree` refers to and `present` lacks to `borrowed`, and then what that refers to.
-void Borrow(Element& tree, const IdTable& ids, std::set<std::string>& present, std::vector<Element>& borrowed) {
+void Borrow(Element& tree, const IdTable& ids, std::set<std::string>& present,
+            std::vector<Element>& borrowed) {
   VisitIds(tree, [&](std::string& id, const Element&) { present.insert(id); });
   VisitReferences(tree, [&](std::string& id, const Element& holder) {
     if (present.contains(id)) return;
@@ -59,7 +60,8 @@ void NumberIds(Element& tree) {
 std::optional<Affine> TransformStep(std::string_view name, const std::vector<float>& n) {
   const size_t count = n.size();
   if (name == "matrix" && count == 6) return Affine{{n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}};
-  if (name == "translate" && (count == 1 || count == 2)) return Affine{.origin = {n[0], count == 2 ? n[1] : 0}};
+  if (name == "translate" && (count == 1 || count == 2))
+    return Affine{.origin = {n[0], count == 2 ? n[1] : 0}};
   if (name == "scale" && (count == 1 || count == 2)) return Affine::From({}, 0, {n.front(), n.back()});
   if (name == "skewX" && count == 1) return Affine{.yAxis = {std::tan(engine::Radians(n[0])), 1}};
   if (name == "skewY" && count == 1) return Affine{.xAxis = {1, std::tan(engine::Radians(n[0]))}};
@@ -101,7 +103,7 @@ std::string WriteSvg(std::vector<Element> shapes, const IdTable& ids, const View
   return svg + "</svg>";
 }
 
-Image Rasterize(const std::string& svg, const Location& where) {
+Image Rasterize(std::string_view svg, const Location& where) {
   try {
     return DecodePng(RunProgram({"rsvg-convert"}, svg));
   } catch (const std::runtime_error& error) {

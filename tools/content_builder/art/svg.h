@@ -29,7 +29,7 @@ IdTable CollectIds(Element& artwork);
 // Equal drawings give equal documents, whichever artwork they come from.
 std::string WriteSvg(std::vector<Element> shapes, const IdTable& ids, const Viewport& viewport);
 
-Image Rasterize(const std::string& svg, const Location& where);
+Image Rasterize(std::string_view svg, const Location& where);
 
 // Reads the `transform` attribute of an SVG element.
 engine::Affine TransformOf(const Element& element);

@@ -15,7 +15,9 @@ class ContentError : public std::runtime_error {
       : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file.string(), line, text)
                                     : fmt::format("{}: {}", file.string(), text)) {}
 
-  ContentError WithNote(std::string_view note) const { return ContentError(fmt::format("{}\n{}", what(), note)); }
+  ContentError WithNote(std::string_view note) const {
+    return ContentError(fmt::format("{}\n{}", what(), note));
+  }
 
  private:
   explicit ContentError(const std::string& message) : std::runtime_error(message) {}

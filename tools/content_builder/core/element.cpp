@@ -1,7 +1,8 @@
 #include "content_builder/core/element.h"
 
-#include <algorithm>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 #include "content_builder/core/files.h"
 #include "content_builder/core/text.h"
@@ -13,12 +14,14 @@ class Reader {
  public:
   explicit Reader(const std::filesystem::path& file)
       : file_(std::make_shared<const std::filesystem::path>(file)), text_(ReadFile(file)) {
-    for (size_t at = text_.find('\n'); at != text_.npos; at = text_.find('\n', at + 1)) lineEnds_.push_back(at);
+    for (size_t at = text_.find('\n'); at != text_.npos; at = text_.find('\n', at + 1))
+      lineEnds_.push_back(at);
   }
 
   Element ReadRoot() const {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto parsed =
+        document.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) At(parsed.offset).Fail("malformed XML: {}", parsed.description());
     const pugi::xml_node root = document.document_element();
     if (root.next_sibling()) At(root.next_sibling().offset_debug()).Fail("malformed XML: a second root");
@@ -33,7 +36,8 @@ class Reader {
   Element Read(pugi::xml_node node) const {
     Element element{.tag = node.name(), .text = node.value(), .where = At(node.offset_debug())};
     for (const pugi::xml_attribute attribute : node.attributes()) {
-      if (element.Find(attribute.name())) element.where.Fail("attribute '{}' is given twice", attribute.name());
+      if (element.Find(attribute.name()))
+        element.where.Fail("attribute '{}' is given twice", attribute.name());
       element.attributes.push_back({attribute.name(), attribute.value()});
     }
     for (const pugi::xml_node child : node.children()) element.children.push_back(Read(child));
@@ -71,11 +75,14 @@ double Element::Number(std::string_view name) const {
   return *number;
 }
 
-double Element::Number(std::string_view name, double fallback) const { return Find(name) ? Number(name) : fallback; }
+double Element::Number(std::string_view name, double fallback) const {
+  return Find(name) ? Number(name) : fallback;
+}
 
 std::vector<float> Element::Numbers(std::string_view name, size_t count) const {
   const auto words = Split(Get(name), " ,");
-  if (words.size() != count || !std::ranges::all_of(words, [](auto word) { return ToNumber(word).has_value(); })) {
+  if (words.size() != count ||
+      !std::ranges::all_of(words, [](auto word) { return ToNumber(word).has_value(); })) {
     where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count);
   }
   std::vector<float> numbers;
@@ -92,7 +99,8 @@ bool Element::Flag(std::string_view name) const {
 
 void Element::AllowOnly(std::initializer_list<std::string_view> names) const {
   for (const Attribute& attribute : attributes) {
-    if (std::ranges::count(names, attribute.name) == 0) where.Fail("<{}> has no attribute '{}'", tag, attribute.name);
+    if (std::ranges::count(names, attribute.name) == 0)
+      where.Fail("<{}> has no attribute '{}'", tag, attribute.name);
   }
 }
 

@@ -15,7 +15,13 @@ struct Location {
   std::shared_ptr<const std::filesystem::path> file;
   int line = 0;
 
-  std::string ToString() const { return fmt::format("{}:{}", file->string(), line); }
+  static Location Of(const std::filesystem::path& file, int line = 0) {
+    return {std::make_shared<const std::filesystem::path>(file), line};
+  }
+
+  std::string ToString() const {
+    return line > 0 ? fmt::format("{}:{}", file->string(), line) : file->string();
+  }
 
   template <class... Args>
   [[noreturn]] void Fail(fmt::format_string<Args...> text, Args&&... args) const {

@@ -6,19 +6,16 @@
 #include <fstream>
 
 #include "content_builder/core/content_error.h"
+#include "engine/io/file.h"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  std::string bytes(error ? 0 : size, '\0');
-  if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-    throw ContentError(file, 0, "cannot be read");
-  }
-  return bytes;
+  auto bytes = engine::ReadFile(file);
+  if (!bytes) throw ContentError(file, 0, "cannot be read");
+  return std::move(*bytes);
 }
 
 // Nothing is synced: all of it can be built again, and thousands of syncs would be most of the build's time.

@@ -14,6 +14,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 // Leaves a file that already holds these bytes untouched. Answers whether it wrote.
 bool UpdateFile(const std::filesystem::path& file, std::string_view bytes);
 // The files below a folder, sorted; only those with the extension (".xml") if one is given.
-std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder, std::string_view extension = "");
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder,
+                                              std::string_view extension = "");
 
 }  // namespace content

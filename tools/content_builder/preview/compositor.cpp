@@ -50,7 +50,9 @@ Pixel Blend(Pixel below, const Light& light, bool additive) {
   return {channel(below.r, light.r), channel(below.g, light.g), channel(below.b, light.b), 255};
 }
 
-Vec2 SizeOf(const Image& image) { return {static_cast<float>(image.width), static_cast<float>(image.height)}; }
+Vec2 SizeOf(const Image& image) {
+  return {static_cast<float>(image.width), static_cast<float>(image.height)};
+}
 
 }  // namespace
 

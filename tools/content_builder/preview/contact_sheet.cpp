@@ -41,7 +41,8 @@ Grid GridFor(int count, const SheetOptions& options) {
 std::vector<Artwork> Matching(const Library& library, const std::string& pattern) {
   const std::regex expression(pattern);
   std::vector<Artwork> artworks = ListArtworks(library);
-  std::erase_if(artworks, [&](const Artwork& artwork) { return !std::regex_search(artwork.path, expression); });
+  std::erase_if(artworks,
+                [&](const Artwork& artwork) { return !std::regex_search(artwork.path, expression); });
   if (artworks.empty()) throw std::runtime_error(fmt::format("no picture or figure matches '{}'", pattern));
   return artworks;
 }
@@ -85,7 +86,8 @@ void WriteListedSheet(const Library& library, const std::string& line, const std
   SheetOptions options;
   std::istringstream fields(line);
   std::getline(fields >> name >> options.cell >> std::ws, options.pattern);
-  if (!fields || options.cell <= 0) throw std::runtime_error("expected a file name, a cell size and a pattern");
+  if (!fields || options.cell <= 0)
+    throw std::runtime_error("expected a file name, a cell size and a pattern");
   ReplaceFile((out / name).replace_extension(".png"), EncodePng(DrawContactSheet(library, options)));
 }
 
@@ -94,7 +96,8 @@ void WriteListedSheet(const Library& library, const std::string& line, const std
 Image DrawContactSheet(const Library& library, const SheetOptions& options) {
   const std::vector<Exhibit> exhibits = RenderExhibits(library, Matching(library, options.pattern), options);
   std::vector<Frame> frames;
-  for (const Exhibit& exhibit : exhibits) frames.insert(frames.end(), exhibit.frames.begin(), exhibit.frames.end());
+  for (const Exhibit& exhibit : exhibits)
+    frames.insert(frames.end(), exhibit.frames.begin(), exhibit.frames.end());
   const Grid grid = GridFor(static_cast<int>(frames.size()), options);
   Image sheet = DrawPaper(frames, grid);
   for (int i = 0; i < std::ssize(frames); ++i) DrawFrame(frames[i], grid.Corner(i), grid.cell, sheet);

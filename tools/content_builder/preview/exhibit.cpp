@@ -1,6 +1,5 @@
 #include "content_builder/preview/exhibit.h"
 
-
 #include "content_builder/art/figure_source.h"
 #include "content_builder/art/picture.h"
 #include "content_builder/core/parallel.h"
@@ -59,7 +58,8 @@ std::vector<Stamp> StampsOf(const Figure& figure, const Figure::Clip* clip, floa
     const Figure::Bone& bone = figure.bones[index];
     if (bone.sprite.empty() || poses[index].alpha <= 0) continue;
     const Affine atRest = Affine::From(bone.rect.At({0, 1}), 0, {bone.rect.width(), -bone.rect.height()});
-    stamps.push_back({&images[index], kFlipY * poses[index].transform * atRest, poses[index].alpha, bone.additive});
+    stamps.push_back(
+        {&images[index], kFlipY * poses[index].transform * atRest, poses[index].alpha, bone.additive});
   }
   return stamps;
 }

@@ -18,7 +18,8 @@ int CountOf(const Element& repeat, const Scope& scope) {
   repeat.AllowOnly({"n", "as", "if"});
   const std::string text = Substitute(repeat.Get("n"), scope, repeat.where);
   const auto count = ToNumber(text);
-  if (!count || *count > kMaxRepeats) repeat.where.Fail("n=\"{}\" must be a number up to {}", text, kMaxRepeats);
+  if (!count || *count > kMaxRepeats)
+    repeat.where.Fail("n=\"{}\" must be a number up to {}", text, kMaxRepeats);
   return static_cast<int>(std::max(*count, 0.0));
 }
 

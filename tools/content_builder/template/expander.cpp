@@ -56,7 +56,8 @@ class Expander {
   }
 
   Element ExpandPlain(const Element& source, const Scope& scope) {
-    Element result{.tag = source.tag, .text = Substitute(source.text, scope, source.where), .where = source.where};
+    Element result{
+        .tag = source.tag, .text = Substitute(source.text, scope, source.where), .where = source.where};
     for (const auto& [name, text] : source.attributes) {
       if (name != "if") result.attributes.push_back({name, Substitute(text, scope, source.where)});
     }
@@ -119,14 +120,17 @@ std::vector<Artwork> ListArtworks(const Library& library) {
   for (const Element& sheet : library.sheets()) {
     ForEachChild(sheet, Scope(&library.values()), [&](const Element& child, const Scope& scope) {
       if (Library::IsDefinition(child)) return;
-      if (child.tag != "picture" && child.tag != "figure") child.where.Fail("a sheet cannot hold <{}>", child.tag);
+      if (child.tag != "picture" && child.tag != "figure")
+        child.where.Fail("a sheet cannot hold <{}>", child.tag);
       artworks.push_back({PathOf(sheet, child, scope), &child, scope});
     });
   }
   return artworks;
 }
 
-Element Expand(const Library& library, const Artwork& artwork) { return Expander(library).ExpandArtwork(artwork); }
+Element Expand(const Library& library, const Artwork& artwork) {
+  return Expander(library).ExpandArtwork(artwork);
+}
 
 void ForEachArtwork(const std::vector<Artwork>& artworks, const std::function<void(size_t)>& job) {
   ParallelFor(artworks.size(), [&](size_t i) {

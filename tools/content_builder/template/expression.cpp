@@ -46,7 +46,8 @@ class Evaluator {
 
   Value Sum() {
     Value sum = Product();
-    while (const char sign = TakeOneOf("+-")) sum = sum.number() + (sign == '+' ? 1 : -1) * Product().number();
+    while (const char sign = TakeOneOf("+-"))
+      sum = sum.number() + (sign == '+' ? 1 : -1) * Product().number();
     return sum;
   }
 

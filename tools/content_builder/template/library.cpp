@@ -27,7 +27,8 @@ bool Library::IsDefinition(const Element& element) {
 
 void Library::Define(const std::string& kind, const std::string& name, const Element& element) {
   const auto [known, added] = definitions_[kind].emplace(name, &element);
-  if (!added) element.where.Fail("{} '{}' is already defined at {}", kind, name, known->second->where.ToString());
+  if (!added)
+    element.where.Fail("{} '{}' is already defined at {}", kind, name, known->second->where.ToString());
 }
 
 const Element& Library::Find(const std::string& kind, const std::string& name, const Location& user) const {

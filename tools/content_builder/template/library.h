@@ -21,7 +21,9 @@ class Library {
   const std::vector<Element>& sheets() const { return sheets_; }
   const Scope& values() const { return values_; }
   // An unknown name is a fault of the place that uses it.
-  const Element& Part(const std::string& name, const Location& user) const { return Find("part", name, user); }
+  const Element& Part(const std::string& name, const Location& user) const {
+    return Find("part", name, user);
+  }
   const Element& Rig(const std::string& name, const Location& user) const { return Find("rig", name, user); }
 
  private:

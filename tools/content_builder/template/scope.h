@@ -18,8 +18,11 @@ class Scope {
     return outer_ ? outer_->Find(name) : nullptr;
   }
 
-  // Whether the value was passed or inherited. The outermost scope holds the shared values, which are neither.
-  bool WasGiven(std::string_view name) const { return outer_ && (values_.contains(name) || outer_->WasGiven(name)); }
+  // Whether the value was passed or inherited. The outermost scope holds the shared values, which are
+  // neither.
+  bool WasGiven(std::string_view name) const {
+    return outer_ && (values_.contains(name) || outer_->WasGiven(name));
+  }
 
  private:
   const Scope* outer_;
