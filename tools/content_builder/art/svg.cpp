@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content_builder/art/font.h"
 #include "content_builder/core/process.h"
 #include "content_builder/core/text.h"
 #include "content_builder/template/ids.h"
@@ -24,6 +25,7 @@ bool IsSvgTag(std::string_view tag) {
 
 void Write(const Element& element, std::string& out) {
   if (element.tag.empty()) {
+    RequireInFont(element.text, element.where);
     out += EscapeXml(element.text);
     return;
   }
@@ -97,8 +99,8 @@ std::string WriteSvg(std::vector<Element> shapes, const IdTable& ids, const View
   const engine::Rect& area = viewport.area;
   std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" )"
-      R"(height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none" font-family="LXGW WenKai">)",
-      viewport.width, viewport.height, area.min.x, area.min.y, area.width(), area.height());
+      R"(height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none" font-family="{}">)",
+      viewport.width, viewport.height, area.min.x, area.min.y, area.width(), area.height(), kFontFamily);
   Write(body, svg);
   return svg + "</svg>";
 }

@@ -3,7 +3,7 @@
 #include <regex>
 #include <sstream>
 
-#include "content_builder/art/svg.h"
+#include "content_builder/art/font.h"
 #include "content_builder/core/files.h"
 #include "content_builder/core/process.h"
 #include "content_builder/core/text.h"
@@ -64,10 +64,10 @@ std::string CellSvg(const Frame& frame, Vec2 corner, int cell) {
 }
 
 Image DrawPaper(const std::vector<Frame>& frames, const Grid& grid) {
-  std::string svg = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="LXGW WenKai" )"
-      R"(text-anchor="middle"><rect width="100%" height="100%" fill="#F4EAD3"/>)",
-      grid.width(), grid.height());
+  std::string svg =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="{}" )"
+                  R"(text-anchor="middle"><rect width="100%" height="100%" fill="#F4EAD3"/>)",
+                  grid.width(), grid.height(), kFontFamily);
   for (int i = 0; i < std::ssize(frames); ++i) svg += CellSvg(frames[i], grid.Corner(i), grid.cell);
   return DecodePng(RunProgram({"rsvg-convert"}, svg + "</svg>"));
 }
