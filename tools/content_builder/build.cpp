@@ -5,6 +5,7 @@
 #include "content_builder/core/context.h"
 #include "content_builder/core/files.h"
 #include "content_builder/layouts/layouts_step.h"
+#include "content_builder/tables/tables_step.h"
 
 namespace content {
 namespace {
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr void (*kSteps[])(Context&) = {
     BuildArt,
     BuildLayouts,
+    BuildTables,
 };
 
 void RemoveWithEmptiedFolders(const fs::path& out, fs::path path) {

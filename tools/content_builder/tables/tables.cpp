@@ -1,0 +1,32 @@
+#include "content_builder/tables/tables.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content_builder/tables/compilers.h"
+
+namespace content {
+
+void Tables::AddConfig(std::string_view name, const Json& table) {
+  files[fmt::format("Configs/{}.json", name)] = table.dump();
+}
+
+Tables CompileTables(const std::filesystem::path& source) {
+  const std::filesystem::path folder = source / "tables";
+  Tables tables;
+  CompileRanks(folder, tables);
+  CompileFortuneGods(folder, tables);
+  CompileWives(folder, tables);
+  CompileDecorations(folder, tables);
+  CompileShop(folder, tables);
+  CompileChannels(folder, tables);
+  CompileAdaptive(folder, tables);
+  CompilePoems(folder, tables);
+
+  const Dictionary dictionary(source / "idioms.tsv");
+  CompileJudge(folder, dictionary, tables);
+  CompileStories(folder, dictionary, tables);
+  dictionary.AddTo(tables);
+  return tables;
+}
+
+}  // namespace content
