@@ -5,6 +5,7 @@
 #include "content_builder/core/context.h"
 #include "content_builder/core/files.h"
 #include "content_builder/layouts/layouts_step.h"
+#include "content_builder/sounds/sounds_step.h"
 #include "content_builder/tables/tables_step.h"
 
 namespace content {
@@ -17,6 +18,7 @@ constexpr void (*kSteps[])(Context&) = {
     BuildArt,
     BuildLayouts,
     BuildTables,
+    BuildSounds,
 };
 
 void RemoveWithEmptiedFolders(const fs::path& out, fs::path path) {
