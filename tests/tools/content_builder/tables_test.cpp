@@ -8,6 +8,7 @@
 
 #include "content_builder/core/files.h"
 #include "content_builder/tables/anthology.h"
+#include "content_builder/tables/tables_step.h"
 #include "support/temp_folder.h"
 
 namespace content {
@@ -186,6 +187,16 @@ TEST_F(TablesTest, RefusesAMisspellingThatIsAnIdiomItself) {
 TEST_F(TablesTest, RefusesToLoseACompanionThatTheGameNames) {
   Edit("wives", "68", "id", "69");
   EXPECT_THAT([&] { Compile(); }, ThrowsMessage<ContentError>(HasSubstr("companion with id 68")));
+}
+
+TEST_F(TablesTest, RefusesARowWhoseArtIsMissing) {
+  Compile();
+  Context context(folder_.path(), folder_ / "cache");
+  for (const Tables::Need& need : tables_.needs) {
+    if (need.path != "Textures/WifeIcon/wife_4.png") context.Write(need.path, "");
+  }
+  EXPECT_THAT([&] { BuildTables(context); },
+              ThrowsMessage<ContentError>(AllOf(HasSubstr("wives.tsv:"), HasSubstr("WifeIcon/wife_4.png"))));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace content {
 void BuildTables(Context& context) {
   if (!std::filesystem::exists(context.source() / "tables")) return;
   Tables tables = CompileTables(context.source());
+  for (const auto& [path, row] : tables.needs) {
+    if (!context.assets().contains("Assets/Res/" + path)) row.Fail("this row needs {}", path);
+  }
   for (auto& [path, text] : tables.files) context.Write(path, std::move(text));
 }
 

@@ -4,7 +4,8 @@
 
 namespace content {
 
-// Writes the dictionary and the game's tables.
+// Writes the dictionary and the game's tables. Runs after art and layouts, to check that each row has its
+// own.
 void BuildTables(Context& context);
 
 }  // namespace content
