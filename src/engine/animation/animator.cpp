@@ -1,0 +1,89 @@
+#include "engine/animation/animator.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/painter.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Animator);
+
+void Animator::OnCreate() {
+  if (!autoPlay_ || !figure_ || clip_) return;
+  const std::string& name = firstClip_.empty() ? figure_->figure.defaultClip : firstClip_;
+  if (!name.empty()) Play(name);
+}
+
+void Animator::SetFigure(FigurePtr figure) {
+  figure_ = std::move(figure);
+  firstClip_.clear();
+  clip_ = nullptr;
+  playing_ = false;
+  Animator::OnCreate();
+}
+
+bool Animator::Play(std::string_view name, int times) {
+  if (!HasClip(name)) {
+    LogError("{} has no clip \"{}\"", node().path(), name);
+    return false;
+  }
+  clip_ = figure_->figure.FindClip(name);
+  timesLeft_ = times != kAsAuthored ? times : clip_->loop ? kForever : 1;
+  time_ = 0;
+  nextEvent_ = 0;
+  playing_ = true;
+  ++playNumber_;
+  return true;
+}
+
+void Animator::OnUpdate() {
+  if (!playing_) return;
+  time_ += Time::Instance().delta() * speed;
+  if (!RaiseEventsUpTo(time_ + Time::kTolerance) || time_ + Time::kTolerance < clip_->length) return;
+
+  playing_ = timesLeft_ == kForever || --timesLeft_ > 0;
+  time_ = playing_ ? std::max(0.f, time_ - clip_->length) : clip_->length;
+  nextEvent_ = 0;
+  onComplete.Raise(std::string(clip_->name));
+}
+
+bool Animator::RaiseEventsUpTo(float seconds) {
+  const int play = playNumber_;
+  while (nextEvent_ < clip_->events.size() && clip_->events[nextEvent_].at <= seconds) {
+    onEvent.Raise(std::string(clip_->events[nextEvent_++].name));
+    if (!playing_ || playNumber_ != play) return false;
+  }
+  return true;
+}
+
+void Animator::Draw(Painter& painter, const Rect&) {
+  if (!figure_) return;
+  const Figure& figure = figure_->figure;
+  // A looping clip that was played a set number of times must hold its end rather than wrap to its start.
+  figure.Pose(clip_, clip_ ? std::min(time_, std::nextafter(clip_->length, 0.f)) : 0, poses_);
+
+  const Affine toNode = Affine::From({}, 0, {unit_, unit_});
+  for (const int index : figure.drawOrder) {
+    const Figure::Bone& bone = figure.bones[index];
+    const auto own = boneAlphas_.find(bone.name);
+    const float alpha = poses_[index].alpha * color.a * (own == boneAlphas_.end() ? 1 : own->second);
+    if (!figure_->sprites[index] || alpha <= 0) continue;
+    painter.Draw(Quad::Of(bone.rect, color.WithAlpha(alpha)).Mapped(toNode * poses_[index].transform),
+                 figure_->sprites[index].get(), Painter::kWhole, bone.additive);
+  }
+}
+
+void Animator::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields.Value("figure", figure_);
+  fields.Value("unit", unit_);
+  fields.Value("autoPlay", autoPlay_);
+  fields.Value("clip", firstClip_);
+  fields.Value("speed", speed);
+  fields.Check([this] {
+    if (!firstClip_.empty() && !HasClip(firstClip_)) ThrowBadValue(firstClip_, "a clip of this figure");
+  });
+}
+
+}  // namespace engine

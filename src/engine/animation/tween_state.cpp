@@ -1,0 +1,100 @@
+#include "engine/animation/tween_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ranges>
+
+#include "engine/core/failure.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+constexpr double kBeforeStart = -1;
+
+// A callback may replace itself or end its tween while it runs, so it runs on a copy.
+void Call(Tween::Callback callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+double TweenState::length() const {
+  return loops < 0 ? std::numeric_limits<double>::infinity() : delay + double{seconds} * loops;
+}
+
+void TweenState::Seek(double time) {
+  const bool reached = time + Time::kTolerance >= delay;
+  const bool finished = time + Time::kTolerance >= length();
+  // Holding still outside its own stretch leaves the target to the steps before and after it.
+  const double position = !reached ? kBeforeStart : finished ? length() - delay : std::max(0.0, time - delay);
+  if (std::exchange(position_, position) == position) return;
+  if (!std::exchange(started, true) && begin) apply = begin();
+
+  const int64_t newCycle = finished                 ? loops - 1
+                           : seconds > 0 && reached ? static_cast<int64_t>(position / seconds)
+                                                    : 0;
+  if (newCycle > cycle) {
+    Show(cycle, seconds);
+    if (loop == Loop::Restart) SeekSteps(kBeforeStart, true);
+  }
+  cycle = newCycle;
+  Show(cycle, finished ? seconds : position - static_cast<double>(cycle) * seconds);
+  if (alive()) Call(onUpdate);
+  if (!std::exchange(atEnd, finished) && finished && inSequence && alive()) Call(onComplete);
+}
+
+void TweenState::Show(int64_t shownCycle, double intoCycle) {
+  if (!alive()) return;
+  const bool backwards = loop == Loop::Yoyo && shownCycle % 2 == 1;
+  const double time = backwards ? seconds - intoCycle : intoCycle;
+  const bool instant = seconds <= 0;
+  if (apply) apply(Eased(ease, instant ? intoCycle >= 0 && !backwards : static_cast<float>(time / seconds)));
+  SeekSteps(time, backwards || intoCycle < 0);
+}
+
+void TweenState::SeekSteps(double time, bool backwards) {
+  for (size_t i = 0; i < steps.size() && alive(); ++i) {
+    const Step step = steps[backwards ? steps.size() - 1 - i : i];
+    if (!step.tween->alive()) return End(Status::Killed);
+    step.tween->Seek(time - step.at);
+  }
+}
+
+void TweenState::Advance(double time) {
+  elapsed = time;
+  Seek(time);
+  if (!atEnd || !alive()) return;
+  End(Status::Completed);
+  Call(onComplete);
+}
+
+void TweenState::End(Status outcome) {
+  if (status != Status::Running) return;
+  status = outcome;
+  for (const Step& step : steps) step.tween->End(outcome);
+}
+
+bool TweenState::Animates(const Object& object) const { return alive() && target == &object; }
+
+void Tweener::Update() {
+  const Time& time = Time::Instance();
+  // Tweens that callbacks make meanwhile begin with the next frame.
+  for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    TweenState& tween = *tweens_[i];
+    if (!tween.alive() || tween.paused || tween.inSequence) continue;
+    try {
+      tween.Advance(tween.elapsed + (tween.unscaled ? time.unscaledDelta() : time.delta()));
+    } catch (...) {
+      tween.End(TweenState::Status::Killed);
+      ReportFailure(std::current_exception());
+    }
+  }
+  for (const auto& tween : tweens_) {
+    if (!tween->target) tween->End(TweenState::Status::Killed);
+  }
+  std::erase_if(tweens_, [](const auto& tween) { return !tween->alive(); });
+}
+
+}  // namespace engine

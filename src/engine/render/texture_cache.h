@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+enum class Effect {
+  None,
+  Grey,
+  // Only the picture's shape, filled with the graphic's colour.
+  OneColor,
+};
+
+// Gives sprites and glyphs a place in a texture when they are first drawn. Small ones share atlas pages, so
+// that a screen of tiles and text is a few draw calls; a large one has its own texture until it has long gone
+// unseen.
+class TextureCache {
+ public:
+  struct Region {
+    Texture* texture = nullptr;
+    // `min` goes with the lower left corner of what is drawn.
+    Rect uv;
+  };
+
+  // Regions are valid until this is called again.
+  void BeginFrame();
+
+  Region Of(const Sprite& sprite, Effect effect);
+  // The region that Glyph::box stands for.
+  Region Of(const Glyph& glyph, int pixelsPerEm);
+  Region White();
+
+ private:
+  struct Shelf {
+    int y;
+    int height;
+    int used;
+  };
+  struct Page {
+    Texture texture;
+    std::vector<Shelf> shelves;
+  };
+  struct Large {
+    Texture texture;
+    int64_t lastDrawn;
+  };
+
+  Region Pack(Bitmap pixels, Rect inner);
+  static std::optional<Texture::Patch> Reserve(Page& page, int width, int height);
+
+  std::deque<Page> pages_;
+  std::unordered_map<uint64_t, Region> sprites_;
+  std::unordered_map<uint64_t, Region> glyphs_;
+  std::unordered_map<uint64_t, Large> large_;
+  Region white_;
+  size_t pageLimit_ = kUsualPages;
+  int64_t frame_ = 0;
+  int64_t lastReset_ = 0;
+
+  static constexpr size_t kUsualPages = 2;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/text/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr float kMargin = 0.03f;
+// In ems; half of it falls on each side of a stroke, well within the margin.
+constexpr float kBoldening = 0.018f;
+constexpr int kIndexBits = 24;
+constexpr char32_t kNoBreakSpace = 0xA0;
+
+FT_UInt IndexOf(FT_Face face, char32_t character) {
+  const bool blank = character == kNoBreakSpace || character == '\t';
+  return FT_Get_Char_Index(face, blank ? ' ' : character);
+}
+
+bool Render(FT_Face face, FT_UInt index, int pixelsPerEm, bool bold) {
+  if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+  if (bold) {
+    const auto strength = static_cast<FT_Pos>(kBoldening * static_cast<float>(pixelsPerEm) * 64);
+    FT_Outline_Embolden(&face->glyph->outline, strength);
+    FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
+  }
+  return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0;
+}
+
+}  // namespace
+
+struct Font::Face {
+  ~Face() { FT_Done_FreeType(library); }
+
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+};
+
+Font::Font(const std::filesystem::path& file, bool bold) : face_(std::make_unique<Face>()), bold_(bold) {
+  if (FT_Init_FreeType(&face_->library) != 0 ||
+      FT_New_Face(face_->library, file.c_str(), 0, &face_->face) != 0) {
+    throw std::runtime_error("cannot open the font " + file.string());
+  }
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t character) const { return IndexOf(face_->face, character) != 0; }
+
+const Glyph& Font::GlyphOf(char32_t character) {
+  if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
+
+  FT_Face face = face_->face;
+  const FT_UInt index = IndexOf(face, character);
+  Glyph glyph{this, uint32_t{bold_} << kIndexBits | index};
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0) {
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const auto ems = [&](FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; };
+    const Rect ink{{ems(metrics.horiBearingX), ems(metrics.horiBearingY - metrics.height)},
+                   {ems(metrics.horiBearingX + metrics.width), ems(metrics.horiBearingY)}};
+    glyph.advance = ems(metrics.horiAdvance);
+    if (!ink.empty()) glyph.box = ink.Grown({kMargin, kMargin});
+  }
+  return glyphs_[character] = glyph;
+}
+
+Font::Raster Font::Rasterize(const Glyph& glyph, int pixelsPerEm) {
+  FT_Face face = face_->face;
+  const FT_UInt index = glyph.id & ((1 << kIndexBits) - 1);
+  if (!Render(face, index, pixelsPerEm, bold_)) return {Bitmap(2, 2), {{1, 1}, {1, 1}}};
+
+  const auto em = static_cast<float>(pixelsPerEm);
+  const int border = static_cast<int>(kMargin * em) + 2;
+  const FT_Bitmap& coverage = face->glyph->bitmap;
+  const auto width = static_cast<int>(coverage.width);
+  const auto height = static_cast<int>(coverage.rows);
+  Bitmap pixels(width + 2 * border, height + 2 * border);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint8_t ink = coverage.buffer[y * coverage.pitch + x];
+      pixels.at(x + border, y + border) = {ink, ink, ink, ink};
+    }
+  }
+  const Vec2 pen{static_cast<float>(border - face->glyph->bitmap_left),
+                 static_cast<float>(border + face->glyph->bitmap_top)};
+  const Vec2 toPixels{em, -em};
+  return {std::move(pixels), {pen + glyph.box.min * toPixels, pen + glyph.box.max * toPixels}};
+}
+
+Fonts::Fonts() : regular_(FONT_FILE, false), bold_(FONT_FILE, true) {}
+
+}  // namespace engine
