@@ -1,0 +1,36 @@
+#include "app/app.h"
+
+#include "engine/platform/display.h"
+
+namespace game {
+namespace {
+
+constexpr char kTitle[] = "四字格";
+constexpr PixelSize kScreen{640, 1136};
+
+std::filesystem::path Checked(const std::filesystem::path& content) {
+  if (std::filesystem::exists(content / "AssetBundles/Android/versions.txt")) return content;
+  throw std::runtime_error("the game's content is missing from " + content.string());
+}
+
+std::shared_ptr<Display> OpenWindow(const AppSetup& setup) {
+  return setup.headless ? nullptr : std::make_shared<Display>(Display::Kind::Desktop, kTitle, kScreen);
+}
+
+void SetWindowIcon(Engine& engine) {
+  const SpritePtr icon = engine.resources().Require<Sprite>("Assets/Res/Textures/app_icon.png");
+  if (const std::optional<Bitmap> pixels = icon->Decode()) engine.display().SetIcon(*pixels);
+}
+
+}  // namespace
+
+App::App(const AppSetup& setup)
+    : contentFolder_(Checked(setup.contentFolder)),
+      lock_(setup.options.dataFolder),
+      engine_({setup.clock, setup.storage, setup.options.dataFolder, contentFolder_, setup.seed,
+               OpenWindow(setup)}) {
+  engine_.resources().Mount(std::make_shared<FolderSource>(contentFolder_));
+  if (!setup.headless) SetWindowIcon(engine_);
+}
+
+}  // namespace game

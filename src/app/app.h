@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/engine.h"
+#include "engine/io/folder_lock.h"
+#include "framework/common.h"
+
+namespace game {
+
+// What the program, or a test in its place, gives the game. The clock and the storage must outlive the App.
+struct AppSetup {
+  Options options;
+  const Clock& clock;
+  Storage& storage;
+  uint64_t seed = 0;
+  bool headless = false;
+  std::filesystem::path contentFolder = BuiltInContentFolder();
+};
+
+// One run of the game. It owns everything, so a test can build, stop and rebuild the game in one process.
+class App {
+ public:
+  // Throws std::runtime_error, with one line for the player and before any save is touched, when the content
+  // is missing, the data folder is unwritable or in use, or there is no display.
+  explicit App(const AppSetup& setup);
+
+  Engine& engine() { return engine_; }
+
+ private:
+  std::filesystem::path contentFolder_;
+  FolderLock lock_;
+  Engine engine_;
+};
+
+}  // namespace game

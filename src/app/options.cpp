@@ -1,0 +1,45 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/build_settings.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+std::optional<int> ParseOptions(int argc, const char* const* argv, const std::string& description,
+                                Options& options, const std::function<void(CLI::App&)>& extend) {
+  const std::string program = fs::path(argv[0]).filename();
+  CLI::App parser(description, program);
+  parser.set_version_flag("--version", fmt::format("{} {}", program, kVersion));
+  parser.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+  if (extend) extend(parser);
+  try {
+    parser.parse(argc, argv);
+    return std::nullopt;
+  } catch (const CLI::Success& done) {
+    return parser.exit(done);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "{}: {} (see --help)\n", program, error.what());
+    return 2;
+  }
+}
+
+fs::path DefaultDataFolder() {
+  // The XDG rules count a relative path as unset.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/') return fs::path(data) / "idiom-puzzle";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local/share/idiom-puzzle";
+  throw std::runtime_error("there is no home folder for saves; name one with --data-dir");
+}
+
+fs::path BuiltInContentFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace game {
+
+struct Options {
+  // Empty unless given.
+  std::filesystem::path dataFolder;
+};
+
+// Reads the command line into `options`; a tool adds options of its own through `extend`. Answers an exit
+// code when the program should end at once: after --help or --version, or after a one-line error.
+std::optional<int> ParseOptions(int argc, const char* const* argv, const std::string& description,
+                                Options& options, const std::function<void(CLI::App&)>& extend = {});
+
+// The player's XDG data folder. Throws std::runtime_error when the environment names none.
+std::filesystem::path DefaultDataFolder();
+// The content that was built along with the running program.
+std::filesystem::path BuiltInContentFolder();
+
+}  // namespace game

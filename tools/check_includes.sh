@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fails when an include under ROOT/src points up (app, features, services, engine) or reaches past the engine.
+set -u
+cd "$1/src" || exit 1
+
+services='framework|ui_toolkit|net|config|data|platform_bridge'
+features='puzzle|rewards|home|modes|cash_bag|tutorial'
+platform='SDL|curl/|ft2build|freetype/|mpg123'
+status=0
+
+# forbid FOLDERS PATTERN
+forbid() {
+  for folder in ${1//|/ }; do
+    [ -d "$folder" ] && grep -rnE "^\s*#\s*include\s*[\"<]($2)" "$folder" | sed 's|^|src/|; s|$|  <- not allowed here|' | grep . && status=1
+  done
+}
+
+forbid engine "\.\./|($services|$features|app|sandbox)/"
+forbid "$services" "\.\./|($features|app|sandbox)/|$platform"
+forbid "$features" "\.\./|(app|sandbox)/|$platform"
+forbid 'app|launcher' "$platform"
+exit $status

@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "app/app.h"
+#include "engine/core/failure.h"
+#include "engine/io/temp_folder.h"
+#include "playtest/script.h"
+
+namespace {
+
+using namespace game;
+
+void Play(Options options, uint64_t seed) {
+  // A script must never play on somebody's real save by accident.
+  const TempFolder scratch;
+  if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+
+  VirtualClock clock;
+  DiskStorage storage;
+  App app({options, clock, storage, seed, /*headless=*/true});
+  playtest::Driver driver(clock);
+  driver.Frames();
+  playtest::RunScript(driver, std::cin, std::cout);
+  app.engine().Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Options options;
+    uint64_t seed = 1;
+    const auto exitCode =
+        ParseOptions(argc, argv, "Plays the game headless, on virtual time", options, [&](CLI::App& parser) {
+          parser.add_option("--seed", seed, "Seeds the game's randomness")->type_name("N");
+          parser.footer(playtest::kCommandHelp);
+        });
+    if (exitCode) return *exitCode;
+    Play(options, seed);
+    if (FailureCount() > 0) throw playtest::Failure("a task failed");
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,96 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+#include "engine/core/failure.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/field_types.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+std::vector<float> Numbers(const std::string& text, size_t count) {
+  std::vector<float> numbers = ParseNumbers(text);
+  if (numbers.size() == count && std::ranges::all_of(numbers, [](float n) { return std::abs(n) < 1e7f; }))
+    return numbers;
+  throw Failure(fmt::format("expected {} number{}", count, count == 1 ? "" : "s"));
+}
+
+std::string TextsAsJson() {
+  auto list = nlohmann::ordered_json::array();
+  for (const SeenText& seen : VisibleTexts()) {
+    list.push_back({{"text", seen.text},
+                    {"node", seen.node->name},
+                    {"x", std::lround(seen.position.x)},
+                    {"y", std::lround(seen.position.y)}});
+  }
+  return list.dump();
+}
+
+void Run(Driver& driver, const std::string& command, const std::string& rest, std::ostream& output) {
+  if (command == "texts") {
+    output << TextsAsJson() << std::endl;
+  } else if (command == "wait") {
+    driver.Wait(Numbers(rest, 1)[0]);
+  } else if (command == "tap-at") {
+    const std::vector<float> at = Numbers(rest, 2);
+    driver.TapAt({at[0], at[1]});
+  } else if (command == "drag") {
+    const std::vector<float> ends = Numbers(rest, 4);
+    driver.Drag({ends[0], ends[1]}, {ends[2], ends[3]});
+  } else if (command == "until" && !rest.empty()) {
+    driver.Until(rest);
+  } else if (command == "tap" && !rest.empty()) {
+    driver.Tap(rest);
+  } else if (command == "screenshot" && !rest.empty()) {
+    driver.Screenshot(rest);
+  } else if (command == "show" && !rest.empty()) {
+    Node& root = Scene::Instance().root();
+    FieldType<LayoutPtr>::Parse(rest, root)->Instantiate(root);
+    driver.Frames();
+  } else {
+    throw Failure("no such command, or its argument is missing (see --help)");
+  }
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+}  // namespace
+
+const char kCommandHelp[] =
+    R"(Commands, one a line on standard input. Positions are measured from the screen's centre, y up.
+  wait SECONDS           let virtual time pass
+  until TEXT             wait, at most 60 seconds, for a visible label that contains TEXT
+  tap TEXT-OR-NODE-NAME  tap a control; fails if it stays covered or blocked for a second
+  tap-at X Y             tap whatever is there
+  drag X1 Y1 X2 Y2
+  texts                  print the visible labels as one line of JSON
+  screenshot FILE.png
+  show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written)";
+
+void RunScript(Driver& driver, std::istream& commands, std::ostream& output) {
+  const int failuresBefore = FailureCount();
+  int number = 0;
+  for (std::string line; std::getline(commands, line);) {
+    ++number;
+    line = Trimmed(line);
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t space = std::min(line.find(' '), line.size());
+    try {
+      Run(driver, line.substr(0, space), Trimmed(line.substr(space)), output);
+      if (FailureCount() != failuresBefore) throw Failure("a task failed");
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("line {}: {}: {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace playtest
