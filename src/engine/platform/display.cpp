@@ -1,14 +1,12 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <stdexcept>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace engine {
 namespace {
@@ -25,6 +23,15 @@ constexpr SDL_Color kMargin{0x3A, 0x2E, 0x2A, 0xFF};
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+// Once unloaded, the OpenGL driver's own tables would look like leaks of ours.
+void KeepLibrariesForLeakChecker() {
+#if __has_feature(address_sanitizer)
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
 }
 
 PixelSize FitToDesktop(PixelSize screen) {
@@ -61,10 +68,6 @@ struct Display::Device {
 
 Display::Display(Kind kind, const std::string& title, PixelSize screen)
     : device_(std::make_shared<Device>()), screen_(screen) {
-#if __has_feature(address_sanitizer)
-  // The OpenGL driver is unloaded with its own start-up tables still allocated.
-  const __lsan::ScopedDisabler driverStartUp;
-#endif
   const bool desktop = kind == Kind::Desktop;
   if (!desktop) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, desktop ? "0" : "1");
@@ -84,6 +87,7 @@ Display::Display(Kind kind, const std::string& title, PixelSize screen)
   device_->renderer = SDL_CreateRenderer(
       device_->window, -1, SDL_RENDERER_ACCELERATED | (desktop ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!device_->renderer) Fail("cannot draw with OpenGL");
+  KeepLibrariesForLeakChecker();
 }
 
 Display::~Display() = default;
