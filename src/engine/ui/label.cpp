@@ -77,8 +77,8 @@ TextLayout Label::LayOutToFit(const Rect& rect) const {
 
 const Label::Mesh& Label::MeshFor(const Rect& rect) {
   NoticeChanges();
-  if (meshKey_ == MeshKey{rect, color}) return mesh_;
-  meshKey_ = MeshKey{rect, color};
+  if (meshKey_ == MeshKey{rect, color, minFontSize}) return mesh_;
+  meshKey_ = MeshKey{rect, color, minFontSize};
   mesh_.clear();
   for (const auto& [styled, glyph, box] : LayOutToFit(rect).characters) {
     const Color ink = styled.color ? styled.color->WithAlpha(styled.color->a * color.a) : color;

@@ -62,6 +62,7 @@ class Label : public Graphic {
   struct MeshKey {
     Rect rect;
     Color color;
+    int minFontSize;
     bool operator==(const MeshKey&) const = default;
   };
 

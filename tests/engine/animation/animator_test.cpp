@@ -1,0 +1,54 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/particle_emitter.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using AnimatorTest = test::EngineTest;
+
+FigurePtr Waver() {
+  auto asset = std::make_shared<FigureAsset>(
+      *Resources::Instance().Require<FigureAsset>("Assets/Res/UI/Home/Heroes/hero_1.figure"));
+  asset->figure.clips = {{.name = "wave", .length = 1, .events = {{0, "up"}, {0.5f, "down"}}},
+                         {.name = "idle", .length = 0.5f, .loop = true}};
+  asset->figure.defaultClip = "idle";
+  return asset;
+}
+
+TEST_F(AnimatorTest, RaisesEventsAndCompletionInEveryPass) {
+  Animator& animator = root().AddChild("hero").Add<Animator>();
+  animator.SetFigure(Waver());
+  std::string trail;
+  animator.onEvent.Add(&root(), [&](const std::string& name) { trail += name + " "; });
+  animator.onComplete.Add(&root(), [&](const std::string& clip) { trail += clip + ". "; });
+
+  driver.Wait(1);
+  animator.Play("wave", 2);
+  driver.Wait(5);
+  EXPECT_EQ(std::exchange(trail, ""), "idle. idle. up down wave. up down wave. ");
+  EXPECT_FALSE(animator.playing());
+
+  animator.onEvent.Add(&root(), [&] { animator.Play("idle", 1); });
+  animator.Play("wave");
+  driver.Wait(5);
+  EXPECT_EQ(trail, "up idle. ") << "a listener replaced the clip";
+
+  EXPECT_FALSE(animator.Play("dance"));
+  EXPECT_TRUE(Logged("hero has no clip \"dance\""));
+}
+
+TEST_F(AnimatorTest, ParticlesAreEmittedForOneCycleAndDieOut) {
+  const auto& emitter =
+      Build(R"(<node><ParticleEmitter loop="false" duration="1" burst="5" rate="10" life="2"/></node>)")
+          .Require<ParticleEmitter>();
+  driver.Wait(1.5);
+  EXPECT_NEAR(emitter.particleCount(), 15, 1);
+  EXPECT_EQ(engine().Paint().vertices.size(), emitter.particleCount() * 4);
+  driver.Wait(1.6);
+  EXPECT_FALSE(emitter.playing());
+}
+
+}  // namespace
+}  // namespace engine
