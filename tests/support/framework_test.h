@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/task/task.h"
 #include "support/engine_test.h"
 
 namespace test {
