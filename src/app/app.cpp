@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "engine/platform/display.h"
+#include "framework/assets/bundle_sources.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ App::App(const AppSetup& setup)
       lock_(setup.options.dataFolder),
       engine_({setup.clock, setup.storage, setup.options.dataFolder, contentFolder_, setup.seed,
                OpenWindow(setup)}) {
-  engine_.resources().Mount(std::make_shared<FolderSource>(contentFolder_));
+  engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
   if (!setup.headless) SetWindowIcon(engine_);
 }
 

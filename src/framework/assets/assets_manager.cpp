@@ -1,33 +1,42 @@
 #include "framework/assets/assets_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/resources/resources.h"
-#include "engine/task/wait.h"
+#include "framework/assets/assets.h"
 
 namespace game {
 namespace {
 
 constexpr double kPollSeconds = 0.033;
 
-struct Held {
-  std::unordered_map<std::string, std::shared_ptr<const Resource>> byPath;
-};
-
 }  // namespace
 
 Task<std::string> AssetsManager::Initialize() {
-  co_await RealDelay(kPollSeconds);
-  co_return "";
+  const auto result = std::make_shared<std::optional<std::string>>();
+  Assets::Initialize([result] { *result = ""; },
+                     [result](const std::string& error) {
+                       LogError("{}", error);
+                       *result = error;
+                     });
+  co_await Until([&] { return result->has_value(); }, kPollSeconds);
+  LogWarning("AssetsManager init end:{}", **result);
+  co_return **result;
 }
 
-std::shared_ptr<const Resource> AssetsManager::LoadResource(const std::string& path, std::type_index) {
-  return Singleton<Held>().byPath[path] = Resources::Instance().Load(path);
+std::shared_ptr<const Resource> AssetsManager::LoadResource(const std::string& path, std::type_index type) {
+  const AssetPtr handle = Assets::Load(path, type);
+  return handle ? handle->asset : nullptr;
 }
 
 Task<std::shared_ptr<const Resource>> AssetsManager::LoadResourceAsync(std::string path,
                                                                        std::type_index type) {
-  co_await RealDelay(kPollSeconds);
-  co_return LoadResource(path, type);
+  // A content update clears the loader under whoever is waiting, who then has to ask again.
+  while (const AssetPtr handle = Assets::LoadAsync(path, type)) {
+    do {
+      co_await RealDelay(kPollSeconds);
+    } while (!handle->isDone());
+    if (handle->loadState() != LoadState::Unload) co_return handle->asset;
+  }
+  co_return nullptr;
 }
 
 void AssetsManager::LogLoadError(const std::string& path) { LogError("AssetsManager Load Error:{}", path); }
