@@ -92,6 +92,16 @@ TEST_F(Art, ContactSheetDrawsOnlyWhatMatches) {
   EXPECT_THROW(DrawContactSheet(library, {.pattern = "nothing"}), std::runtime_error);
 }
 
+TEST_F(Art, ContactSheetShowsAnEffectThatIsInvisibleAtRest) {
+  WriteSheet(R"x(
+    <figure name="flash" canvas="0 0 100 100">
+      <bone name="light" alpha="0"><rect width="100" height="100" fill="#f00"/></bone>
+      <clip name="flash" length="1"><track bone="light" alpha="0:0 0.2:1 0.8:1 1:0"/></clip>
+    </figure>)x");
+  const Image sheet = DrawContactSheet(Library(folder_ / "source/art"), {.pattern = "flash", .cell = 100});
+  EXPECT_EQ(sheet.Get(sheet.width / 2, 50), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(Art, FaultsNameTheirLine) {
   const auto picture = [](const std::string& body) {
     return "<picture name='p' size='9 9'>\n" + body + "\n</picture>";

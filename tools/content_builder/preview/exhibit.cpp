@@ -13,6 +13,7 @@ using engine::Affine;
 using engine::Figure;
 
 constexpr float kMaxEnlargement = 2;
+constexpr float kTellingMoment = 0.4f;  // Of a clip's length: an effect has opened and not yet faded.
 constexpr Affine kFlipY{.yAxis = {0, -1}};
 
 // Renders no more pixels than the cell can show, which is what keeps a sheet of backgrounds quick.
@@ -75,18 +76,33 @@ void ShareBounds(engine::Rect bounds, std::vector<Frame>& frames) {
   for (Frame& frame : frames) frame.bounds = bounds;
 }
 
+Frame PosedFrame(const std::string& label, const Figure& figure, const Figure::Clip& clip, float seconds,
+                 const std::vector<Image>& images) {
+  return {label, fmt::format("{} {:.2f}s", clip.name, seconds), {}, StampsOf(figure, &clip, seconds, images)};
+}
+
+// Most effects are invisible at rest, so those are caught in their first clip.
+Frame StillFrame(const std::string& label, const Figure& figure, const std::vector<Image>& images) {
+  Frame rest{label, "", {}, StampsOf(figure, nullptr, 0, images)};
+  if (!rest.stamps.empty() || figure.clips.empty()) return rest;
+  const Figure::Clip& first = figure.clips.front();
+  return PosedFrame(label, figure, first, first.length * kTellingMoment, images);
+}
+
 Exhibit ExhibitFigure(const Artwork& artwork, Element element, const SheetOptions& options) {
   FigureSource source(std::move(element));
   Exhibit exhibit{.images = RenderBones(source, artwork.source->where)};
   const Figure figure = Figure::Parse(source.ToJson());
-  const Figure::Clip* clip = figure.FindClip(options.clip);
-  for (int i = 0; i < (clip ? options.frames : 1); ++i) {
+  if (const Figure::Clip* clip = figure.FindClip(options.clip)) {
     // A loop's last moment is its first again.
-    const float seconds = clip ? clip->length * i / std::max(1, options.frames - (clip->loop ? 0 : 1)) : 0;
-    const std::string detail = clip                   ? fmt::format("{} {:.2f}s", clip->name, seconds)
-                               : options.clip.empty() ? ""
-                                                      : "no clip " + options.clip;
-    exhibit.frames.push_back({artwork.path, detail, {}, StampsOf(figure, clip, seconds, exhibit.images)});
+    const int steps = std::max(1, options.frames - (clip->loop ? 0 : 1));
+    for (int i = 0; i < options.frames; ++i) {
+      exhibit.frames.push_back(
+          PosedFrame(artwork.path, figure, *clip, clip->length * i / steps, exhibit.images));
+    }
+  } else {
+    exhibit.frames.push_back(StillFrame(artwork.path, figure, exhibit.images));
+    if (!options.clip.empty()) exhibit.frames[0].detail = "no clip " + options.clip;
   }
   ShareBounds(kFlipY.MapBounds(source.canvas()), exhibit.frames);
   return exhibit;
