@@ -26,8 +26,9 @@ void TimerTool::StartTimer(float totalSeconds) {
 }
 
 void TimerTool::Pause() {
-  OnUpdate();
-  if (state_ == State::Running) state_ = State::Paused;
+  if (state_ != State::Running) return;
+  state_ = State::Paused;
+  Advance();
 }
 
 void TimerTool::Continue() {
@@ -42,7 +43,10 @@ void TimerTool::Stop(bool complete) {
 }
 
 void TimerTool::OnUpdate() {
-  if (state_ != State::Running) return;
+  if (state_ == State::Running) Advance();
+}
+
+void TimerTool::Advance() {
   if (elapsed_ >= total_) Stop(/*complete=*/true);
   const double now = Now();
   const double before = elapsed_;

@@ -26,6 +26,7 @@ class TimerTool final : public Component {
   enum class State { Stopped, Running, Paused };
 
   void OnUpdate() override;
+  void Advance();
   void Report(bool newSecond) const;
 
   State state_ = State::Stopped;
