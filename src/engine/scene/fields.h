@@ -67,6 +67,13 @@ class Fields {
     };
   }
 
+  // Another component that the layout must have, on this one's own node unless it names another.
+  template <class T>
+  void Sibling(std::string_view name, Ref<T>& sibling) {
+    Value(name, sibling);
+    fields_.back().bindByName = [&sibling](Node& node) { sibling = node.Require<T>(); };
+  }
+
   // A method that a layout can bind to a button.
   template <class T, class Method>
   void Action(std::string_view name, T* component, Method method) {

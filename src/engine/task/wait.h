@@ -62,6 +62,11 @@ struct EndOfFrame final : Wait {
   EndOfFrame() : Wait(Phase::EndOfFrame) {}
 };
 
+// Gives up: unwinds the task and whoever awaits it, as if what it waited for had been destroyed.
+struct Abandon final : Wait {
+  void OnSuspended() override { task().Unwind(); }
+};
+
 // Waits for seconds of game time, which follows Time::scale.
 class Delay final : public Wait {
  public:
