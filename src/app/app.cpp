@@ -1,7 +1,15 @@
 #include "app/app.h"
 
+#include "app/build_settings.h"
+#include "app/loading.h"
+#include "engine/layout/layout.h"
 #include "engine/platform/display.h"
+#include "framework/assets/assets_manager.h"
 #include "framework/assets/bundle_sources.h"
+#include "framework/prefs/prefs_manager.h"
+#include "framework/time/timer_manager.h"
+#include "framework/windows/ui_root.h"
+#include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
@@ -23,6 +31,21 @@ void SetWindowIcon(Engine& engine) {
   if (const std::optional<Bitmap> pixels = icon->Decode()) engine.display().SetIcon(*pixels);
 }
 
+// Straight from the built-in content, since the asset loader starts behind the loading screen.
+void ShowFirstScene(Engine& engine) {
+  engine.resources().Require<Layout>("Assets/Res/UI/UIRoot.ui")->Instantiate(engine.scene().root());
+  Node& loading = engine.resources()
+                      .Require<Layout>("Assets/Res/UI/Loading.ui")
+                      ->Instantiate(*UIRoot::instance()->gameUI);
+  loading.Require<Loading>().version->SetText(kVersion);
+}
+
+Task<> StartServices() {
+  PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
+  TimerManager::Initialize();
+  co_await AssetsManager::Initialize();
+}
+
 }  // namespace
 
 App::App(const AppSetup& setup)
@@ -32,6 +55,8 @@ App::App(const AppSetup& setup)
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
   if (!setup.headless) SetWindowIcon(engine_);
+  ShowFirstScene(engine_);
+  StartServices();
 }
 
 }  // namespace game

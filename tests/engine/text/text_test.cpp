@@ -37,8 +37,7 @@ TEST_F(TextTest, BreaksLinesByChineseRules) {
 }
 
 TEST_F(TextTest, AnythingThatIsNoTagIsText) {
-  for (const char* text :
-       {"1<2>0", "</b>", "<size=>", "<size=99999999999>", "<color=#12>", "<quad>", "<b"}) {
+  for (const char* text : {"1<2>0", "</b>", "<size=>", "<size=99999999999>", "<color=#12>", "<quad>", "<b"}) {
     EXPECT_EQ(Lines(text, 1000), text);
   }
 }
