@@ -26,11 +26,15 @@ ComponentFactory FindComponentFactory(std::string_view name) {
   return found == Factories().end() ? nullptr : found->second;
 }
 
-std::string TypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string_view name = demangled ? demangled.get() : type.name();
-  return std::string(name.substr(name.rfind(':') + 1));
+  return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+  const std::string name = FullTypeName(type);
+  return name.substr(name.rfind(':') + 1);
 }
 
 }  // namespace engine

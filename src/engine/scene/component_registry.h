@@ -12,7 +12,8 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory);
 // Null for a name that nobody registered.
 ComponentFactory FindComponentFactory(std::string_view name);
 
-// A class's name without its namespaces.
+// A class's name, with and without its namespaces.
+std::string FullTypeName(const std::type_info& type);
 std::string TypeName(const std::type_info& type);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,12 @@ struct FieldType<std::vector<T>> {
     for (std::string_view item : SplitList(text)) values.push_back(FieldType<T>::Parse(item, node));
     return values;
   }
+};
+
+// Empty unless the layout sets it.
+template <class T>
+struct FieldType<std::optional<T>> {
+  static std::optional<T> Parse(std::string_view text, Node& node) { return FieldType<T>::Parse(text, node); }
 };
 
 // From each node and component of a copied subtree to its copy.
