@@ -1,5 +1,6 @@
 #include "framework/sound/sound_effect_manager.h"
 
+#include "engine/animation/animator.h"
 #include "framework/assets/assets_manager.h"
 #include "support/framework_test.h"
 
@@ -77,6 +78,17 @@ TEST_F(SoundEffectManagerTest, TheSwitchesAreRememberedApartAndOnlyOneMeansOn) {
   StartEngine();
   EXPECT_TRUE(sounds().isSoundOn());
   EXPECT_FALSE(sounds().isMusicOn());
+}
+
+TEST_F(SoundEffectManagerTest, LayoutsMakeSoundsAtTheirStartAndOnTheirFiguresEvents) {
+  Node& node = Build(R"(<node><SoundPlayer soundName="congratulate"/><Animator/>
+                          <SkeletonAudio eventAudio="step:Audios/choose, rest:Audios/bg_main"/></node>)");
+  driver.Wait(0.3);
+  node.Require<Animator>().onEvent.Raise("step");
+  node.Require<Animator>().onEvent.Raise("other");
+  EXPECT_THAT(audio().history(), ElementsAre("congratulate", "choose"));
+  EXPECT_THROW(Build(R"(<node><SkeletonAudio eventAudio="a:Audios/choose, a:Audios/choose"/></node>)"),
+               std::runtime_error);
 }
 
 }  // namespace
