@@ -127,7 +127,19 @@ class Typesetter {
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& rect) {
-  return Typesetter(text, style, rect).Run();
+  TextLayout layout = Typesetter(text, style, rect).Run();
+  if (!style.balance || style.truncate || layout.lineCount < 2 || AnchorPoint(style.alignment).x != 0.5f)
+    return layout;
+
+  // Narrows the lines, half a character a side at a time, for as long as that costs no further line.
+  const Vec2 step{-static_cast<float>(std::max(style.fontSize, 2)) / 2, 0};
+  for (Rect narrower = rect.Grown(step); narrower.width() > rect.width() / 2;
+       narrower = narrower.Grown(step)) {
+    TextLayout evener = Typesetter(text, style, narrower).Run();
+    if (evener.lineCount > layout.lineCount) break;
+    layout = std::move(evener);
+  }
+  return layout;
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ struct TextStyle {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   // Break lines at the rectangle's width.
   bool wrap = true;
+  // Even out wrapped lines that are centred, so that none is left with a lone character.
+  bool balance = false;
   // Leave out the lines that do not fit its height.
   bool truncate = false;
   // A multiple of the usual distance between lines.

@@ -108,6 +108,7 @@ void Label::Describe(Fields& fields) {
   fields.Value("richText", style.richText);
   DescribeAlignment(fields, "align", style.alignment);
   fields.Value("wrap", style.wrap);
+  fields.Value("balance", style.balance);
   fields.Value("truncate", style.truncate);
   fields.Value("lineSpacing", style.lineSpacing);
   fields.Value("letterSpacing", style.letterSpacing);

@@ -36,6 +36,13 @@ TEST_F(TextTest, BreaksLinesByChineseRules) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(Lines(text, 80), expected) << text;
 }
 
+TEST_F(TextTest, BalancingLeavesNoLoneCharacterAndAddsNoLine) {
+  const TextLayout layout =
+      LayOutText("一二三四五六七八九十百", {.fontSize = 20, .balance = true}, {{}, {200, 0}});
+  EXPECT_EQ(layout.lineCount, 2);
+  EXPECT_FLOAT_EQ(layout.size.x, 120);
+}
+
 TEST_F(TextTest, AnythingThatIsNoTagIsText) {
   for (const char* text : {"1<2>0", "</b>", "<size=>", "<size=99999999999>", "<color=#12>", "<quad>", "<b"}) {
     EXPECT_EQ(Lines(text, 1000), text);
