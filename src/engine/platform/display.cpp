@@ -20,9 +20,10 @@ constexpr SDL_Color kMargin{0x3A, 0x2E, 0x2A, 0xFF};
 }
 
 // Left to itself SDL falls back on a driver that shows nothing, and the game would seem to hang.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+// SDL_VIDEODRIVER in the environment still has the last word for a desktop window.
+void ChooseVideoDriver(bool desktop) {
+  const char* drivers = !desktop ? "offscreen" : std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, desktop ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
 }
 
 // Once unloaded, the OpenGL driver's own tables would look like leaks of ours.
@@ -69,14 +70,13 @@ struct Display::Device {
 Display::Display(Kind kind, const std::string& title, PixelSize screen)
     : device_(std::make_shared<Device>()), screen_(screen) {
   const bool desktop = kind == Kind::Desktop;
-  if (!desktop) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  ChooseVideoDriver(desktop);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, desktop ? "0" : "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   device_->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!device_->video || (desktop && FellBackToNoDisplay()))
-    throw std::runtime_error("no display to open a window on");
+  if (!device_->video) throw std::runtime_error("no display to open a window on");
 
   const PixelSize size = desktop ? FitToDesktop(screen) : screen;
   device_->window =
