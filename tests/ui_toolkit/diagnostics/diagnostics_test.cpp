@@ -1,5 +1,6 @@
 #include "engine/io/file.h"
-#include "support/framework_test.h"
+#include "support/window_test.h"
+#include "ui_toolkit/diagnostics/sample.h"
 #include "ui_toolkit/diagnostics/screen_shoter.h"
 #include "ui_toolkit/diagnostics/show_fps.h"
 
@@ -33,6 +34,25 @@ TEST_F(DiagnosticsTest, ACaptureIsStampedAndReplacesTheLastEvenIfTheStampIsLarge
   EXPECT_EQ(tiny.width, 100);
   EXPECT_NE(tiny.at(0, 0), blue);
   EXPECT_EQ(tiny.at(99, 99), blue);
+}
+
+using SampleTest = test::WindowTest;
+
+TEST_F(SampleTest, ItFadesInAndIsShownAgainRatherThanLoadedTwice) {
+  const Task<> opening = Sample::Show();
+  driver.Wait(0.3);
+  const Ref<Sample> first = Sample::instance();
+  EXPECT_LT(first->node().alpha, 1);
+  Await(opening);
+  EXPECT_EQ(first->node().alpha, 1);
+  EXPECT_TRUE(first->node().Find("GrayBG"));
+  Snap("sample_window");
+
+  driver.Tap("btnClose");
+  EXPECT_FALSE(first->running());
+  Await(Sample::Show());
+  EXPECT_EQ(Sample::instance(), first);
+  EXPECT_TRUE(first->running());
 }
 
 }  // namespace
