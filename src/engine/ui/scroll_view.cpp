@@ -4,18 +4,25 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine {
 namespace {
 
-constexpr float kWheelStep = 90;
 constexpr float kRestingSpeed = 1;
+constexpr float kGive = 0.55f;
 
 // How far the content follows a finger that has pulled it `distance` past an end: less and less, never a
 // whole view.
 float Resisted(float distance, float viewSize) {
   if (viewSize <= 0) return 0;
-  return std::copysign(viewSize * (1 - 1 / (std::abs(distance) * 0.55f / viewSize + 1)), distance);
+  return std::copysign(viewSize * (1 - 1 / (std::abs(distance) * kGive / viewSize + 1)), distance);
+}
+
+// The inverse: the pull that holds the content this far past an end.
+float PullFor(float overshoot, float viewSize) {
+  if (viewSize <= 0) return 0;
+  return overshoot / kGive / std::max(0.01f, 1 - std::abs(overshoot) / viewSize);
 }
 
 }  // namespace
@@ -65,6 +72,8 @@ Vec2 ScrollView::normalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(int axis, float position) {
+  // The content may have been filled in this very frame.
+  if (auto* group = content->Get<LayoutGroup>(); group && group->enabled()) group->Arrange();
   const Rect bounds = ContentBounds();
   const Rect view = viewport().rect();
   const float range = bounds.size()[axis] - view.size()[axis];
@@ -75,7 +84,10 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   fingerStart_ = viewport().WorldToLocal(event.position - event.delta);
-  contentStart_ = content->anchoredPosition;
+  // Content that is caught while it springs back goes on from where it is.
+  const Vec2 overshoot = Overshoot();
+  contentStart_ = content->anchoredPosition - overshoot;
+  for (int axis : {0, 1}) contentStart_[axis] += PullFor(overshoot[axis], viewport().size()[axis]);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -89,8 +101,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(float notches) {
-  if (dragging_ || (!vertical && !horizontal)) return;
-  const Vec2 shift = (vertical ? Vec2{0, -kWheelStep} : Vec2{kWheelStep, 0}) * notches;
+  if (dragging_ || wheelStep == 0 || (!vertical && !horizontal)) return;
+  const Vec2 shift = (vertical ? Vec2{0, -wheelStep} : Vec2{wheelStep, 0}) * notches;
   content->anchoredPosition += shift - Overshoot(shift);
   StopMovement();
 }
@@ -111,10 +123,18 @@ void ScrollView::OnLateUpdate() {
   } else {
     const Vec2 overshoot = Overshoot();
     for (int axis : {0, 1}) Coast(axis, overshoot[axis], seconds);
-    if (movement == Movement::Clamped) content->anchoredPosition -= Overshoot();
+    if (movement == Movement::Clamped) StopAtEnds();
   }
   if (std::exchange(lastPosition_, content->anchoredPosition) != content->anchoredPosition) {
     onValueChanged.Raise(normalizedPosition());
+  }
+}
+
+void ScrollView::StopAtEnds() {
+  const Vec2 overshoot = Overshoot();
+  content->anchoredPosition -= overshoot;
+  for (int axis : {0, 1}) {
+    if (overshoot[axis] != 0) velocity[axis] = 0;
   }
 }
 
@@ -147,6 +167,7 @@ void ScrollView::Describe(Fields& fields) {
   fields.Value("inertia", inertia);
   fields.Value("decelerationRate", decelerationRate);
   fields.Value("elasticity", elasticity);
+  fields.Value("wheelStep", wheelStep);
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class ScrollView : public Component, public DragHandler {
   float decelerationRate = 0.135f;
   // Roughly the seconds that it takes to spring back from beyond an end.
   float elasticity = 0.1f;
+  // How far a notch of the wheel moves the content. A widget that answers the wheel itself sets it to 0.
+  float wheelStep = 90;
   // Of the content, in units a second.
   Vec2 velocity;
   // Raised with the normalized position in each frame in which the content has moved.
@@ -51,6 +53,7 @@ class ScrollView : public Component, public DragHandler {
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
   Rect ContentBounds() const;
   Vec2 Overshoot(Vec2 shift = {}) const;
+  void StopAtEnds();
   void Coast(int axis, float overshoot, float seconds);
 
   Ref<Node> viewport_;
