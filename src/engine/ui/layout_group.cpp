@@ -21,7 +21,8 @@ std::vector<LayoutGroup::Item> LayoutGroup::MeasureChildren() const {
   std::vector<Item> items;
   for (Node& child : node().children()) {
     const auto* element = child.Get<LayoutElement>();
-    if (!child.activeSelf() || (element && element->ignoreLayout)) continue;
+    if (!child.activeSelf() || child.doomed() || (element && element->ignoreLayout)) continue;
+    Constrain(child, InnerRect().size());
     if (auto* label = child.Get<Label>()) label->FitNode();
     if (auto* inner = child.Get<LayoutGroup>(); inner && inner->enabled()) inner->Arrange();
 
@@ -57,6 +58,10 @@ void LayoutGroup::Describe(Fields& fields) {
   DescribeAlignment(fields, "align", alignment);
   fields.Value("fitWidth", fitWidth);
   fields.Value("fitHeight", fitHeight);
+}
+
+void LinearLayout::Constrain(Node& child, Vec2 room) const {
+  if (stretch) child.sizeDelta[1 - axis_] += (room - child.size())[1 - axis_];
 }
 
 Vec2 LinearLayout::Pack(std::vector<Item>& items, Vec2 room) const {

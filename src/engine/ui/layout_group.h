@@ -38,6 +38,8 @@ class LayoutGroup : public Component {
     Vec2 offset;
   };
 
+  // Runs before a child is measured, since its height may depend on the width that it is given.
+  virtual void Constrain(Node& /*child*/, Vec2 /*room*/) const {}
   // Gives each item its offset, and may change its size. Answers the size of the whole block.
   virtual Vec2 Pack(std::vector<Item>& items, Vec2 room) const = 0;
 
@@ -61,6 +63,7 @@ class LinearLayout : public LayoutGroup {
   explicit LinearLayout(int axis) : axis_(axis) {}
 
  private:
+  void Constrain(Node& child, Vec2 room) const override;
   Vec2 Pack(std::vector<Item>& items, Vec2 room) const override;
 
   int axis_;
