@@ -10,6 +10,7 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 void Selectable::SetHeld(bool held) {
+  if (!showsState) return;
   held &= interactable_;
   if (face_ && held != held_) face_->anchoredPosition += held ? pressOffset_ : -pressOffset_;
   held_ = held;

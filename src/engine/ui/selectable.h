@@ -11,6 +11,9 @@ namespace engine {
 // touchable graphic on or below its node.
 class Selectable : public Component, public PointerHandler {
  public:
+  // False leaves the looks to someone else.
+  bool showsState = true;
+
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
 

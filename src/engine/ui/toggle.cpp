@@ -38,7 +38,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 void Toggle::SetGroup(ToggleGroup* group) {
   if (group_) std::erase_if(group_->toggles_, [&](const auto& toggle) { return !toggle || toggle == this; });
   group_ = group;
-  if (group) group->toggles_.emplace_back(this);
+  if (!group) return;
+  group->toggles_.emplace_back(this);
+  if (isOn_) group->SwitchOffAllBut(this);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
