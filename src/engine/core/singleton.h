@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ class Singletons : public Current<Singletons> {
 
   template <class T>
   T& Get() {
+    const std::scoped_lock lock(mutex_);
     if (const auto found = byType_.find(typeid(T)); found != byType_.end()) {
       return *static_cast<T*>(found->second);
     }
@@ -39,6 +41,8 @@ class Singletons : public Current<Singletons> {
     Object* object;
   };
 
+  // Lets any thread ask. Recursive, since making one singleton may ask for another.
+  std::recursive_mutex mutex_;
   std::vector<Entry> entries_;
   std::unordered_map<std::type_index, void*> byType_;
 };
