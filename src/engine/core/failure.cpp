@@ -18,9 +18,9 @@ void ReportFailure(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
-    LogError("unhandled failure: {}", error.what());
+    LogError("{}: {}", kFailurePrefix, error.what());
   } catch (...) {
-    LogError("unhandled failure of an unknown kind");
+    LogError("{} of an unknown kind", kFailurePrefix);
   }
 }
 

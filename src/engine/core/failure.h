@@ -1,8 +1,12 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
 namespace engine {
+
+// How the log line of a reported failure begins.
+inline constexpr std::string_view kFailurePrefix = "unhandled failure";
 
 // Logs a failure that no caller is left to handle.
 void ReportFailure(const std::exception_ptr& failure);

@@ -22,11 +22,15 @@ std::string_view Prefix(LogLevel level) {
 
 void WriteLog(LogLevel level, std::string_view text) {
   std::scoped_lock lock(mutex);
-  for (LogCapture* capture : captures) capture->sink_(level, text);
-  if (captures.empty()) std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
+  bool diverted = false;
+  for (LogCapture* capture : captures) {
+    capture->sink_(level, text);
+    diverted |= capture->mode_ == LogCapture::Mode::Divert;
+  }
+  if (!diverted) std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
 }
 
-LogCapture::LogCapture(Sink sink) : sink_(std::move(sink)) {
+LogCapture::LogCapture(Sink sink, Mode mode) : sink_(std::move(sink)), mode_(mode) {
   std::scoped_lock lock(mutex);
   captures.push_back(this);
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Safe to call from any thread. Lines go to standard error unless a LogCapture is alive.
+// Safe to call from any thread. Lines go to standard error unless a LogCapture diverts them.
 void WriteLog(LogLevel level, std::string_view text);
 
 template <class... Args>
@@ -32,7 +32,10 @@ class LogCapture {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
-  explicit LogCapture(Sink sink);
+  // Whether the lines are kept from standard error.
+  enum class Mode { Divert, Overhear };
+
+  explicit LogCapture(Sink sink, Mode mode = Mode::Divert);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -40,6 +43,7 @@ class LogCapture {
  private:
   friend void WriteLog(LogLevel, std::string_view);
   Sink sink_;
+  Mode mode_;
 };
 
 }  // namespace engine
