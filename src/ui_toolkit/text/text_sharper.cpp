@@ -1,0 +1,25 @@
+#include "ui_toolkit/text/text_sharper.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "ui_toolkit/screen/logic_screen.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TextSharper);
+
+void TextSharper::OnStart() {
+  const float density =
+      static_cast<float>(LogicScreen::rawWidth()) / static_cast<float>(LogicScreen::width());
+  scaleValue_ = std::max(density, 2.f);
+  TextStyle& style = node().Require<Label>().style;
+  style.fontSize = static_cast<int>(std::ceil(scaleValue_ * static_cast<float>(style.fontSize)));
+  style.wrap = style.truncate = false;
+  node().scale = node().scale / scaleValue_;
+}
+
+void TextSharper::Describe(Fields& fields) {
+  fields.Check([this] { node().Require<Label>(); });
+}
+
+}  // namespace game
