@@ -1,4 +1,4 @@
-#include "framework/util/json_extensions.h"
+#include "framework/json/json_extensions.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
-#include "framework/util/json_extensions.h"
+#include "framework/json/json_extensions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
 
-#include "framework/util/json_data.h"
+#include "framework/json/json_data.h"
 #include "support/engine_test.h"
 
 namespace game {

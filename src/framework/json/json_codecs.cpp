@@ -1,4 +1,4 @@
-#include "framework/util/json_codecs.h"
+#include "framework/json/json_codecs.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

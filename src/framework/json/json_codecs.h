@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "framework/util/json_fields.h"
+#include "framework/json/json_fields.h"
 
 namespace game {
 

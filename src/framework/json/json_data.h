@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/util/json_extensions.h"
+#include "framework/json/json_extensions.h"
 
 // Whole values to and from texts and files, for callers that want an error logged instead of thrown.
 namespace game {

@@ -1,8 +1,8 @@
-#include "framework/util/json_fields.h"
+#include "framework/json/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
-#include "framework/util/json_codecs.h"
+#include "framework/json/json_codecs.h"
 
 namespace game {
 

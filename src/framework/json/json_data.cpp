@@ -1,4 +1,4 @@
-#include "framework/util/json_data.h"
+#include "framework/json/json_data.h"
 
 #include "engine/core/log.h"
 #include "engine/engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/util/json_codecs.h"
+#include "framework/json/json_codecs.h"
 
 // Reads and writes records (see JsonFields), numbers, enums, texts, lists, sets, maps, optionals and shared
 // pointers, nested in any way.
