@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "framework/util/ui_event_listener.h"
+#include "ui_toolkit/effects/ui_particle.h"
 
 namespace game::SceneObjectUtil {
 namespace {
@@ -53,6 +54,7 @@ void DestroyObject(const Ref<Node>& obj) {
     image->sprite = image->overrideSprite = nullptr;
     image->effect = Effect::None;
   }
+  for (UIParticle* particle : obj->GetAllInChildren<UIParticle>(Among::All)) particle->ClearFromManager();
   obj->SetActive(false);
   obj->SetParent(Root());
   obj->Destroy();
