@@ -10,7 +10,8 @@ namespace {
 constexpr float kOneLineHeight = 100;
 constexpr float kTextMargins = 68;
 constexpr float kHangingMarkWidth = 30;
-constexpr std::u16string_view kMarks = u"。？！，、；：“”‘'（）《》〈〉【】『』「」﹃﹄〔〕…—～﹏￥~ ";
+// U+FE4F, the wavy low line, is escaped because the font lacks it.
+constexpr std::u16string_view kMarks = u"。？！，、；：“”‘'（）《》〈〉【】『』「」﹃﹄〔〕…—～\uFE4F￥~ ";
 
 bool IsMark(char16_t unit) { return kMarks.find(unit) != kMarks.npos; }
 bool IsSecondHalfOfPair(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
