@@ -27,7 +27,7 @@ void PrefsFile::CreateIfMissing() {
 }
 
 void PrefsFile::Write(std::string_view json) {
-  if (const std::error_code error = WriteAtomically(*storage_, path_, DataScrambler(json, key_))) {
+  if (const std::error_code error = WriteAtomically(*storage_, path_, Scrambled(json))) {
     throw std::system_error(error, "cannot write " + path_.string());
   }
 }
@@ -41,10 +41,11 @@ std::string PrefsFile::ReadAsStored() {
 std::optional<PrefsModel> PrefsFile::Decode(std::string_view bytes) const {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return IsValidUtf8(bytes) ? PrefsModel::FromJson(DataScrambler(bytes, key_)) : std::nullopt;
+  return IsValidUtf8(bytes) ? PrefsModel::FromJson(Scrambled(bytes)) : std::nullopt;
 }
 
 void PrefsFile::MoveAside() {
+  if (!key_) throw std::logic_error("the save was used before PrefsManager::Initialize");
   const auto aside = SetAside(*storage_, path_);
   if (!aside) {
     throw std::system_error(make_error_code(std::errc::io_error), "cannot set aside " + path_.string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,11 @@ std::string DataScrambler(std::string_view text, std::string_view key);
 // The store on the disk. Whatever the disk refuses is thrown as std::system_error.
 class PrefsFile {
  public:
-  PrefsFile(engine::Storage& storage, std::filesystem::path path, std::string key)
+  // Until the key is known the file is taken as plain, and is never set aside: it may only be scrambled.
+  PrefsFile(engine::Storage& storage, std::filesystem::path path, std::optional<std::string> key)
       : storage_(&storage), path_(std::move(path)), key_(std::move(key)) {}
 
-  // A missing file starts empty. So does one that cannot be understood, once it has been set aside.
+  // A missing file starts empty. So does one that cannot be read or parsed, once it has been set aside.
   PrefsModel Load();
   void CreateIfMissing();
   void Write(std::string_view json);
@@ -28,11 +30,12 @@ class PrefsFile {
 
  private:
   std::optional<PrefsModel> Decode(std::string_view bytes) const;
+  std::string Scrambled(std::string_view text) const { return DataScrambler(text, key_.value_or("")); }
   void MoveAside();
 
   engine::Storage* storage_;
   std::filesystem::path path_;
-  std::string key_;
+  std::optional<std::string> key_;
 };
 
 }  // namespace game

@@ -9,13 +9,13 @@
 namespace game {
 namespace {
 
-PrefsFile FileWithKey(std::string_view key) {
+PrefsFile FileWithKey(std::optional<std::string> key) {
   const Engine& engine = Engine::Instance();
-  return {engine.storage(), engine.dataFolder() / PrefsManager::SaveFileName, std::string(key)};
+  return {engine.storage(), engine.dataFolder() / PrefsManager::SaveFileName, std::move(key)};
 }
 
 struct Store {
-  PrefsFile file = FileWithKey("");
+  PrefsFile file = FileWithKey(std::nullopt);
   bool autoSave = true;
   std::optional<PrefsModel> model;
 
@@ -55,7 +55,7 @@ void Delete(std::string_view key) {
 }  // namespace
 
 void PrefsManager::Initialize(bool autoSave, std::string_view scramblerKey) {
-  Singleton<Store>() = {FileWithKey(scramblerKey), autoSave};
+  Singleton<Store>() = {FileWithKey(std::string(scramblerKey)), autoSave};
   Loaded();
 }
 

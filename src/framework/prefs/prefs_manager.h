@@ -17,7 +17,7 @@ class PrefsManager {
   static constexpr char SaveFileName[] = "prefsData.txt";
 
   // The key is ASCII; an empty one leaves the file plain. Until this is called, the store saves by itself and
-  // is plain.
+  // is plain, and finding a scrambled file throws std::logic_error.
   static void Initialize(bool autoSave, std::string_view scramblerKey = {});
 
   static void SetString(Key key, std::string_view value);

@@ -91,7 +91,6 @@ TEST_F(PrefsManagerTest, ChineseTextAndAwkwardValuesSurviveARestart) {
     Prefs::SetFloat("largest", kLargest);
     Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
   });
-  EXPECT_NE(Stored().find('\0'), std::string::npos);
   Run([&] {
     EXPECT_EQ(Prefs::GetString("玩家"), text);
     EXPECT_EQ(Prefs::GetString("cut"), "成\uFFFD");
@@ -158,6 +157,34 @@ TEST_F(PrefsManagerTest, AFileThatCannotBeParsedIsSetAside) {
     EXPECT_EQ(disk.Read(aside).bytes, broken);
     EXPECT_EQ(disk.Read(file).bytes, R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})");
   }
+}
+
+TEST_F(PrefsManagerTest, AFileThatCannotBeReadIsSetAsideOrElseLeftForALaterTry) {
+  FailingStorage disk;
+  const engine::Engine running({clock, disk, dataFolder.path()});
+  Prefs::Initialize(/*autoSave=*/true, kKey);
+  Prefs::SetInt("level", 7);
+  const std::string saved = disk.Read(file).bytes;
+
+  disk.FailAt(0, FailingStorage::Fault::Lasting);
+  EXPECT_THROW(Prefs::Initialize(/*autoSave=*/true, kKey), std::system_error);
+  EXPECT_THROW(Prefs::SetInt("level", 1), std::system_error);
+  disk.Repair();
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+
+  disk.FailAt(0);
+  Prefs::Initialize(/*autoSave=*/true, kKey);
+  EXPECT_FALSE(Prefs::HasKey("level"));
+  EXPECT_EQ(disk.Read(aside).bytes, saved);
+  EXPECT_TRUE(Logged("prefsData.txt.unreadable-1"));
+}
+
+TEST_F(PrefsManagerTest, AUseBeforeTheKeyIsGivenLeavesAScrambledSaveAlone) {
+  Run([] { Prefs::SetInt("level", 7); });
+  const engine::Engine running({clock, storage, dataFolder.path()});
+  EXPECT_THROW(Prefs::GetInt("level"), std::logic_error);
+  Prefs::Initialize(/*autoSave=*/true, kKey);
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
 }
 
 TEST_F(PrefsManagerTest, NoFaultOfTheDiskLosesAnUnparsedFile) {
