@@ -1,3 +1,4 @@
+#include "framework/windows/ui_manager.h"
 #include "support/window_test.h"
 #include "ui_toolkit/buttons/content_switcher_ui.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
@@ -43,6 +44,17 @@ TEST_F(ButtonsTest, ThreeLocksGuardAgainstDoubleTaps) {
     driver.Wait(1);
     EXPECT_EQ(std::exchange(clicked, ""), expected) << second << " after " << gap;
   }
+}
+
+TEST_F(ButtonsTest, ATouchDownInAFrameThatIsTakenIsSilentAndNeverClicks) {
+  EXPECT_FALSE(UIManager::PreventMultiButtonClick(1));
+  engine().input().Press(Find("a").worldPosition());
+  driver.Wait(1);
+  EXPECT_FALSE(UIManager::IsClicked());
+  engine().input().Release(Find("a").worldPosition());
+  driver.Frames();
+  EXPECT_EQ(clicked, "");
+  EXPECT_THAT(engine().audio().history(), ElementsAre());
 }
 
 TEST_F(ButtonsTest, TheSharedLockOpensAfterAListenerFailsOrDestroysItsButton) {
