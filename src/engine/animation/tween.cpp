@@ -73,7 +73,7 @@ void Tween::Kill() const { state_->End(TweenState::Status::Killed); }
 
 void Tween::Complete() const {
   if (state_->loops < 0) return Kill();
-  if (alive()) std::shared_ptr(state_)->Advance(state_->length());
+  if (alive() && !state_->inSequence) std::shared_ptr(state_)->Advance(state_->length());
 }
 
 void Tween::Pause() const { state_->paused = true; }

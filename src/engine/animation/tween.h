@@ -56,7 +56,7 @@ class Tween {
 
   // Stops where it is, without completing.
   void Kill() const;
-  // Jumps to the end and completes. An endless tween is killed instead.
+  // Jumps to the end and completes. An endless tween is killed instead; a step is left to its sequence.
   void Complete() const;
   void Pause() const;
   void Play() const;
@@ -74,7 +74,7 @@ class Tween {
 };
 
 // Tweens and callbacks on one timeline. It takes over the tweens that it is given, which must be new and must
-// end, and it is killed when one of them is, or loses its target.
+// end, and it is killed when one of them is, or loses its target before its own end.
 class Sequence : public Tween {
  public:
   explicit Sequence(Object& target);

@@ -35,7 +35,8 @@ void TweenState::Seek(double time) {
   const int64_t newCycle = finished                 ? loops - 1
                            : seconds > 0 && reached ? static_cast<int64_t>(position / seconds)
                                                     : 0;
-  if (newCycle > cycle) {
+  // A sequence plays out each loop that it leaps over, so that no callback depends on the frame rate.
+  for (; cycle < newCycle && alive(); cycle = steps.empty() ? newCycle : cycle + 1) {
     Show(cycle, seconds);
     if (loop == Loop::Restart) SeekSteps(kBeforeStart, true);
   }
@@ -57,6 +58,7 @@ void TweenState::Show(int64_t shownCycle, double intoCycle) {
 void TweenState::SeekSteps(double time, bool backwards) {
   for (size_t i = 0; i < steps.size() && alive(); ++i) {
     const Step step = steps[backwards ? steps.size() - 1 - i : i];
+    if (step.tween->atEnd && !step.tween->target) continue;
     if (!step.tween->alive()) return End(Status::Killed);
     step.tween->Seek(time - step.at);
   }
@@ -76,6 +78,13 @@ void TweenState::End(Status outcome) {
   for (const Step& step : steps) step.tween->End(outcome);
 }
 
+void TweenState::Release() {
+  End(Status::Killed);
+  begin = nullptr;
+  apply = nullptr;
+  onUpdate = onComplete = nullptr;
+}
+
 bool TweenState::Animates(const Object& object) const { return alive() && target == &object; }
 
 void Tweener::Update() {
@@ -91,10 +100,25 @@ void Tweener::Update() {
       ReportFailure(std::current_exception());
     }
   }
-  for (const auto& tween : tweens_) {
-    if (!tween->target) tween->End(TweenState::Status::Killed);
+  Sweep();
+}
+
+void Tweener::Clear() {
+  while (!tweens_.empty()) {
+    for (const auto& tween : tweens_) tween->End(TweenState::Status::Killed);
+    Sweep();
   }
-  std::erase_if(tweens_, [](const auto& tween) { return !tween->alive(); });
+}
+
+void Tweener::Sweep() {
+  std::vector<std::shared_ptr<TweenState>> ended;
+  std::erase_if(tweens_, [&](const auto& tween) {
+    if (tween->alive()) return false;
+    ended.push_back(tween);
+    return true;
+  });
+  // Only now, because what a callback holds may start a tween as it goes.
+  for (const auto& tween : ended) tween->Release();
 }
 
 }  // namespace engine

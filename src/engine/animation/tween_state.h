@@ -24,6 +24,8 @@ struct TweenState {
   // Seeks, and ends the tween if that was its end.
   void Advance(double time);
   void End(Status outcome);
+  // Ends it and drops its callbacks, which may hold guards or the tween's own handle. Not while they run.
+  void Release();
   bool Animates(const Object& object) const;
 
   Ref<Object> target;
@@ -60,9 +62,12 @@ class Tweener : public Current<Tweener> {
  public:
   void Add(std::shared_ptr<TweenState> tween) { tweens_.push_back(std::move(tween)); }
   void Update();
+  void Clear();
   const std::vector<std::shared_ptr<TweenState>>& all() const { return tweens_; }
 
  private:
+  void Sweep();
+
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 

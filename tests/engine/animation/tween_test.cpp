@@ -99,5 +99,51 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStandsStill) {
   EXPECT_EQ(node.anchoredPosition, (Vec2{0, 100}));
 }
 
+TEST_F(TweenTest, ASequenceCallsBackInLoopsThatOneFrameLeapsOver) {
+  int ticks = 0;
+  Sequence(node).AppendInterval(0.005f).AppendCallback([&] { ++ticks; }).SetLoops(20);
+  driver.Wait(1);
+  EXPECT_EQ(std::exchange(ticks, 0), 20);
+
+  Sequence(node).AppendCallback([&] { ++ticks; }).AppendInterval(1).SetLoops(5).Complete();
+  EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(TweenTest, ASequenceOutlivesTheTargetsThatItIsDoneWith) {
+  Sequence flight(node);
+  for (const float start : {0.f, 0.5f}) {
+    Node& coin = node.AddChild();
+    flight.Insert(start, MoveXTo(coin, 100, 1).OnComplete([&coin] { coin.Destroy(); }));
+  }
+  driver.Wait(2);
+  EXPECT_TRUE(flight.completed());
+  EXPECT_EQ(node.childCount(), 0);
+}
+
+TEST_F(TweenTest, CompletesOnceWhoeverCompletesIt) {
+  int completions = 0;
+  const Tween hasty = MoveXTo(node, 100, 1).OnComplete([&] { ++completions; });
+  hasty.OnUpdate([&] { hasty.Complete(); });
+  EXPECT_EQ(XAfter(0.1), 100);
+  EXPECT_EQ(std::exchange(completions, 0), 1);
+
+  const Tween step = MoveXTo(node, 0, 1).OnComplete([&] { ++completions; });
+  const Tween sequence = Sequence(node).Append(step).Append(MoveXTo(node, 50, 1));
+  step.Complete();
+  EXPECT_EQ(XAfter(2), 50);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(sequence.completed());
+}
+
+TEST_F(TweenTest, LetsGoOfWhatItsCallbacksHoldWhenItEnds) {
+  const auto guard = std::make_shared<int>();
+  const Tween kept = Timer(node, 1).OnComplete([guard] {});
+  const Tween selfish = Timer(node, 9);
+  selfish.OnUpdate([selfish, guard] { selfish.Kill(); });
+  driver.Wait(1);
+  EXPECT_TRUE(kept.completed());
+  EXPECT_EQ(guard.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace engine
