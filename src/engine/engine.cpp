@@ -20,6 +20,9 @@ Engine::~Engine() {
     scheduler_.UnwindAppTasks();
     scene_.Clear();
     scheduler_.UnwindAppTasks();
+    singletons_.RetireAll();
+    scheduler_.UnwindWaitingTasks();
+    tweener_.Clear();
     singletons_.Clear();
   }
 }

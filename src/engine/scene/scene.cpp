@@ -12,12 +12,13 @@ Scene::Scene() { root_.SetActive(true); }
 Scene::~Scene() { Clear(); }
 
 void Scene::StartNewcomers() {
+  if (unstarted_.empty()) return;
+  for (auto& list : ticking_) std::erase_if(list, [](const auto& other) { return !other; });
   // By index: a start may enable further components, which start in this same pass.
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* component = unstarted_[i].get();
     if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
     for (auto& list : ticking_) {
-      std::erase_if(list, [](const auto& other) { return !other; });
       const auto order = [](const Ref<Component>& other) { return other->updateOrder(); };
       list.emplace(std::ranges::upper_bound(list, component->updateOrder(), {}, order), component);
     }
@@ -86,6 +87,7 @@ void Scene::Delete(Node& node) {
       component->NotifyDestroyed();
       again = true;
     }
+    for (Node* below : node.Subtree()) below->UnwindTasks(Node::Unwinding::Everything);
   }
   for (Component* component : node.ComponentsBelow(Among::All)) component->Retire();
   for (Node* below : node.Subtree()) below->Retire();

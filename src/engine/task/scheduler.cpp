@@ -6,7 +6,10 @@ namespace engine {
 
 Scheduler::~Scheduler() {
   Retire();
-  // What is left belongs to objects that outlive the engine.
+  UnwindWaitingTasks();
+}
+
+void Scheduler::UnwindWaitingTasks() {
   for (const auto& waits : waits_) {
     for (size_t i = 0; i < waits.size(); ++i) {
       if (waits[i]) waits[i]->task().Unwind();

@@ -17,6 +17,8 @@ class Scheduler : public Object, public Current<Scheduler> {
   // Polls the phase's waits in the order they began. One that begins meanwhile waits for the next run.
   void Run(Wait::Phase phase);
   void UnwindAppTasks() { UnwindTasks(Unwinding::Everything); }
+  // Whoever owns them, since an owner may outlive the engine.
+  void UnwindWaitingTasks();
 
  private:
   friend class Wait;

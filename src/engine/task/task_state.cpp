@@ -17,6 +17,8 @@ void TaskState::Begin(std::coroutine_handle<> frame, Object* owner, bool isRouti
   isRoutine_ = isRoutine;
   owner_ = owner ? owner : &Scheduler::Instance();
   owner_->tasks_.push_back(shared_from_this());
+  // A retired owner would not unwind it before the members that it uses are gone.
+  if (!owner_->life()) Unwind();
 }
 
 void TaskState::Finish() { End(failure_ ? Status::Failed : Status::Done); }

@@ -71,6 +71,16 @@ Task<> Grant(Trail* trail) {
   trail->push_back("granted");
 }
 
+struct OnRelease {
+  ~OnRelease() { call(); }
+  std::function<void()> call;
+};
+
+Task<> Hold(Object& /*owner*/, std::function<void()> release) {
+  const OnRelease guard{release};
+  co_await Delay(1);
+}
+
 Task<int> Answer(float after, bool fail) {
   if (after > 0) co_await Delay(after);
   if (fail) throw std::runtime_error("no answer");
@@ -182,6 +192,32 @@ TEST_F(TaskTest, RoutinesStopWithTheirHostsActivityAndTasksDoNot) {
   EXPECT_THAT(trail, ElementsAre("ran", "released routine")) << "it runs on to its next wait, and no further";
 }
 
+TEST_F(TaskTest, ATaskThatStartsOnADyingOwnerEndsAtItsFirstWait) {
+  struct Service : Object {
+    ~Service() override {
+      Retire();
+      SayGoodbye();
+    }
+    Task<> SayGoodbye() {
+      const Guard guard(trail.get(), "service");
+      co_await Delay(1);
+    }
+    std::unique_ptr<Trail> trail = std::make_unique<Trail>();
+  };
+  Service service;
+  service.Retire();
+  EXPECT_FALSE(service.SayGoodbye().pending());
+}
+
+TEST_F(TaskTest, AGuardStillReachesTheSubtreeThatDiesWithItsNode) {
+  const Ref<Window> window = OpenWindow();
+  bool reached = false;
+  Hold(window->node(), [&] { reached = static_cast<bool>(window); });
+  window->node().Destroy();
+  driver.Frames();
+  EXPECT_TRUE(reached);
+}
+
 TEST_F(TaskTest, WaitsResumeInTheirOwnFrameAndPhase) {
   const auto after = []<class W>(Trail* trail, std::string name, W makeWait) -> Task<> {
     co_await makeWait();
@@ -217,6 +253,17 @@ TEST_F(TaskTest, StoppingTheEngineUnwindsEverythingAndTheNextStartsClean) {
   EXPECT_THAT(trail, ElementsAre("released caller", "released window", "released service"));
   EXPECT_EQ(Singleton<Service>().visits, 0);
   EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(TaskTest, GuardsThatLastUntilTheEngineStopsCanStillUseIt) {
+  int released = 0;
+  Object outsider;
+  const auto release = [&] { released += Singletons::Exists() && Scene::Exists(); };
+  Hold(outsider, release);
+  Hold(root(), release);
+  Timer(AppOwner(), 1).OnComplete([guard = std::make_shared<OnRelease>(release)] {});
+  StopEngine();
+  EXPECT_EQ(released, 3);
 }
 
 }  // namespace
