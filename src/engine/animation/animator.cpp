@@ -61,7 +61,8 @@ void Animator::Draw(Painter& painter, const Rect&) {
   if (!figure_) return;
   const Figure& figure = figure_->figure;
   // A looping clip that was played a set number of times must hold its end rather than wrap to its start.
-  figure.Pose(clip_, clip_ ? std::min(time_, std::nextafter(clip_->length, 0.f)) : 0, poses_);
+  const bool loops = clip_ && clip_->loop;
+  figure.Pose(clip_, loops ? std::min(time_, std::nextafter(clip_->length, 0.f)) : time_, poses_);
 
   const Affine toNode = Affine::From({}, 0, {unit_, unit_});
   for (const int index : figure.drawOrder) {

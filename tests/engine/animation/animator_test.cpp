@@ -39,6 +39,19 @@ TEST_F(AnimatorTest, RaisesEventsAndCompletionInEveryPass) {
   EXPECT_TRUE(Logged("hero has no clip \"dance\""));
 }
 
+TEST_F(AnimatorTest, HoldsTheVeryLastKeyOfAClip) {
+  auto asset = std::make_shared<FigureAsset>(*Waver());
+  Figure::Clip& wave = asset->figure.clips[0];
+  for (int bone = 0; bone < std::ssize(asset->figure.bones); ++bone)
+    wave.tracks.push_back({.bone = bone, .alpha = {{0, 1, Figure::KeyEase::kStep}, {wave.length, 0}}});
+  Animator& animator = root().AddChild().Add<Animator>();
+  animator.SetFigure(asset);
+  animator.Play("wave");
+  EXPECT_FALSE(engine().Paint().vertices.empty());
+  driver.Wait(2);
+  EXPECT_TRUE(engine().Paint().vertices.empty());
+}
+
 TEST_F(AnimatorTest, ParticlesAreEmittedForOneCycleAndDieOut) {
   const auto& emitter =
       Build(R"(<node><ParticleEmitter loop="false" duration="1" burst="5" rate="10" life="2"/></node>)")
