@@ -31,7 +31,8 @@ class Handler {
   const Object* owner() const { return owner_.get(); }
 
   void operator()(Args... args) const {
-    if (alive()) body_->call(args...);
+    // On a copy, since the call may replace this very handler.
+    if (alive()) std::shared_ptr(body_)->call(args...);
   }
 
   bool operator==(const Handler& other) const {

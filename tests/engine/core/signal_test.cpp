@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,17 @@ TEST(Signal, WalksASnapshotButSkipsTheDead) {
   signal->Add(&removed, &Listener::Hear);
   signal->Raise(0);
   EXPECT_EQ(heard, "r");
+}
+
+TEST(Signal, AStoredHandlerMayDropItselfWhileItRuns) {
+  std::string heard;
+  std::optional<Handler<>> stored;
+  stored.emplace(nullptr, [&, word = std::string("done")] {
+    stored.reset();
+    heard = word;
+  });
+  (*stored)();
+  EXPECT_EQ(heard, "done");
 }
 
 }  // namespace
