@@ -99,7 +99,8 @@ void Input::OnRelease() {
   // Asked before letting go, since a control may change its shape when released.
   const bool clicked = target && target == TapTarget(pointer_.position);
   LetGoOfTapTarget();
-  if (clicked) Send(target, &PointerHandler::OnPointerClick, pointer_);
+  // Both taps of a double tap can fall in one slow frame, and the first may have closed the window.
+  if (clicked && !target->doomed()) Send(target, &PointerHandler::OnPointerClick, pointer_);
   Cancel();
 }
 

@@ -71,5 +71,17 @@ TEST_F(InputTest, APressIsNoClickOnceItIsDraggedSwitchedOffOrOrphaned) {
   EXPECT_EQ(clicked, "");
 }
 
+TEST_F(InputTest, ADoubleTapInOneSlowFrameDoesNotReachAWindowThatTheFirstClosed) {
+  Listen(R"(<node name="B" size="400"><Image/><Button/></node>)");
+  Node& window = Find("B");
+  window.Require<Button>().onClick.Add(&window, [&] { window.Destroy(); });
+  for (int tap = 0; tap < 2; ++tap) {
+    engine().input().Press({});
+    engine().input().Release({});
+  }
+  driver.Frames();
+  EXPECT_EQ(clicked, "B");
+}
+
 }  // namespace
 }  // namespace engine
