@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -52,18 +53,25 @@ void TextureCache::BeginFrame() {
                 [&](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKeptUnseen; });
   if (pages_.size() <= pageLimit_) return;
 
-  // Starting over drops what earlier screens left behind. If this very screen refills the pages at once, it
-  // needs them.
-  if (frame_ - lastReset_ == 1) {
+  // Starting over drops what earlier screens left behind, and costs a stutter.
+  if (ScreenNeedsItsPages()) {
     pageLimit_ = pages_.size();
     return;
   }
   pages_.clear();
-  sprites_.clear();
+  dropped_ = std::exchange(sprites_, {});
   glyphs_.clear();
   white_ = {};
   pageLimit_ = kUsualPages;
   lastReset_ = frame_;
+}
+
+// It does if it refilled them at once, or soon and mostly with what was dropped, as a scrolling list will.
+bool TextureCache::ScreenNeedsItsPages() const {
+  const auto returned =
+      std::ranges::count_if(sprites_, [&](const auto& entry) { return dropped_.contains(entry.first); });
+  const int64_t frames = frame_ - lastReset_;
+  return frames == 1 || (frames <= kFramesKeptUnseen && returned * 2 > std::ssize(sprites_));
 }
 
 TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect) {

@@ -51,11 +51,14 @@ class TextureCache {
     int64_t lastDrawn;
   };
 
+  bool ScreenNeedsItsPages() const;
   Region Pack(Bitmap pixels, Rect inner);
   static std::optional<Texture::Patch> Reserve(Page& page, int width, int height);
 
   std::deque<Page> pages_;
   std::unordered_map<uint64_t, Region> sprites_;
+  // The sprites of before the last reset. Only the keys still mean anything.
+  std::unordered_map<uint64_t, Region> dropped_;
   std::unordered_map<uint64_t, Region> glyphs_;
   std::unordered_map<uint64_t, Large> large_;
   Region white_;

@@ -68,6 +68,22 @@ TEST_F(PainterTest, TheAtlasStartsOverWhenFullAndStillDrawsRight) {
   ExpectPixel(engine().Capture(), {30, 30}, {255, 0, 0});
 }
 
+TEST_F(PainterTest, TheAtlasSettlesOnAScreenThatKeepsReturningToMoreThanItUsuallyHolds) {
+  auto& image = Build(R"(<node size="100"><Image/></node>)").Require<Image>();
+  const std::string filler = Bitmap(500, 500, {255, 255, 255, 255}).EncodePng();
+  std::vector<SpritePtr> gallery(36);
+  std::ranges::generate(gallery, [&] { return Sprite::FromPng(filler); });
+  size_t decoded = 0;
+  for (int round = 0; round < 5; ++round) {
+    decoded = 0;
+    for (const SpritePtr& sprite : gallery) {
+      image.sprite = sprite;
+      decoded += std::exchange(engine().Paint().batches.at(0).texture->patches, {}).size();
+    }
+  }
+  EXPECT_EQ(decoded, 0u);
+}
+
 TEST(Sprite, RefusesDamagedAndOversizedDownloads) {
   const std::string png = Bitmap(8, 6, {1, 2, 3, 4}).EncodePng();
   EXPECT_EQ(Sprite::FromDownload(png)->size(), (Vec2{8, 6}));
