@@ -4,6 +4,7 @@
 
 #include "engine/animation/figure_asset.h"
 #include "engine/audio/sound.h"
+#include "engine/core/scoped_flag.h"
 #include "engine/layout/layout.h"
 #include "engine/render/sprite.h"
 
@@ -39,6 +40,10 @@ std::shared_ptr<const Resource> Resources::Load(const std::string& path) {
 
 std::shared_ptr<const Resource> Resources::Load(const std::string& path, std::string bytes) {
   if (auto known = FindLoaded(path)) return known;
+  // Layouts can name each other as values, which would otherwise recurse until the stack ran out.
+  bool& decoding = decoding_[path];
+  if (decoding) throw std::runtime_error(path + " needs itself");
+  const ScopedFlag flag(decoding);
   std::shared_ptr<const Resource> resource = Decode(path, std::move(bytes));
   loaded_[path] = resource;
   return resource;

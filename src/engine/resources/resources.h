@@ -43,6 +43,7 @@ class Resources : public Current<Resources> {
 
   std::vector<std::shared_ptr<ContentSource>> sources_;
   std::unordered_map<std::string, std::weak_ptr<const Resource>> loaded_;
+  std::unordered_map<std::string, bool> decoding_;
 };
 
 }  // namespace engine

@@ -11,10 +11,12 @@ struct TestPanel : Component {
   void OnClose() { ++closes; }
   void Describe(Fields& fields) override {
     fields.Part("title", title);
+    fields.Value("next", next);
     fields.Action("OnClose", this, &TestPanel::OnClose);
   }
 
   Ref<Label> title;
+  LayoutPtr next;
   int closes = 0;
 };
 REGISTER_COMPONENT(TestPanel);
@@ -33,6 +35,7 @@ class LayoutTest : public test::EngineTest {
       <node name="title"><Label style="loud" text="{text}{0}" bold="false"/></node>
     </node>)");
     files.Write("Assets/Res/UI/Loop.ui", R"(<include layout="Loop"/>)");
+    files.Write("Assets/Res/UI/Circle.ui", R"(<node><TestPanel title="" next="UI/Circle"/></node>)");
     files.Write("Assets/Res/UI/Broken.ui", "<node>\n\n\n<Nothing/></node>");
     engine().resources().Mount(std::make_shared<FolderSource>(files.path()));
   }
@@ -78,6 +81,8 @@ TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
       {R"(<include layout="None"/>)", "bad.ui:2: Assets/Res/UI/None.ui is missing"},
       {R"(<include layout="Broken"/>)", "Assets/Res/UI/Broken.ui:4: unknown component"},
       {R"(<include layout="Loop"/>)", "Assets/Res/UI/Loop.ui:1: layouts include each other"},
+      {R"(<TestPanel title="" next="UI/Circle"/>)",
+       "Assets/Res/UI/Circle.ui:1: Assets/Res/UI/Circle.ui needs itself"},
   };
   for (const auto& [inner, expected] : cases) {
     EXPECT_THAT([&] { Layout("bad.ui", fmt::format("<node>\n{}\n</node>", inner)); },
