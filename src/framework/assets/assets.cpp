@@ -43,6 +43,9 @@ void Adopt(const AssetsManifest& manifest) {
   for (const AssetData& asset : manifest.assets) state().bundleAssets[manifest.PathOf(asset)] = asset.bundle;
   // What was read before now may have come from a built-in bundle that an update replaces.
   Resources::Instance().ForgetLoaded();
+  // What was asked for too early was looked for in no bundle, or the wrong one, and would stay null for good.
+  state().assets.UnloadIf(
+      [](Asset& early) { return !early.asset && Assets::GetAssetBundleName(early.name); });
 }
 
 void LoadManifest(const Bundles::OnSuccess& onSuccess, const Bundles::OnError& onError) {

@@ -42,6 +42,13 @@ class HandleList {
     UnloadAll(unused_);
   }
 
+  // Whoever holds them.
+  void UnloadIf(auto condition) {
+    for (const Ptr& handle : std::vector(live_)) {
+      if (condition(*handle) && std::erase(live_, handle)) handle->Unload();
+    }
+  }
+
   void Clear() {
     UnloadAll(live_);
     UnloadAll(unused_);

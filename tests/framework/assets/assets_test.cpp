@@ -99,6 +99,26 @@ TEST_F(AssetsTest, AfterAnUpdateItsBundlesWinAndWaitingLoadsGoOn) {
   EXPECT_TRUE(before->Instantiate(root()).FindDescendant("old"));
 }
 
+TEST_F(AssetsTest, WhatWasAskedForBeforeTheManifestCameIsNotMissingForGood) {
+  Ship(builtIn);
+  Utility::dataPath() = builtIn.path();
+  const Task<std::string> starting = AssetsManager::Initialize();
+  EXPECT_EQ(Text("A/x.txt"), "null");
+  Finish(starting);
+  EXPECT_EQ(Text("A/x.txt"), "a");
+
+  bundles["c"].merge(bundles["b"]);
+  bundles["b"] = {{"New/x.txt", "new"}};
+  Ship(dataFolder);
+  Assets::Clear();
+  const Task<std::string> restarting = AssetsManager::Initialize();
+  EXPECT_EQ(Text("B/x.txt"), "null") << "the update has moved it";
+  EXPECT_EQ(Text("New/x.txt"), "null");
+  Finish(restarting);
+  EXPECT_EQ(Text("B/x.txt"), "b");
+  EXPECT_EQ(Text("New/x.txt"), "new");
+}
+
 TEST_F(AssetsTest, AFaultyManifestIsReportedAndNothingLoads) {
   const auto set = [](const char* path, Json value) {
     return Json::array({{{"op", "replace"}, {"path", path}, {"value", value}}});

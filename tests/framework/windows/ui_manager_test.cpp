@@ -1,7 +1,9 @@
 #include "framework/windows/ui_manager.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/component_registry.h"
+#include "framework/assets/assets_manager.h"
 #include "framework/dialogs/waiting.h"
 #include "framework/events/game_global.h"
 #include "support/window_test.h"
@@ -52,6 +54,13 @@ TEST_F(UIManagerTest, AHiddenWindowComesBackOnTopWithItsOneBackground) {
 
   first->Destroy();
   EXPECT_TRUE(Await(UIManager::ShowUI(kept, "Fixtures/SlowWindow", {}))) << "a doomed one is replaced";
+}
+
+TEST_F(UIManagerTest, WhatOpensAtOnceDoesSoWhileItsBundleIsOpeningForAnotherWindow) {
+  const auto loading = AssetsManager::LoadAsync<Layout>("Assets/Res/UI/Common/commonConfirm.ui");
+  for (const char* path : {"Common/InfoBox", "Common/Waiting"}) EXPECT_TRUE(UIManager::ShowUISync(path));
+  EXPECT_TRUE(UIManager::ShowUISync("Fixtures/SlowWindow")->Find("GrayBG"));
+  EXPECT_TRUE(Await(loading));
 }
 
 TEST_F(UIManagerTest, TouchComesBackHoweverAnOpeningEnds) {
