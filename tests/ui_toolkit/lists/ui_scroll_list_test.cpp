@@ -111,6 +111,20 @@ TEST_F(ScrollList, ScrollsToAnIndexInTheFrameItWasFilled) {
   EXPECT_NEAR(list->verticalPosition(), 1, 1e-4);
 }
 
+TEST_F(ScrollList, TheViewsStayInSightWhenTheContentEndsUpWhereItWas) {
+  Make(kColumn, true, 100).SetScrollIndex(40);
+  list->SetDataProvider(Numbers(100));
+  driver.Frames();
+  EXPECT_EQ(FirstName(), "Item_0");
+
+  list->SetDataProvider(Numbers(10));
+  for (int call = 0; call < 2; ++call) {
+    list->SetScrollIndex(3);
+    driver.Frames();
+    EXPECT_GE(list->itemRenders().front()->node().worldBounds().max.y, 149.9) << "no gap at the top";
+  }
+}
+
 TEST_F(ScrollList, FollowsItsDataWithoutLooping) {
   Make(kColumn, false, 9);
   list->SetSelectedIndex(8);

@@ -47,6 +47,7 @@ void UIScrollList::SetItemSpace(float space) {
 
 void UIScrollList::SetDataProvider(ListElements data) {
   data_ = std::move(data);
+  if (axis_ == 1) startIndex_ = 0;
   UpdateView();
   if (data_.empty() || autoSelectFirst) SetSelectedItem(data_.empty() ? ListElement() : data_.front());
   if (scrollRect_) SetVerticalPosition(1);

@@ -76,6 +76,7 @@ class UIScrollList : public Component {
   void SetTemplate(SelectAbleItem& itemRender);
   void SetItemSpace(float space);
   void PadForMissingItems();
+  int StartIndexAt(Vec2 normalizedPosition) const;
   void DropItemsFrom(int count);
   SelectAbleItem& AddItem();
   void MarkSelection(size_t itemCount);

@@ -22,9 +22,13 @@ void UIScrollList::PadForMissingItems() {
   (axis_ == 0 ? padding.right : padding.bottom) = itemSpace_ * static_cast<float>(missing - before);
 }
 
+int UIScrollList::StartIndexAt(Vec2 normalizedPosition) const {
+  const float passed = axis_ == 0 ? normalizedPosition.x : 1 - normalizedPosition.y;
+  return std::max(0, StepsWithin((contentSpace() - viewSpace()) * passed, itemSpace_)) * constraintCount();
+}
+
 void UIScrollList::OnListScroll(Vec2 value) {
-  const float scrolled = (contentSpace() - viewSpace()) * (axis_ == 0 ? value.x : 1 - value.y);
-  const int start = std::max(0, StepsWithin(scrolled, itemSpace_)) * constraintCount();
+  const int start = StartIndexAt(value);
   if (std::exchange(startIndex_, start) != start) UpdateView();
   OnScroll.Raise(verticalPosition());
 }
@@ -45,7 +49,8 @@ void UIScrollList::SetScrollIndex(int index) {
   const float range = std::max({1.f, viewSpace(), contentSpace() - viewSpace()});
   const float position = unit < wanted ? 1 : std::min(1.f, itemSpace_ * static_cast<float>(unit) / range);
   scrollRect_->SetNormalizedPosition(axis_, axis_ == 0 ? position : 1 - position);
-  startIndex_ = unit * constraintCount();
+  // A short list stops before that unit, and one that has not moved hears nothing from its scroll view.
+  startIndex_ = StartIndexAt(scrollRect_->normalizedPosition());
   UpdateView();
 }
 
