@@ -44,7 +44,7 @@ TEST_F(Art, PictureHasItsPixelsAndItsSpriteChunk) {
   const Image image = DecodePng(png);
   EXPECT_EQ(std::pair(image.width, image.height), std::pair(40, 20));
   EXPECT_EQ(image.Get(19, 0), (Pixel{255, 0, 0, 255}));
-  EXPECT_EQ(image.Get(20, 0), (Pixel{255, 0, 0, 0}));
+  EXPECT_EQ(image.Get(20, 0).a, 0);
 }
 
 TEST_F(Art, FigureMovesAsDrawnWithYUp) {

@@ -15,7 +15,7 @@ namespace content {
 namespace {
 
 // Raise this when the same SVG should give another image than the cached one.
-constexpr int kRecipeVersion = 1;
+constexpr int kRecipeVersion = 2;
 constexpr size_t kPartNameDigits = 16;
 
 // The drawing of a bone, which many figures may share.
@@ -25,6 +25,13 @@ struct Part {
   std::string png;
   PixelBox box;
 };
+
+// Flat colours look the same from a palette, while gradients and blurs would show bands.
+std::string Pack(const Image& image, std::string_view svg, std::string_view spriteNote) {
+  const bool flat = svg.find("Gradient") == svg.npos && svg.find("<filter") == svg.npos;
+  const std::string png = EncodePng(image);
+  return WithSpriteNote(flat ? WithPalette(png) : png, spriteNote);
+}
 
 class ArtStep {
  public:
@@ -55,9 +62,7 @@ class ArtStep {
 
   std::string RenderPicture(const Picture& picture, const Location& where) const {
     return context_.cache().Get(recipe_ + "picture " + picture.sprite, picture.svg, [&] {
-      Image image = Rasterize(picture.svg, where);
-      image.BleedEdges();
-      return EncodePng(image, picture.sprite);
+      return Pack(Rasterize(picture.svg, where), picture.svg, picture.sprite);
     });
   }
 
@@ -100,12 +105,11 @@ class ArtStep {
   static std::string BoxAndPng(std::string_view svg, const Location& where) {
     const Image whole = Rasterize(svg, where);
     const PixelBox box = whole.TrimmedBox();
-    Image image = whole.Cropped(box);
-    image.BleedEdges();
+    const Image image = whole.Cropped(box);
     // The bone's rectangle gives a part its size, so one file serves at any density.
     const std::string sprite = fmt::format("{} {} 0 0 0 0", box.width, box.height);
     return fmt::format("{} {} {} {}\n", box.left, box.top, box.width, box.height) +
-           (image.pixels.empty() ? "" : EncodePng(image, sprite));
+           (image.pixels.empty() ? "" : Pack(image, svg, sprite));
   }
 
   void WriteFigure(const Artwork& artwork, FigureSource& figure) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content_builder/core/process.h"
+
 namespace content {
 namespace {
 
@@ -50,20 +52,6 @@ Image Image::Cropped(const PixelBox& box) const {
   return cropped;
 }
 
-void Image::BleedEdges() {
-  constexpr int kNeighbours[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (At(x, y).a != 0) continue;
-      Pixel strongest{};
-      for (const auto& [dx, dy] : kNeighbours) {
-        if (const Pixel neighbour = Get(x + dx, y + dy); neighbour.a > strongest.a) strongest = neighbour;
-      }
-      At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
-    }
-  }
-}
-
 Image DecodePng(std::string_view bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
   Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), png);
@@ -74,7 +62,7 @@ Image DecodePng(std::string_view bytes) {
   return image;
 }
 
-std::string EncodePng(const Image& image, std::string_view sprite) {
+std::string EncodePng(const Image& image) {
   png_image png{.version = PNG_IMAGE_VERSION,
                 .width = static_cast<png_uint_32>(image.width),
                 .height = static_cast<png_uint_32>(image.height),
@@ -83,9 +71,17 @@ std::string EncodePng(const Image& image, std::string_view sprite) {
   std::string bytes(size, '\0');
   Check(png_image_write_to_memory(&png, bytes.data(), &size, false, image.pixels.data(), 0, nullptr), png);
   bytes.resize(size);
-  if (!sprite.empty()) bytes.insert(kPngHeaderSize, TextChunk("sprite", sprite));
   bytes.shrink_to_fit();
   return bytes;
+}
+
+std::string WithPalette(std::string_view png) {
+  // One thread each, since the builder already runs a job on every core.
+  return RunProgram({"env", "OMP_NUM_THREADS=1", "pngquant", "--nofs", "--strip", "-"}, png);
+}
+
+std::string WithSpriteNote(std::string png, std::string_view note) {
+  return png.insert(kPngHeaderSize, TextChunk("sprite", note));
 }
 
 }  // namespace content

@@ -35,13 +35,13 @@ struct Image {
   // The box around all that shows, with a pixel of margin; of no size if nothing does.
   PixelBox TrimmedBox() const;
   Image Cropped(const PixelBox& box) const;
-  // Gives transparent pixels the colour of a neighbour that shows, or smooth scaling would leave a dark
-  // fringe.
-  void BleedEdges();
 };
 
 Image DecodePng(std::string_view png);
-// `sprite` becomes the text chunk of that name, which directly follows the header.
-std::string EncodePng(const Image& image, std::string_view sprite = "");
+std::string EncodePng(const Image& image);
+// The same picture in 256 colours, at about a third of the size.
+std::string WithPalette(std::string_view png);
+// Adds the text chunk "sprite" directly after the header.
+std::string WithSpriteNote(std::string png, std::string_view note);
 
 }  // namespace content
