@@ -40,12 +40,6 @@ void ShowFirstScene(Engine& engine) {
   loading.Require<Loading>().version->SetText(kVersion);
 }
 
-Task<> StartServices() {
-  PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
-  TimerManager::Initialize();
-  co_await AssetsManager::Initialize();
-}
-
 }  // namespace
 
 App::App(const AppSetup& setup)
@@ -55,8 +49,11 @@ App::App(const AppSetup& setup)
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
   if (!setup.headless) SetWindowIcon(engine_);
+  // Before any component can ask for the save, and outside any task, so that a failure stops the program.
+  PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   ShowFirstScene(engine_);
-  StartServices();
+  TimerManager::Initialize();
+  AssetsManager::Initialize();
 }
 
 }  // namespace game

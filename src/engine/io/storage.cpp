@@ -25,7 +25,7 @@ std::error_code Flush(const fs::path& path) {
 
 bool DiskStorage::Exists(const Path& file) {
   std::error_code ignored;
-  return fs::exists(fs::symlink_status(file, ignored));
+  return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
 }
 
 StoredFile DiskStorage::Read(const Path& file) {
@@ -81,12 +81,14 @@ std::error_code WriteAtomically(Storage& storage, const fs::path& file, std::str
 }
 
 std::optional<fs::path> SetAside(Storage& storage, const fs::path& file) {
-  for (int n = 1;; ++n) {
+  // Bounded, since on a failing disk every name looks taken.
+  for (int n = 1; n <= 10'000; ++n) {
     const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), n);
     if (storage.Exists(aside)) continue;
     if (storage.Rename(file, aside)) return std::nullopt;
     return aside;
   }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class Storage {
 
   virtual ~Storage() = default;
 
+  // True also when the disk will not say, so that nothing is written over in doubt.
   virtual bool Exists(const Path& file) = 0;
   virtual StoredFile Read(const Path& file) = 0;
   // Creates or truncates the file, and creates its folder. Not safe from a power cut until Sync.
