@@ -6,7 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "framework/common.h"
-#include "framework/util/log_history.h"
+#include "framework/util/console/log_history.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "framework/util/log_console.h"
+#include "framework/util/console/log_console.h"
 
 #include <thread>
 

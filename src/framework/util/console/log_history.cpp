@@ -1,4 +1,4 @@
-#include "framework/util/log_history.h"
+#include "framework/util/console/log_history.h"
 
 #include <fmt/chrono.h>
 
