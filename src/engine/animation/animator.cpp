@@ -9,6 +9,13 @@ namespace engine {
 
 REGISTER_COMPONENT(Animator);
 
+template <>
+EventAction FieldType<EventAction>::Parse(std::string_view text, Node& node) {
+  const std::vector<std::string_view> sides = SplitList(text, '=');
+  if (sides.size() != 2) ThrowBadValue(text, "an event and its action, as in hit=OnHit");
+  return {std::string(sides[0]), FieldType<Action>::Parse(sides[1], node)};
+}
+
 void Animator::OnCreate() {
   if (!autoPlay_ || !figure_ || clip_) return;
   const std::string& name = firstClip_.empty() ? figure_->figure.defaultClip : firstClip_;
@@ -45,16 +52,32 @@ void Animator::OnUpdate() {
   playing_ = timesLeft_ == kForever || --timesLeft_ > 0;
   time_ = playing_ ? std::max(0.f, time_ - clip_->length) : clip_->length;
   nextEvent_ = 0;
-  onComplete.Raise(std::string(clip_->name));
+  const std::string ended = clip_->name;
+  completeAction_();
+  onComplete.Raise(ended);
 }
 
 bool Animator::RaiseEventsUpTo(float seconds) {
   const int play = playNumber_;
   while (nextEvent_ < clip_->events.size() && clip_->events[nextEvent_].at <= seconds) {
-    onEvent.Raise(std::string(clip_->events[nextEvent_++].name));
+    RaiseEvent(clip_->events[nextEvent_++].name);
     if (!playing_ || playNumber_ != play) return false;
   }
   return true;
+}
+
+// Takes a copy of the name, since a listener may replace the figure.
+void Animator::RaiseEvent(std::string name) {
+  for (const auto& [event, action] : eventActions_) {
+    if (event == name) action();
+  }
+  onEvent.Raise(name);
+}
+
+bool Animator::HasEvent(std::string_view name) const {
+  return std::ranges::any_of(figure_->figure.clips, [&](const Figure::Clip& clip) {
+    return std::ranges::count(clip.events, name, &Figure::Event::name) > 0;
+  });
 }
 
 void Animator::Draw(Painter& painter, const Rect&) {
@@ -82,8 +105,13 @@ void Animator::Describe(Fields& fields) {
   fields.Value("autoPlay", autoPlay_);
   fields.Value("clip", firstClip_);
   fields.Value("speed", speed);
+  fields.Value("onComplete", completeAction_);
+  fields.Value("onEvent", eventActions_);
   fields.Check([this] {
     if (!firstClip_.empty() && !HasClip(firstClip_)) ThrowBadValue(firstClip_, "a clip of this figure");
+    for (const EventAction& bound : eventActions_) {
+      if (figure_ && !HasEvent(bound.event)) ThrowBadValue(bound.event, "an event of this figure");
+    }
   });
 }
 

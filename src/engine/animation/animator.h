@@ -6,8 +6,19 @@
 #include "engine/animation/figure_asset.h"
 #include "engine/core/signal.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/field_types.h"
 
 namespace engine {
+
+// What a layout binds to an event of a clip, written "event=Action".
+struct EventAction {
+  std::string event;
+  Action action;
+};
+
+template <>
+EventAction FieldType<EventAction>::Parse(std::string_view, Node&);
+inline void Repoint(EventAction& bound, const CopyMap& map) { Repoint(bound.action, map); }
 
 // Shows a figure with its origin on the node's pivot, and plays its clips. It lets touches through unless
 // told otherwise.
@@ -52,6 +63,8 @@ class Animator : public Graphic {
   void OnUpdate() override;
   // False when a listener has stopped or replaced the play.
   bool RaiseEventsUpTo(float seconds);
+  void RaiseEvent(std::string name);
+  bool HasEvent(std::string_view name) const;
 
   FigurePtr figure_;
   // Node units for each unit of the drawing.
@@ -59,6 +72,9 @@ class Animator : public Graphic {
   // What a layout asks for: whether to play by itself, and which clip if not the default.
   bool autoPlay_ = true;
   std::string firstClip_;
+  // They run ahead of the signals' handlers, as a button's action does.
+  Action completeAction_;
+  std::vector<EventAction> eventActions_;
 
   const Figure::Clip* clip_ = nullptr;
   float time_ = 0;

@@ -74,7 +74,7 @@ class Fields {
     fields_.back().bindByName = [&sibling](Node& node) { sibling = node.Require<T>(); };
   }
 
-  // A method that a layout can bind to a button.
+  // A method that a layout can bind to a button or an animation.
   template <class T, class Method>
   void Action(std::string_view name, T* component, Method method) {
     actions_.emplace_back(name, [component, method] { std::invoke(method, component); });

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/particle_emitter.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/instantiate.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -16,6 +18,19 @@ FigurePtr Waver() {
   asset->figure.defaultClip = "idle";
   return asset;
 }
+
+struct Prompter : Component {
+  std::string trail;
+
+  void Describe(Fields& fields) override {
+    fields.Action("Bow", this, [](Prompter* self) { self->trail += "bow "; });
+    fields.Action("Leave", this, [](Prompter* self) {
+      self->trail += "leave ";
+      self->node().Require<Animator>().SetFigure(nullptr);
+    });
+  }
+};
+REGISTER_COMPONENT(Prompter);
 
 TEST_F(AnimatorTest, RaisesEventsAndCompletionInEveryPass) {
   Animator& animator = root().AddChild("hero").Add<Animator>();
@@ -50,6 +65,33 @@ TEST_F(AnimatorTest, HoldsTheVeryLastKeyOfAClip) {
   EXPECT_FALSE(engine().Paint().vertices.empty());
   driver.Wait(2);
   EXPECT_TRUE(engine().Paint().vertices.empty());
+}
+
+TEST_F(AnimatorTest, RunsTheActionsThatItsLayoutBindsAlsoInACopy) {
+  Node& model = Build(R"(<node><Prompter/><Animator onEvent="down=Bow" onComplete="Leave"/></node>)");
+  Node& copy = Instantiate(model, root());
+  std::string& trail = copy.Require<Prompter>().trail;
+  Animator& animator = copy.Require<Animator>();
+  animator.onComplete.Add(&root(), [&](const std::string& clip) { trail += clip; });
+  animator.SetFigure(Waver());
+  animator.Play("wave");
+  driver.Wait(0.4);
+  EXPECT_EQ(trail, "");
+  driver.Wait(2);
+  EXPECT_EQ(trail, "bow leave wave");
+  EXPECT_EQ(model.Require<Prompter>().trail, "");
+}
+
+TEST_F(AnimatorTest, ALayoutCannotBindWhatIsNotThere) {
+  const std::pair<std::string, std::string> cases[] = {{"Bow", "an event and its action"},
+                                                       {"down=Dance", "no component offers"},
+                                                       {"sneeze=Bow", "an event of this figure"}};
+  for (const auto& [binding, complaint] : cases) {
+    const std::string xml =
+        R"(<node><Prompter/><Animator figure="UI/Home/Heroes/hero_1" onEvent=")" + binding + R"("/></node>)";
+    EXPECT_THAT([&] { Build(xml); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+  }
 }
 
 TEST_F(AnimatorTest, ParticlesAreEmittedForOneCycleAndDieOut) {
