@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace game::json_detail {
 namespace {
@@ -31,8 +30,10 @@ void Read(const Json& json, int64_t& value) {
 }
 
 void Read(const Json& json, float& value) {
+  // Half a step above the largest float, whose shortest digits also lie a little above it.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
   const auto number = ReadNew<double>(json);
-  if (std::abs(number) > std::numeric_limits<float>::max()) throw JsonError("the number is out of range");
+  if (std::abs(number) >= kRoundsToInfinity) throw JsonError("the number is out of range");
   value = static_cast<float>(number);
 }
 
@@ -50,16 +51,21 @@ void Read(const Json& json, Json& value) { value = json; }
 
 void Write(Json& json, bool value) { json = value; }
 void Write(Json& json, int64_t value) { json = value; }
-void Write(Json& json, double value) { json = value; }
 void Write(Json& json, const std::string& value) { json = value; }
 void Write(Json& json, const Json& value) { json = value; }
+
+void Write(Json& json, double value) {
+  // The library would write null, which no number accepts.
+  if (!std::isfinite(value)) throw JsonError("the number is not finite");
+  json = value;
+}
 
 void Write(Json& json, float value) {
   // Through its shortest digits: widened directly, 0.3 would be written 0.30000001192092896.
   const std::string digits = fmt::to_string(value);
   double wide = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), wide);
-  json = wide;
+  Write(json, wide);
 }
 
 bool IsNull(const Json& json) { return json.is_null(); }

@@ -51,7 +51,7 @@ concept List =
     !Plain<T> && !Map<T> && requires(T& list, T::value_type item) { list.insert(list.end(), item); };
 
 template <class T>
-T Narrow(int64_t wide) {
+T Narrow(std::integral auto wide) {
   if (!std::in_range<T>(wide)) throw JsonError("the number is out of range");
   return static_cast<T>(wide);
 }
@@ -96,7 +96,9 @@ struct JsonCodec<T> {
   static void Read(const Json& json, T& value) {
     value = static_cast<T>(json_detail::Narrow<Number>(json_detail::ReadNew<int64_t>(json)));
   }
-  static void Write(Json& json, T value) { json_detail::Write(json, static_cast<int64_t>(value)); }
+  static void Write(Json& json, T value) {
+    json_detail::Write(json, json_detail::Narrow<int64_t>(static_cast<Number>(value)));
+  }
 };
 
 template <json_detail::Record T>

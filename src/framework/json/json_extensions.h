@@ -37,7 +37,7 @@ T FromJson(const Json& value) {
   return json_detail::ReadNew<T>(value);
 }
 
-// Throws JsonError for a text that is no JSON.
+// Throws JsonError for a text that is no JSON or is nested too deeply. For all that comes from outside.
 std::shared_ptr<const Json> Parse(std::string_view text);
 
 template <class T>
@@ -45,9 +45,10 @@ T FromText(std::string_view text) {
   return FromJson<T>(*Parse(text));
 }
 
-// Every listed member in its order, empty optionals as null.
+// Every listed member in its order, empty optionals as null. Throws JsonError for a number that could not be
+// read back, such as NaN.
 Json ToJson(AnyValue value);
-// Compact. Throws JsonError for a text that is not UTF-8.
+// Compact. Bytes that are not UTF-8 become U+FFFD, so that one broken name cannot stop every save.
 std::string ToText(AnyValue value);
 
 }  // namespace game::JsonExtensions

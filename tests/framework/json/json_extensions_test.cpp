@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -118,6 +120,27 @@ TEST(JsonExtensionsTest, ABadMemberIsNamedAndStopsTheRest) {
   }
 }
 
+TEST(JsonExtensionsTest, NestingIsBoundedBeforeItCanExhaustTheStack) {
+  const auto nested = [](size_t depth) {
+    return R"({"quote":"\"]]\\","deep":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+           R"(,"level":3})";
+  };
+  EXPECT_EQ(FromText<Player>(nested(64)).level, 3);
+  EXPECT_THROW(Parse(nested(200'000)), JsonError);
+  EXPECT_THROW(Parse(nested(65)), JsonError);
+  EXPECT_EQ(FromText<std::string>(R"("\")" + std::string(99, '[') + '"').size(), 100u)
+      << "a text nests nothing";
+}
+
+TEST(JsonExtensionsTest, WhateverIsWrittenCanBeReadBack) {
+  const std::string cutShort = std::string("秀才").substr(0, 4);
+  EXPECT_EQ(FromText<Player>(ToText(Player{.name = cutShort})).name, "秀\uFFFD");
+  EXPECT_EQ(FromText<float>(ToText(-FLT_MAX)), -FLT_MAX);
+  EXPECT_THROW(ToText(Player{.rate = NAN}), JsonError);
+  EXPECT_THROW(ToText(HUGE_VAL), JsonError);
+  EXPECT_THROW(ToText(UINT64_MAX), JsonError);
+}
+
 using JsonData = test::EngineTest;
 
 TEST_F(JsonData, FilesRoundTripAndFailuresAreLoggedNotThrown) {
@@ -135,7 +158,7 @@ TEST_F(JsonData, FilesRoundTripAndFailuresAreLoggedNotThrown) {
   EXPECT_TRUE(Logged("gtype: expected a number"));
 
   std::string text = "old";
-  EXPECT_FALSE(JsonDataWriter::WriteToString(std::string("\xFF"), text));
+  EXPECT_FALSE(JsonDataWriter::WriteToString(NAN, text));
   EXPECT_EQ(text, "");
   EXPECT_FALSE(JsonDataWriter::WriteToFile(item, file / "below_a_file.json"));
 }
