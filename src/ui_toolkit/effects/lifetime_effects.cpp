@@ -13,8 +13,9 @@ REGISTER_COMPONENT(Destoryer);
 REGISTER_COMPONENT(DisactiveSetter);
 
 void ShowWithScale::OnEnable() {
+  pop_.Kill();
   node().SetScale(0.6f);
-  ScaleTo(node(), 1, 0.5f).SetEase(Ease::OutBack);
+  pop_ = ScaleTo(node(), 1, 0.5f).SetEase(Ease::OutBack);
 }
 
 void AnimationAutoDestroyBehaviour::OnStart() {

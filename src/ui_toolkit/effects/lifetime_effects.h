@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "framework/common.h"
 
 // What a layout attaches to bring a node in or to be rid of it.
@@ -9,6 +10,8 @@ namespace game {
 class ShowWithScale final : public Component {
  private:
   void OnEnable() override;
+
+  Tween pop_;
 };
 
 // Destroys `toDestroy`, or else its own node, when the figure on its node first reaches a clip's end.
@@ -23,7 +26,7 @@ class AnimationAutoDestroyBehaviour final : public Component {
   void OnComplete();
 };
 
-// For a button: onClick="ToDestory".
+// For a button or an animation: onClick="ToDestory", onComplete="ToDestory".
 class Destoryer final : public Component {
  public:
   Ref<Node> opObject;
@@ -32,7 +35,7 @@ class Destoryer final : public Component {
   void Describe(Fields& fields) override;
 };
 
-// For a button: onClick="ToDisactive".
+// For a button or an animation: onClick="ToDisactive", onEvent="gone=ToDisactive".
 class DisactiveSetter final : public Component {
  public:
   Ref<Node> ToDisactiveObject;

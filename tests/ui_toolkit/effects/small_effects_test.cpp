@@ -70,6 +70,15 @@ TEST_F(SmallEffects, ShowWithScalePopsInEachTime) {
   }
 }
 
+TEST_F(SmallEffects, ShowWithScaleStartsOverInTheMiddleOfAPop) {
+  Node& node = Build("<node><ShowWithScale/></node>");
+  driver.Wait(0.3);
+  node.SetActive(false);
+  node.SetActive(true);
+  driver.Frames();
+  EXPECT_LT(node.scale.x, 0.8f);
+}
+
 TEST_F(SmallEffects, TheEndOfAClipDestroysTheChosenNodeOrItsOwn) {
   const auto figure = [](const std::string& attributes) {
     return R"(<node><Animator figure="UI/Home/Heroes/hero_12" clip="idle"/><AnimationAutoDestroyBehaviour )" +
