@@ -12,9 +12,12 @@ void TextSharper::OnStart() {
   const float density =
       static_cast<float>(LogicScreen::rawWidth()) / static_cast<float>(LogicScreen::width());
   scaleValue_ = std::max(density, 2.f);
-  TextStyle& style = node().Require<Label>().style;
+  Label& label = node().Require<Label>();
+  TextStyle& style = label.style;
   style.fontSize = static_cast<int>(std::ceil(scaleValue_ * static_cast<float>(style.fontSize)));
+  style.letterSpacing *= scaleValue_;
   style.wrap = style.truncate = false;
+  label.minFontSize = 0;
   node().scale = node().scale / scaleValue_;
 }
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Draws the label on its node larger and scales it back down. The label no longer wraps or truncates, since
-// its rectangle shrinks along.
+// Draws the label on its node larger and scales it back down. The label no longer wraps, truncates or fits
+// itself, since its rectangle shrinks along.
 class TextSharper : public Component {
  public:
   float scaleValue() const { return scaleValue_; }

@@ -106,5 +106,15 @@ TEST_F(TextExTest, TheSharperFollowsTheScreenButAtLeastDoubles) {
   }
 }
 
+TEST_F(TextExTest, TheSharperLeavesTheTextLookingAsLarge) {
+  Node& node = Build(R"(<node size="120 40">
+                          <Label text="一心一意" fontSize="24" minFontSize="16" letterSpacing="4"/><TextSharper/>
+                        </node>)");
+  const auto lastCorner = [&] { return node.Require<Label>().mesh().back().corners[1].x * node.scale.x; };
+  const float before = lastCorner();
+  driver.Frames(2);
+  EXPECT_NEAR(lastCorner(), before, 0.01);
+}
+
 }  // namespace
 }  // namespace game
