@@ -1,6 +1,7 @@
 #include "ui_toolkit/images/remote_image_ui.h"
 
 #include "engine/scene/fields.h"
+#include "framework/util/string_ex.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,7 @@ struct Wiring {
 bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 std::optional<std::string> UnlessBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n") == text.npos ? std::nullopt : std::optional(text);
+  return StringEx::IsNullOrWhiteSpace(text) ? std::nullopt : std::optional(text);
 }
 
 }  // namespace
