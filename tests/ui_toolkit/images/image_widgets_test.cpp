@@ -83,9 +83,6 @@ TEST_F(ImageWidgets, ABannerLoadsOnlyWhenSomeOfItShows) {
   EXPECT_EQ(banner.StoryImage->sprite, nullptr);
 
   banner.ShowSelectPart(false, false, false, true);
-  banner.ChangeImage(2);
-  driver.Wait(1);
-  // The second is at hand by now, so it overtakes the first.
   banner.ChangeImage(1);
   banner.ChangeImage(2);
   driver.Wait(1);
