@@ -4,10 +4,10 @@
 
 #include <limits>
 
+#include "framework/json/json_extensions.h"
+
 namespace game {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 template <class T>
 bool Holds(const Json& value) {
@@ -43,10 +43,20 @@ Json WriteList(const PrefsModel& model) {
   return list;
 }
 
+std::shared_ptr<const Json> TryParse(std::string_view text) {
+  try {
+    return JsonExtensions::Parse(text);
+  } catch (const JsonError&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 std::optional<PrefsModel> PrefsModel::FromJson(std::string_view text) {
-  const Json store = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const std::shared_ptr<const Json> parsed = TryParse(text);
+  if (!parsed) return std::nullopt;
+  const Json& store = *parsed;
   PrefsModel model;
   const bool sound = store.is_object() && ReadList<std::string>(store, "StringData", model) &&
                      ReadList<int>(store, "IntData", model) && ReadList<float>(store, "FloatData", model) &&

@@ -4,6 +4,7 @@
 
 #include "engine/core/utf.h"
 #include "framework/prefs/prefs_file.h"
+#include "framework/prefs/prefs_model.h"
 #include "support/engine_test.h"
 #include "support/failing_storage.h"
 
@@ -185,6 +186,11 @@ TEST_F(PrefsManagerTest, AUseBeforeTheKeyIsGivenLeavesAScrambledSaveAlone) {
   EXPECT_THROW(Prefs::GetInt("level"), std::logic_error);
   Prefs::Initialize(/*autoSave=*/true, kKey);
   EXPECT_EQ(Prefs::GetInt("level"), 7);
+}
+
+TEST(PrefsModel, EndlessNestingIsRefusedWithoutACrash) {
+  const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
+  EXPECT_FALSE(PrefsModel::FromJson(R"({"StringData":)" + nest + R"(,"IntData":[],"FloatData":[]})"));
 }
 
 TEST_F(PrefsManagerTest, NoFaultOfTheDiskLosesAnUnparsedFile) {
