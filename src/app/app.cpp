@@ -5,7 +5,7 @@
 #include "engine/layout/layout.h"
 #include "engine/platform/display.h"
 #include "framework/assets/assets_manager.h"
-#include "framework/assets/bundle_sources.h"
+#include "framework/assets/bundles/bundle_sources.h"
 #include "framework/prefs/prefs_manager.h"
 #include "framework/time/timer_manager.h"
 #include "framework/windows/ui_root.h"

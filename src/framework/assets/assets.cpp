@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "framework/assets/bundle_sources.h"
+#include "framework/assets/bundles/bundle_sources.h"
+#include "framework/assets/bundles/manifests.h"
 #include "framework/assets/handle_list.h"
-#include "framework/assets/manifests.h"
 #include "framework/assets/utility.h"
 #include "framework/assets/web_asset.h"
 

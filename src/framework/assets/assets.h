@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/assets/bundles.h"
+#include "framework/assets/bundles/bundles.h"
 #include "framework/assets/scene_asset.h"
 
 namespace game {

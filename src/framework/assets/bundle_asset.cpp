@@ -1,8 +1,8 @@
 #include "framework/assets/bundle_asset.h"
 
 #include "engine/resources/resources.h"
-#include "framework/assets/bundles.h"
-#include "framework/assets/manifests.h"
+#include "framework/assets/bundles/bundles.h"
+#include "framework/assets/bundles/manifests.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/assets/bundle.h"
+#include "framework/assets/bundles/bundle.h"
 
 namespace game {
 

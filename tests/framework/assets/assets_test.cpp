@@ -1,5 +1,5 @@
 #include "engine/layout/layout.h"
-#include "framework/assets/bundle_sources.h"
+#include "framework/assets/bundles/bundle_sources.h"
 #include "framework/assets/loader_test.h"
 
 namespace game {

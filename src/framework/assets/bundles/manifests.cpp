@@ -1,4 +1,4 @@
-#include "framework/assets/manifests.h"
+#include "framework/assets/bundles/manifests.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "framework/assets/bundle_sources.h"
+#include "framework/assets/bundles/bundle_sources.h"
 
 #include "framework/assets/assets.h"
 #include "framework/assets/utility.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/assets/bundle.h"
+#include "framework/assets/bundles/bundle.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "framework/assets/bundle.h"
+#include "framework/assets/bundles/bundle.h"
 
 #include "engine/engine.h"
 #include "engine/io/digest.h"

@@ -1,10 +1,10 @@
-#include "framework/assets/bundles.h"
+#include "framework/assets/bundles/bundles.h"
 
 #include <deque>
 
 #include "engine/core/log.h"
+#include "framework/assets/bundles/manifests.h"
 #include "framework/assets/handle_list.h"
-#include "framework/assets/manifests.h"
 
 namespace game {
 namespace {
