@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class ChannelData;
+
+// The run's identity and start-up flags. Written by the start-up, the phone bridge, the ping and the login;
+// read everywhere. One per running engine, so a test can start the game afresh.
+struct InitMark {
+  bool isNativeApp = false;
+  bool isAndroid = false;
+  bool isDebug = false;
+  bool isSDKInit = false;
+  std::string platform = "undefined";
+  int abType = 0;
+  bool isNew = true;
+  std::string brivexChannel;
+  // The one online flag: the ping sets it, and whatever may talk to the server reads it first.
+  bool hasNetwork = false;
+  bool isSDKLogin = false;
+  bool isRealName = false;
+  bool syncLocal = false;
+  std::string userId = "test";
+  std::optional<std::string> userName;
+  std::optional<std::string> userImg;
+  // Sent as `ver` with every request.
+  std::string version = "2.1.0";
+  std::string channel = "pubtest";
+
+  static InitMark& Instance();
+
+  // Computed on every read.
+  const ChannelData* channelConfig() const;
+  std::string assetVersion() const;
+  std::string gameId() const;
+  bool isAdPlatformAds() const;
+  bool wechatisOK() const;
+  bool wechatIsAuth() const;
+  bool wechatAvailable() const;
+};
+
+}  // namespace game
