@@ -75,7 +75,11 @@ Task<> HttpClient::Exchange(std::shared_ptr<HttpContext> context) {
   const RequestForm form = BuildForm(context->request, context->method, TimeUtil::ServerTime());
   while (context->retry >= 0) {
     co_await Attempt(context, form);
-    if (destroyed_) co_return;
+    // Like the queued ones: done, and no callback.
+    if (destroyed_) {
+      context->done = true;
+      co_return;
+    }
     --context->retry;
   }
   ReciveCtx(*context);
