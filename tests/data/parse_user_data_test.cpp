@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_links.h"
-#include "data/sync_local.h"
 #include "data/data_test.h"
+#include "data/sync_local.h"
 #include "framework/events/game_global.h"
 
 namespace game {
@@ -23,7 +23,8 @@ class ParseUserDataTest : public test::DataTest {
       calls.push_back(fmt::format("hours {} {}", start, end));
     };
     links.parseJudgeData = [this](const std::optional<JudgeInitData>& judge) {
-      calls.push_back(judge ? fmt::format("judge {} {}", judge->remainCount, judge->typoLastAt) : "judge none");
+      calls.push_back(judge ? fmt::format("judge {} {}", judge->remainCount, judge->typoLastAt)
+                            : "judge none");
     };
     Events().OnUserDataChange.Add(&owner, [this] { calls.push_back("changed"); });
   }
@@ -78,7 +79,8 @@ TEST_F(ParseUserDataTest, TheTunedConfigurationSetsTheChallengesOpening) {
   for (const auto& [conf, expected] : cases) {
     calls.clear();
     Parse(fmt::format(R"({{"eConf":{}}})", conf));
-    std::vector<std::string> wanted = {"dress true", "festival false", "changed", fmt::format("conf {}", conf)};
+    std::vector<std::string> wanted = {"dress true", "festival false", "changed",
+                                       fmt::format("conf {}", conf)};
     wanted.insert(wanted.end(), expected.begin(), expected.end());
     EXPECT_EQ(calls, wanted) << conf;
   }
