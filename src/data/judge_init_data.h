@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/json/json_codecs.h"
+
+namespace game {
+
+// The judge quiz's part of the server's user record ("activityData", "typo").
+struct JudgeInitData {
+  int remainCount = 0;
+  int64_t typoLastAt = 0;
+  int judgeStart = 0;
+  int judgeEnd = 0;
+  int judgeRewardCnt = 0;
+
+  void DescribeJson(JsonFields& json) {
+    JSON_FIELDS(json, remainCount, typoLastAt, judgeStart, judgeEnd, judgeRewardCnt);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/auto_level_conf.h"
+#include "data/record_change.h"
+#include "framework/common.h"
+#include "framework/json/json_codecs.h"
+
+namespace game {
+
+// The leaderboards own these rows; the player's data only keeps the last ones fetched.
+class ChallengeRankItemInfo;
+class DailyRankItemInfo;
+class RankItemInfo;
+
+// Worn and bought dress items, by dress type ("Adorn", ...).
+struct DressData {
+  std::map<std::string, int> makeup;
+  std::map<std::string, std::vector<int>> purchase;
+
+  void DescribeJson(JsonFields& json) { JSON_FIELDS(json, makeup, purchase); }
+};
+
+struct FestivalInfoData {
+  int coin = 0;                          // Owned.
+  int cost = 0;                          // Of one draw.
+  std::vector<std::string> lotteryList;  // Every prize of the draw.
+  std::vector<std::string> gainList;     // Those already won.
+  std::vector<std::string> endList;      // To hand out now that the festival is over.
+  std::vector<int> exts;                 // Extra random words handed out with them.
+  std::optional<std::string> desc;       // For the box of end prizes.
+  std::optional<std::string> title;
+
+  void DescribeJson(JsonFields& json) {
+    JSON_FIELDS(json, coin, cost, lotteryList, gainList, endList, exts, desc, title);
+  }
+};
+
+// The last leaderboard rows, so that a panel opened again shows them at once. Never saved.
+struct TempInfo {
+  std::vector<std::shared_ptr<ChallengeRankItemInfo>> challengeItemInfos;
+  std::vector<std::shared_ptr<DailyRankItemInfo>> dailyItemInfos;
+  std::vector<std::shared_ptr<RankItemInfo>> worldItemInfos;
+  std::vector<std::shared_ptr<RankItemInfo>> weekItemInfos;
+  std::vector<std::shared_ptr<RankItemInfo>> comboItemInfos;
+};
+
+// The player's profile and progress. The local save and the server's user record share its field names, so
+// one JSON form serves both. Times are Unix seconds.
+class PlayerData : public Object {
+ public:
+  // The rank-up that the home screen offers.
+  enum class NextLevelUpState {
+    NothingUpAble = 0,
+    RoleUpAble = 1,
+    WifeUpAble = 2,
+    HouseUpAble = 3,
+    FortuneGodUpAble = 4
+  };
+
+  static PlayerData& Instance();
+
+  // Needs the event hub.
+  PlayerData();
+
+  // The new player's values. Called once, before LoadFromLocal.
+  void Init();
+  // The save, the judge's state and the word book. Marks nothing as changed.
+  void LoadFromLocal();
+  void SaveToLocal();
+
+  // Compact, every saved field in order, absent values as null.
+  std::string Serialize() const;
+  // Lays the save over the model (see DescribeJson). Throws JsonError for a text that is no JSON object, and
+  // for a member of the wrong kind, in which case the members before it stay applied.
+  void Deserialize(std::string_view dataStr);
+
+  // The server's user record, or none, which only refreshes the dress. Throws JsonError as Deserialize does.
+  void ParseUserData(const Json* data, bool notifyDress);
+  // The same, for a resync that arrives while a level is played.
+  void ParseUserDataInGame(const Json* data, bool notifyDress);
+
+  // Saved fields are read and written under these names, in this order.
+  // Counters may come as text; `wives` is replaced, and `newDress` and the dress maps gain the types sent.
+  void DescribeJson(JsonFields& json);
+
+  int uid = 0;  // From the server; 0 until the first login.
+  std::optional<std::string> name;
+  int gender = 0;
+  std::optional<std::string> headImg;
+  int64_t loginAt = 0;
+  int64_t createAt = 0;
+  bool isAuth = false;       // Bound to WeChat.
+  int level = 1;             // The next level to play.
+  int round = 0;             // 1 while the current level is started and its energy spent.
+  int energy = 10;           // Above 99999 it counts as infinite.
+  int diamond = 0;           // Gold ingots.
+  int64_t lastUEnergyT = 0;  // The server time up to which the refill is credited.
+  int tipCnt = 0;
+  int roleLvl = 1;
+  int houseLvl = 1;
+  int fortuneGodLevel = 0;
+  std::vector<int> wives;  // Ordered by rank, lowest first.
+  int nextWife = 0;        // The next draw: a wife when positive, a consolation when 0 or less.
+  int marryCnt = 0;
+  int dayStartLvl = 1;
+  int flower = 0;
+  std::optional<std::string> questionId;  // The player's own uploaded level.
+  int quesAnsCnt = 0;
+  int64_t lastQuesT = 0;
+  std::optional<DressData> dress;
+  int poemGameLeft = 0;
+  int onlinePackCount = 0;
+  bool allowNotify = false;
+  bool hasGift = false;
+  // The level being played; not saved.
+  int finishScore = 0;
+  int curLevelMaxCombo = 0;
+  int curUseTipCnt = 0;
+  int usedServerTipCnt = 0;                           // Hints used that the server has not acknowledged.
+  std::map<std::string, std::vector<int>> newDress;   // Items not yet looked at, by dress type.
+  std::optional<std::set<std::string>> collectIdiom;  // The word book: not in the save, but under "idiom".
+  int64_t membership = 0;
+  bool isForeverMember = false;
+  TempInfo temp;            // Not saved.
+  bool hasHandled = false;  // Not saved: the model holds real data, from a save or the server.
+  int nianProgress = 0;
+  int fireProgress = 0;
+  int lastHasResultBossLevel = 0;
+  std::optional<FestivalInfoData> festivalInfo;
+  // The adaptive generator's state, written by the generator alone.
+  int autoLevelGrade = 0;
+  int autoLevelState = 0;
+  int autoLevelCurStateCnt = 0;
+  int curAutoLevel = 0;
+  std::optional<AutoLevelConf> curAutolevelConf;
+
+  // ---- Progress operations: energy, levels, tips, ranks, wives, dress, word book (progress/) ----
+  // ---- End of progress operations ----
+
+ private:
+  void Apply(const Json& data);
+  void ApplyOnlineConf(const Json& conf);
+  void MoveEngineSave();
+  void LoadSave();
+  void LoadWordBook();
+
+  bool isDressInited = false;  // The worn set has been announced once.
+  int nextUpdateLvl = 1;       // Where the next rank-up search starts.
+  // A stored save that could not be read and could not be set aside either: it must not be written over.
+  bool keepStoredSave_ = false;
+};
+
+// The same object, under its other name.
+struct UserData {
+  static PlayerData& me() { return PlayerData::Instance(); }
+};
+
+}  // namespace game
