@@ -64,11 +64,11 @@ void PlayerData::parseActivityData(const std::optional<JudgeInitData>& record) {
 }
 
 void PlayerData::ApplyOnlineConf(const Json& conf) {
-  if (const auto& sync = DataLinks::Instance().syncOnlineConf) sync(conf);
   try {
+    if (const auto& sync = DataLinks::Instance().syncOnlineConf) sync(conf);
     ConfigureChallenge(conf);
   } catch (const JsonError& error) {
-    LogError("The challenge's hours cannot be read: {}", error.what());
+    LogError("The tuned configuration cannot all be read: {}", error.what());
   }
 }
 
