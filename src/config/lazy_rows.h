@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/json/json_extensions.h"
+
+namespace game {
+
+namespace lazy_rows_detail {
+// Logs a row that does not decode, naming its table and key.
+void LogBadRow(std::string_view table, std::string_view key, const JsonError& error);
+}  // namespace lazy_rows_detail
+
+// A table whose rows stay JSON text until first asked for: {"key": "{...row...}", ...}.
+template <class K, class V>
+class LazyDictionary {
+ public:
+  // Throws JsonError when the text is not such an object; the table is then as it was.
+  void DecodeFromJson(std::string_view json, std::string_view table = {}) {
+    std::map<K, std::string> rows;
+    JsonExtensions::Populate(*JsonExtensions::Parse(json), rows);
+    raw = std::move(rows);
+    datas.clear();
+    name_ = table;
+  }
+
+  std::vector<K> Keys() const {
+    std::vector<K> keys;
+    keys.reserve(raw.size());
+    for (const auto& entry : raw) keys.push_back(entry.first);
+    return keys;
+  }
+  size_t Count() const { return raw.size(); }
+
+  // The same object at every lookup of a key. A row that does not decode is logged and answers null; it is
+  // not kept, so the next lookup tries again.
+  std::shared_ptr<V> TryGetValue(const K& key) {
+    if (const auto found = datas.find(key); found != datas.end()) return found->second;
+    const auto text = raw.find(key);
+    if (text == raw.end()) return nullptr;
+    try {
+      auto row = std::make_shared<V>(JsonExtensions::FromText<V>(text->second));
+      return datas[key] = std::move(row);
+    } catch (const JsonError& error) {
+      lazy_rows_detail::LogBadRow(name_, KeyText(key), error);
+      return nullptr;
+    }
+  }
+
+  std::map<K, std::shared_ptr<V>> datas;
+  std::map<K, std::string> raw;
+
+ private:
+  static std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return key;
+    } else {
+      return std::to_string(key);
+    }
+  }
+
+  std::string name_;
+};
+
+// A list whose items stay JSON text until first asked for: ["{...item...}", ...].
+template <class T>
+class LazyList {
+ public:
+  // Throws JsonError when the text is not such an array; the list is then as it was.
+  void DecodeFromJson(std::string_view json, std::string_view table = {}) {
+    std::vector<std::string> items;
+    JsonExtensions::Populate(*JsonExtensions::Parse(json), items);
+    raw = std::move(items);
+    datas.clear();
+    name_ = table;
+  }
+
+  int Count() const { return static_cast<int>(raw.size()); }
+
+  // Null outside 0 to Count() - 1, and for an item that does not decode (logged, and tried again next time).
+  std::shared_ptr<T> TryGetValue(int index) {
+    if (const auto found = datas.find(index); found != datas.end()) return found->second;
+    if (index < 0 || index >= Count()) return nullptr;
+    try {
+      auto item = std::make_shared<T>(JsonExtensions::FromText<T>(raw[static_cast<size_t>(index)]));
+      return datas[index] = std::move(item);
+    } catch (const JsonError& error) {
+      lazy_rows_detail::LogBadRow(name_, std::to_string(index), error);
+      return nullptr;
+    }
+  }
+
+  std::map<int, std::shared_ptr<T>> datas;
+  std::vector<std::string> raw;
+
+ private:
+  std::string name_;
+};
+
+}  // namespace game
