@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -31,6 +33,10 @@ struct InitMark {
   std::string channel = "pubtest";
 
   static InitMark& Instance();
+
+  // Versions compare as the numbers their digits make with the dots taken out, so "2.1.10" (2110) is newer
+  // than "2.2.0" (220). None for a text that is not digits and dots.
+  static std::optional<int64_t> VersionNumber(std::string_view version);
 
   // Computed on every read.
   const ChannelData* channelConfig() const;

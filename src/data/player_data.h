@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/auto_level_conf.h"
+#include "data/judge_init_data.h"
 #include "data/record_change.h"
 #include "framework/common.h"
 #include "framework/json/json_codecs.h"
@@ -83,10 +84,13 @@ class PlayerData : public Object {
   // for a member of the wrong kind, in which case the members before it stay applied.
   void Deserialize(std::string_view dataStr);
 
-  // The server's user record, or none, which only refreshes the dress. Throws JsonError as Deserialize does.
+  // The server's user record, or none, which only refreshes the dress. Throws JsonError for a record that is
+  // no object. A member of the wrong kind ends the apply there and is logged, and the rest runs as usual.
   void ParseUserData(const Json* data, bool notifyDress);
   // The same, for a resync that arrives while a level is played.
   void ParseUserDataInGame(const Json* data, bool notifyDress);
+  // Hands the judge's part of the record to the quiz; none clears it.
+  void parseActivityData(const std::optional<JudgeInitData>& record);
 
   // Saved fields are read and written under these names, in this order.
   // Counters may come as text; `wives` is replaced, and `newDress` and the dress maps gain the types sent.
@@ -149,6 +153,7 @@ class PlayerData : public Object {
  private:
   void Apply(const Json& data);
   void ApplyOnlineConf(const Json& conf);
+  void ApplyJudgeRecord(const Json& typo);
   void MoveEngineSave();
   void LoadSave();
   void LoadWordBook();
