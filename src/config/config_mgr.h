@@ -48,8 +48,9 @@ class ConfigMgr : public Object {
 
   // The one object for the whole run, on its defaults until the server says otherwise. Init resets it.
   OnlineConf& GetOnlineConf() const { return *onlineConf; }
-  // Lays an "eConf" over the configuration; one that does not fit is logged and changes nothing.
-  void SyncOnline(const Json& json);
+  // Lays an "eConf" over the configuration; one that does not fit is logged and changes nothing. Answers
+  // whether it was applied.
+  bool SyncOnline(const Json& json);
   // Fetches "eConf" from the server; a failure changes nothing, silently.
   Task<> SyncOnline();
 

@@ -65,9 +65,10 @@ class OnlineConf {
   int autoLevelStart = 60;
   int fortuneGodOpenLevel = 0;
 
-  // Lays a received "eConf" over this object: present keys replace, absent ones keep, records fill in place.
-  // A member of the wrong kind throws JsonError; the members before it stay applied.
-  void Sync(const Json& json);
+  // Lays a received "eConf" over this object: present keys replace, absent ones keep, records fill in place,
+  // maps gain entries and lists are replaced. One with a member of the wrong kind is logged and changes
+  // nothing; answers whether it was applied.
+  bool Sync(const Json& json);
 
   bool hasCombo() const;
   bool isShopOpen() const { return openItemIAP == "true"; }
@@ -76,11 +77,14 @@ class OnlineConf {
   bool IsTipBoxOpen() const { return openTipBox == "true"; }
   bool IsChallengeTipOpen() const { return openChallengeTip == "true"; }
   int GetFullAdvertisementStep() const { return fullAdStep; }
-  // adLimit read afresh; 0 when it is no decimal number.
+  // adLimit read afresh; the built-in 20 when it is no decimal number.
   int GetRewardAdLimit() const;
 
   // Every member the server may send; not flowWindow, fullAdStep or iap (which Sync fills by hand).
   void DescribeJson(JsonFields& json);
+
+ private:
+  void Apply(const Json& json);
 };
 
 }  // namespace game

@@ -1,10 +1,32 @@
 #include "net/http_client.h"
 
+#include "engine/core/log.h"
+#include "engine/core/scoped_flag.h"
+#include "engine/engine.h"
 #include "framework/dispatch/updater.h"
+#include "framework/time/time_util.h"
+#include "net/gzip.h"
+#include "net/reply_reader.h"
 
 namespace game {
+namespace {
 
-HttpClient::HttpClient() { Updater::Instance().OnPreUpdate.Add({this, &HttpClient::Update}); }
+// Real seconds: a reply must begin within the first, and may rest no longer than the second between bytes.
+constexpr double kFirstDeadline = 10;
+constexpr double kProgressDeadline = 5;
+// After an error of the transport, so that a dead network is not hammered.
+constexpr double kErrorPause = 2;
+constexpr char kNetworkError[] = "网络错误";
+
+double Now() { return Time::Instance().real(); }
+
+int RandomKey() { return Engine::Instance().random().Int(2, 250); }
+
+}  // namespace
+
+HttpClient::HttpClient() : keySource(RandomKey) {
+  Updater::Instance().OnPreUpdate.Add({this, &HttpClient::Update});
+}
 
 HttpClient::~HttpClient() = default;
 
@@ -21,7 +43,13 @@ std::shared_ptr<HttpContext> HttpClient::Send(std::string path, RequestFields da
   return context;
 }
 
-void HttpClient::Send(std::shared_ptr<HttpContext> context) { sendQueue_.push_back(std::move(context)); }
+void HttpClient::Send(std::shared_ptr<HttpContext> context) {
+  if (Url.empty()) {
+    Fail(*context, kNetworkError);
+    return ReciveCtx(*context);
+  }
+  sendQueue_.push_back(std::move(context));
+}
 
 void HttpClient::Destroy() {
   destroyed_ = true;
@@ -39,20 +67,70 @@ void HttpClient::Update() {
 }
 
 Task<> HttpClient::Exchange(std::shared_ptr<HttpContext> context) {
-  context->code = ResponseCode::TIMEOUT;
-  context->error = "网络错误";
+  // Dropped however this ends, so that one bad exchange cannot stop the queue.
+  const ScopedFlag busy(busy_);
+  const RequestForm form = BuildForm(context->request, context->method, TimeUtil::ServerTime());
+  while (context->retry >= 0) {
+    co_await Attempt(context, form);
+    if (destroyed_) co_return;
+    --context->retry;
+  }
   ReciveCtx(*context);
   co_await NextFrame();
-  busy_ = false;
+}
+
+Task<> HttpClient::Attempt(std::shared_ptr<HttpContext> context, RequestForm form) {
+  context->sendTime = TimeUtil::UnixNow();
+  const int key = keySource ? keySource() : RandomKey();
+  engine::HttpTransfer transfer = Engine::Instance().http().Start(
+      BuildHttpRequest(Url + context->path, context->method, form, context->request, key));
+  double deadline = Now() + kFirstDeadline;
+  uint64_t received = 0;
+  bool timedOut = false;
+  while (!transfer.done() && !timedOut) {
+    timedOut = Now() >= deadline;
+    if (transfer.receivedBytes() > received) {
+      received = transfer.receivedBytes();
+      deadline = Now() + kProgressDeadline;
+    }
+    if (!timedOut) co_await NextFrame();
+  }
+  if (destroyed_) co_return;
+  if (timedOut) {
+    Fail(*context, kNetworkError);
+    LogError("访问超时");
+  } else if (transfer.error() == engine::HttpError::TooLarge) {
+    FailUnreadable(*context, "the reply is larger than 10 MiB");
+  } else if (!transfer.succeeded()) {
+    Fail(*context, kNetworkError);
+    LogWarning("Err:{}", transfer.errorText());
+    co_await RealDelay(kErrorPause);
+  } else {
+    context->responseTxt = transfer.TakeBody();
+    if (context->method == HttpMethod::SAFE_POST) {
+      std::optional<std::string> text = Gzip::XorDecode(context->responseTxt);
+      if (!text) LogError("数据解密错误 {}", "the reply is no scrambled gzip stream");
+      context->responseTxt = text.value_or("");
+    }
+    if (ReadReply(*context, context->responseTxt)) context->retry = 0;
+  }
+}
+
+void HttpClient::Fail(HttpContext& context, std::string error) {
+  context.code = ResponseCode::TIMEOUT;
+  context.error = std::move(error);
 }
 
 void HttpClient::ReciveCtx(HttpContext& context) {
   if (destroyed_) return;
-  if (!context.dontCallbackOnError || context.code == ResponseCode::OK) {
-    if (context.callback && (!context.hasTarget || context.target)) context.callback(context);
-    OnResult.Raise(context);
-  }
-  context.done = true;
+  // Also when a callback fails, so that nobody waits for it for ever.
+  struct MarkDone {
+    HttpContext& context;
+    ~MarkDone() { context.done = true; }
+  } markDone{context};
+  if (context.dontCallbackOnError && context.code != ResponseCode::OK) return;
+  if (context.callback && (!context.hasTarget || context.target)) context.callback(context);
+  OnResult.Raise(context);
 }
 
 }  // namespace game

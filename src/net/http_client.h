@@ -7,6 +7,7 @@
 
 #include "framework/common.h"
 #include "net/http_context.h"
+#include "net/request_encoding.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ class HttpClient final : public Object {
  private:
   void Update();
   Task<> Exchange(std::shared_ptr<HttpContext> context);
+  Task<> Attempt(std::shared_ptr<HttpContext> context, RequestForm form);
+  void Fail(HttpContext& context, std::string error);
   void ReciveCtx(HttpContext& context);
 
   std::deque<std::shared_ptr<HttpContext>> sendQueue_;

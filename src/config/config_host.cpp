@@ -1,0 +1,14 @@
+#include "config/config_host.h"
+
+namespace game {
+namespace {
+
+Task<std::shared_ptr<const Json>> NoReply() { co_return nullptr; }
+
+}  // namespace
+
+Task<std::shared_ptr<const Json>> ConfigHost::OnlineSync(std::string, std::string) { return NoReply(); }
+
+Task<std::shared_ptr<const Json>> ConfigHost::FirstRange(int64_t, int, int) { return NoReply(); }
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "config/lazy_conf.h"
+
+#include "config/lazy_rows.h"
+#include "engine/core/log.h"
+#include "framework/assets/assets_manager.h"
+
+namespace game {
+
+namespace lazy_conf_detail {
+
+Task<std::optional<std::string>> LoadText(std::string path) {
+  const auto text = co_await AssetsManager::LoadAsync<TextAsset>(path);
+  if (!text) co_return std::nullopt;
+  co_return text->text;
+}
+
+std::string Describe(std::string_view path, std::string_view reason) {
+  return fmt::format("{}: {}", path, reason);
+}
+
+}  // namespace lazy_conf_detail
+
+namespace lazy_rows_detail {
+
+void LogBadRow(std::string_view table, std::string_view key, const JsonError& error) {
+  LogError("{} row {}: {}", table, key, error.what());
+}
+
+}  // namespace lazy_rows_detail
+
+}  // namespace game
