@@ -1,9 +1,9 @@
+#include "data/player_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/layout/layout.h"
 #include "engine/ui/image.h"
 #include "framework/assets/assets_manager.h"
-#include "framework/events/game_global.h"
 #include "framework/util/common_utils.h"
 #include "framework/util/log.h"
 #include "ui_toolkit/tween/tween_ext.h"
@@ -83,9 +83,10 @@ void PlayLanding(Node& parent, Vec2 at) {
 
 void Land(Node& icon, const std::shared_ptr<Batch>& batch) {
   icon.Destroy();
-  if (batch->energy) Events().OnEnergyChanged.Raise(1);
+  PlayerData& player = PlayerData::Instance();
+  if (batch->energy) player.FireEnergyChangedForUI(1);
   if (++batch->landed < batch->count) return;
-  if (batch->energy) Events().OnEnergyChanged.Raise(0);
+  if (batch->energy) player.FireEnergyChangedForUI(0);
   if (batch->parent) PlayLanding(*batch->parent, batch->flight.to);
 }
 
