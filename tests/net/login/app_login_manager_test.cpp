@@ -8,6 +8,7 @@
 #include "data/player_data.h"
 #include "data/sync_local.h"
 #include "framework/events/game_global.h"
+#include "framework/time/time_util.h"
 #include "net/http_client.h"
 #include "platform_bridge/analytics.h"
 #include "platform_bridge/native_interface.h"
@@ -29,10 +30,12 @@ constexpr char kRecord[] = R"({"uniqueId":"u1","userName":"阿明","isRealName":
 struct RecordingAnalytics : AnalyticsSdk {
   void Login(const std::string& id) override { logins.push_back(id); }
   void SetUserProperties(const Json& properties) override { user = properties; }
+  void SetUserPropertiesOnce(const Json& properties) override { once = properties; }
   std::string DistinctId() override { return "d-1"; }
 
   std::vector<std::string> logins;
   Json user;
+  Json once;
 };
 
 // A phone with a companion, and a game server whose answers the test sets by route.
@@ -100,7 +103,7 @@ class LoginTest : public test::WindowTest {
   int wxLogins = 0;
   std::mutex mutex;
   std::map<std::string, std::string> replies{
-      {kPull, R"({"errcode":0,"data":{"uid":77,"name":"阿明","level":12,"loginAt":1760000000}})"}};
+      {kPull, R"({"errcode":0,"data":{"uid":77,"name":"阿明","level":12,"createAt":1760000000}})"}};
   std::vector<std::pair<std::string, std::string>> requests;
   test::LoopbackServer server{[this](httplib::Server& routes) {
     routes.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -123,6 +126,8 @@ TEST_F(LoginTest, AFreshInstallPushesThenPullsEvenWhenThePushFailed) {
   EXPECT_THAT(companion, ElementsAre("SDKLogin", "getIMEI", "TrackerLogin", "TrackerRegister"));
   EXPECT_THAT(analytics->logins, ElementsAre("77"));
   EXPECT_EQ(analytics->user.at("lvl"), 12);
+  EXPECT_EQ(analytics->user.at("isNew"), "false");
+  EXPECT_EQ(analytics->once.at("createTime"), "2025-10-09 16:53:20") << "in local time";
 
   const std::string login = BodyOf(kAppLogin);
   for (const char* field :
@@ -157,7 +162,7 @@ TEST_F(LoginTest, ASwitchToTheBoundAccountOnlyPulls) {
   PlayerData::Instance().level = 40;
   SyncLocal::SetDataChanged(true);
   Forget();
-  Answer(kPull, R"({"errcode":0,"data":{"uid":88,"name":"阿华","level":3}})");
+  Answer(kPull, R"({"errcode":0,"data":{"uid":88,"name":"阿华","level":3,"loginAt":1760000000}})");
   EXPECT_TRUE(
       WechatAnswers(R"({"error":"-10003","userInfo":"{\"uniqueId\":\"u2\",\"userName\":\"阿华\"}"})"));
   EXPECT_THAT(Sent(), ElementsAre(kChoose, kAppLogin, kPull));
@@ -165,6 +170,7 @@ TEST_F(LoginTest, ASwitchToTheBoundAccountOnlyPulls) {
   EXPECT_THAT(BodyOf(kChoose), testing::HasSubstr("uniqueId1=u1&uniqueId2=u2"));
   EXPECT_EQ(InitMark::Instance().userId, "u2");
   EXPECT_EQ(PlayerData::Instance().level, 3) << "the kept account's progress";
+  EXPECT_NEAR(TimeUtil::ServerTime(), 1760000000, 5);
   EXPECT_TRUE(PlayerData::Instance().isAuth);
   EXPECT_TRUE(driver.Sees("登录成功"));
   EXPECT_EQ(wxLogins, 1);
@@ -266,6 +272,16 @@ TEST_F(LoginTest, WithoutACompanionTheLocalChangesGoFirst) {
   Await(AppLoginManager::TryCallServer(true));
   EXPECT_THAT(Sent(), ElementsAre(kPush, kPush, kPull));
   EXPECT_TRUE(Logged("before test login"));
+}
+
+TEST_F(LoginTest, KeyInfoRefreshesThePlayerOrSaysItFailed) {
+  Answer("/game/player/keyInfo", R"({"errcode":0,"data":{"diamond":31}})");
+  Await(AppLoginManager::TrySyncKeyInfo());
+  EXPECT_EQ(PlayerData::Instance().diamond, 31);
+  Answer("/game/player/keyInfo", R"({"errcode":9,"errmsg":"稍后再试"})");
+  Await(AppLoginManager::TrySyncKeyInfo());
+  EXPECT_TRUE(driver.Sees("请求失败稍后再试"));
+  EXPECT_EQ(PlayerData::Instance().diamond, 31);
 }
 
 TEST_F(LoginTest, ARecordWithoutAnAccountIsAskedForAgainWhileOnline) {
