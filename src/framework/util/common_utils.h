@@ -15,7 +15,7 @@
 
 namespace game {
 
-// What the shared helpers need of features that are built above them. The app, or the feature itself, fills
+// What the shared utilities need of features that are built above them. The app, or the feature itself, fills
 // these in; one left empty is skipped.
 struct CommonLinks {
   static CommonLinks& Instance() { return Singleton<CommonLinks>(); }
@@ -26,7 +26,7 @@ struct CommonLinks {
   std::function<Node*()> flyParent;
 };
 
-// Helpers that every panel shares: sending a request with the spinner and the retry dialog, toasts, the
+// What every panel shares: sending a request with the spinner and the retry dialog, toasts, the
 // flying rewards, the pop-in of list items, and the counters that start afresh each day.
 class CommonUtils {
  public:
