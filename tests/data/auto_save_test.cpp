@@ -11,6 +11,7 @@
 #include "framework/events/game_global.h"
 #include "framework/prefs/prefs_manager.h"
 #include "framework/time/time_util.h"
+#include "support/failing_storage.h"
 #include "support/window_test.h"
 
 namespace game {
@@ -168,6 +169,42 @@ TEST_F(AutoSaveTest, ClearedDataIsNeverSavedAgain) {
   engine().Quit();
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(StoredLevel(), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class AutoSaveOnFailingDiskTest : public test::PlayTest {
+ protected:
+  void Start() {
+    running.emplace(engine::EngineSetup{clock, disk, dataFolder.path()});
+    PrefsManager::Initialize(/*autoSave=*/true, "kv_prelm");
+    PlayerData::Instance().Init();
+    InitMark::Instance().hasNetwork = true;
+  }
+
+  test::FailingStorage disk;
+  std::optional<engine::Engine> running;
+};
+
+TEST_F(AutoSaveOnFailingDiskTest, ASaveTheDiskRefusedIsTriedAgainAfterAWhile) {
+  Start();
+  engine::Scene::Instance().root().Add<AutoSave>();
+  Events().OnDataVerified.Raise();
+  PlayerData::Instance().level = 3;
+  SyncLocal::SetDataChanged(true);
+  disk.FailAt(0, test::FailingStorage::Fault::Lasting);
+  driver.Frames(2);
+  EXPECT_TRUE(Logged("cannot be saved"));
+  disk.Repair();
+  driver.Wait(1.5);
+  running.reset();
+  Start();
+  PlayerData::Instance().LoadFromLocal();
+  EXPECT_EQ(PlayerData::Instance().level, 3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "config/config_mgr.h"
 #include "data/data_links.h"
 #include "data/data_test.h"
 #include "data/init_mark.h"
@@ -9,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-class LegacyImportTest : public test::DataTest {
+class LegacyImportTest : public test::DataTestWithTables {
  protected:
   LegacyImportTest() {
     player().Init();
@@ -17,7 +18,6 @@ class LegacyImportTest : public test::DataTest {
     DataLinks& links = DataLinks::Instance();
     links.reqLocalData = [this] { return ++asked, nativeSave; };
     links.getLegacyWebSave = [this] { return ++asked, webSave; };
-    links.hasWife = [](int id) { return id < 100; };
     links.importJudgeState = [this](const LegacyJudgeState& state) { judge = state; };
     links.importChipState = [this](const LegacyChipState& state) { chips = state; };
   }
@@ -52,6 +52,7 @@ TEST_F(LegacyImportTest, OffIosNothingIsAskedAndNothingMarked) {
 }
 
 TEST_F(LegacyImportTest, TheNativeSaveGivesTheRanksAndTheWivesTheTableKnows) {
+  ASSERT_EQ(Await(ConfigMgr::Instance().Init()), "");
   player().wives = {1};
   nativeSave = R"({"level":30,"roleLvl":4,"wives":"3,200,7"})";
   SyncLocal::LoadLegacyNativeSave(player());

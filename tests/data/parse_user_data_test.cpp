@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "config/config_mgr.h"
 #include "data/data_links.h"
 #include "data/data_test.h"
 #include "data/sync_local.h"
@@ -17,7 +18,6 @@ class ParseUserDataTest : public test::DataTest {
     DataLinks& links = DataLinks::Instance();
     links.parseDressData = [this](bool notify) { calls.push_back(fmt::format("dress {}", notify)); };
     links.syncFestivalData = [this](bool retry) { calls.push_back(fmt::format("festival {}", retry)); };
-    links.syncOnlineConf = [this](const Json& conf) { calls.push_back("conf " + conf.dump()); };
     links.challengeConfigOpen = [this](bool open) { calls.push_back(fmt::format("open {}", open)); };
     links.challengeConfigOpenHour = [this](int start, int end) {
       calls.push_back(fmt::format("hours {} {}", start, end));
@@ -79,11 +79,20 @@ TEST_F(ParseUserDataTest, TheTunedConfigurationSetsTheChallengesOpening) {
   for (const auto& [conf, expected] : cases) {
     calls.clear();
     Parse(fmt::format(R"({{"eConf":{}}})", conf));
-    std::vector<std::string> wanted = {"dress true", "festival false", "changed",
-                                       fmt::format("conf {}", conf)};
+    std::vector<std::string> wanted = {"dress true", "festival false", "changed"};
     wanted.insert(wanted.end(), expected.begin(), expected.end());
     EXPECT_EQ(calls, wanted) << conf;
   }
+}
+
+TEST_F(ParseUserDataTest, TheTunedConfigurationTakesEffect) {
+  const OnlineConf& conf = ConfigMgr::Instance().GetOnlineConf();
+  Parse(R"({"eConf":{"maxE":12,"challOpen":false}})");
+  EXPECT_EQ(conf.maxE, 12);
+  EXPECT_FALSE(conf.challOpen);
+  Parse(R"({"eConf":{"maxE":"many"}})");
+  EXPECT_EQ(conf.maxE, 12);
+  EXPECT_TRUE(player().hasHandled);
 }
 
 TEST_F(ParseUserDataTest, TheJudgesRecordGoesToTheQuizWhenItIsThere) {
@@ -128,7 +137,7 @@ TEST_F(ParseUserDataTest, ARecordThatIsNoObjectChangesNothing) {
 
 TEST_F(ParseUserDataTest, ARecordAppliedBehindTheClosedGateLeavesItOpenHoweverItEnds) {
   SyncLocal::SetDataChanged(false);
-  DataLinks::Instance().syncOnlineConf = [](const Json&) { throw std::runtime_error("the tables are busy"); };
+  DataLinks::Instance().challengeConfigOpen = [](bool) { throw std::runtime_error("the challenge is busy"); };
   try {
     const SyncLocal::ClosedGate gate;
     Parse(R"({"uid":1,"eConf":{}})");
