@@ -11,6 +11,7 @@
 
 #include "data/auto_level_conf.h"
 #include "data/judge_init_data.h"
+#include "data/progress/progress_types.h"
 #include "data/record_change.h"
 #include "framework/common.h"
 #include "framework/json/json_codecs.h"
@@ -151,6 +152,126 @@ class PlayerData : public Object {
   std::optional<AutoLevelConf> curAutolevelConf;
 
   // ---- Progress operations: energy, levels, tips, ranks, wives, dress, word book (progress/) ----
+  // Each change raises the local-change flag. Reports to the server go out only online, run in the background
+  // and are not retried: the next login pushes the whole progress anyway.
+
+  // Energy. A negative count spends; the flag also tells the energy bar.
+  void AddEnergy(int count, bool fireChnaged);
+  // The energy bar animates the change; 0 makes it read the count again.
+  void FireEnergyChangedForUI(int add);
+  bool UseEnergy(int cnt);
+  bool HasEnergy(int cnt) const { return energy >= cnt; }
+  bool IsEnergyInfinite() const { return energy > 99999; }
+  // Seconds for one point to refill.
+  int GetEnergyRecoverT() const;
+  // The refill by time, once a second.
+  void UpdateEnergy();
+  int GetFreeEnergy(int add);
+  Task<> SendGetEnergy();
+
+  // The current level: started once its energy is spent, passed by PassRound.
+  bool isUnlocked() const { return round != 0; }
+  // Starts the current level; false, with a notice, when there is none or no energy.
+  bool UnlockLvl();
+  // Reports a start and keeps the server's answer.
+  Task<> SendUnlockLevel(int lvl);
+  std::optional<RedUnlockInfo> GetLevelSaveInfo() const;
+  std::optional<RedBagInfo> GetLevelRedBagInfo() const;
+  // The level's cash bag was taken; its token stays.
+  void ClearLevelRedInfo();
+  // The level lastLevel is done, with specialCount gold ingots, or festival coins in a festival level.
+  void PassRound(int lastLevel, int specialCount);
+  Task<> SendPassLevel(int goldCount, int festivalCoin);
+  // A SpecialLevelMod: 5 festival, 4 boss, 3 gold or 0.
+  int GetCurSpecialLevelMod();
+
+  // Hints and currencies.
+  bool CanUseTips() const { return tipCnt > 0; }
+  bool UseTips();
+  Task<> SendUseTip();
+  void AddTipCnt(int count, bool needFire);
+  void AddDiamond(int count);
+  void AddFestival(int count);
+
+  // Membership and identity.
+  bool IsVIP() const;
+  bool isLifeVIP() const { return isForeverMember; }
+  std::string GetUidStr() const { return std::to_string(uid); }
+  // The id shown to the player.
+  int64_t GetFakeUid() const;
+
+  // Special levels.
+  bool IsGoldOpen() const;
+  // Levels to the next gold level; -1 when none is within ten or they are closed.
+  int GoldLevelCD();
+  bool IsGoldLevel();
+  bool IsBossOpen() const;
+  bool IsBossLevel();
+  void RecordBossLevel(int bossLevel) { lastHasResultBossLevel = bossLevel; }
+  bool IsFestivalOpen() const;
+  // Every prize of the festival draw won.
+  bool IsFestivalComplete() const;
+  bool IsGetFestival(const std::string& id) const;
+
+  // Ranks of the hero, the house and the fortune god.
+  bool CanPlayerUpgradeStatus() const;
+  // The next rank-up row ahead of the player; null when none.
+  const ConfLvl* FindNextLevelUpConf() const;
+  NextLevelUpState findNextLevelUpState();
+  Task<bool> UpgradeRoleLvl();
+  Task<> SendUpdateRole();
+  bool UpgradeHouseLvl();
+  Task<> SendUpdateHouse();
+  bool CanFortuneGodUpgrade() const;
+  bool UpgradeFortuneGodLevel();
+  bool IsFortuneGodOpen() const;
+
+  // Wives.
+  int GetWifeCnt() const { return static_cast<int>(wives.size()); }
+  int GetSinceWifeCnt() const { return marryCnt; }
+  std::vector<int> GetWifeIdArr() const { return wives; }
+  // Draws again when the coming wife is already owned.
+  int GetSafeNextWife();
+  // The new wife's place in `wives`, or -1 for a consolation of energy or hints.
+  int MarryWife();
+  // Inserts by rank, after those of equal rank; answers the place.
+  int AddWife(int newWife);
+  Task<> SendMarryWife();
+
+  // Dress-up.
+  Task<> ParseDressData(bool forceNotify);
+  // The worn item of a type; 0 for an "Adorn" that is not worn, otherwise at least 1.
+  int GetDressedId(const std::string& type) const;
+  const ConfDressInfo* GetDressConfig(const std::string& type, int id) const;
+  bool IsDressNew() const;
+  bool IsDressNew(const std::string& type) const;
+  bool IsDressNew(const std::string& type, int id) const;
+  // The player has looked at the item.
+  void OnDressOld(const std::string& type, int id);
+  // Marks the items that reaching `newLevel` (else the current level) unlocks.
+  void CheckDressNew(std::optional<int> newLevel = std::nullopt);
+  void CheckPurchaseDressNewWhenSync(const std::map<std::string, std::vector<int>>* oldPurchase,
+                                     const std::map<std::string, std::vector<int>>& newPurchase);
+
+  // The word book. The two changes answer a message for a toast, or none when done.
+  bool IsIdiomRecorded(const std::string& idiom) const;
+  std::optional<std::string> RecordIdiom(const std::string& idiom);
+  std::optional<std::string> DelIdiom(const std::string& idiom);
+  Task<> SendRecordIdiom(std::string idiom);
+  Task<> SendDelIdiom(std::string idiom);
+  // Reports a wrong idiom, once.
+  void ReportIdiom(const std::string& idiom);
+  bool IdiomHaveReport(const std::string& word) const;
+  // Sends the changes made offline and takes in the server's book.
+  Task<> SyncIdiomBook();
+
+  // Gifts and events.
+  // Takes the gifts waiting on the server into the reward popup; true when there were any.
+  Task<bool> CheckHasGift(bool force, Vec2 pos);
+  Task<> SyncFestivalData(bool needReTry);
+  Task<> SyncNewYearData();
+  // A boss level won.
+  void AddSpringProgress();
   // ---- End of progress operations ----
 
  private:

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the player's progress operations name in their declarations.
+#include "data/progress/level_red_info.h"
+
+namespace game {
+
+struct ConfDressInfo;
+struct ConfLvl;
+
+}  // namespace game
