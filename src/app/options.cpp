@@ -17,7 +17,7 @@ namespace {
 
 void AddServerOptions(CLI::App& parser, Options& options) {
   const CLI::Validator address([](const std::string& url) { return ServerAddressFault(url).value_or(""); },
-                               "URL", "server address");
+                               "", "server address");
   CLI::Option* server = parser.add_option("--server", options.server, "Plays against the game server at URL")
                             ->check(address)
                             ->type_name("URL");
@@ -25,7 +25,8 @@ void AddServerOptions(CLI::App& parser, Options& options) {
   const std::map<std::string, RunningEvent> events = {
       {"none", RunningEvent::None}, {"spring", RunningEvent::Spring}, {"festival", RunningEvent::Festival}};
   parser.add_option("--event", options.event, "The event that the game's own server runs")
-      ->transform(CLI::CheckedTransformer(events))
+      ->transform(CLI::CheckedTransformer(events).description(""))
+      ->type_name("none|spring|festival")
       ->excludes(server)
       ->excludes(offline);
   offline->excludes(server);
