@@ -2,6 +2,8 @@
 
 #include "app/build_settings.h"
 #include "app/loading.h"
+#include "app/server_address.h"
+#include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/platform/display.h"
 #include "framework/assets/assets_manager.h"
@@ -10,6 +12,7 @@
 #include "framework/time/timer_manager.h"
 #include "framework/windows/ui_root.h"
 #include "net/download/remote_images.h"
+#include "sandbox/game_server.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
@@ -41,6 +44,29 @@ void ShowFirstScene(Engine& engine) {
   loading.Require<Loading>().version->SetText(kVersion);
 }
 
+sandbox::Event EventOf(RunningEvent event) {
+  switch (event) {
+    case RunningEvent::None: return sandbox::Event::None;
+    case RunningEvent::Spring: return sandbox::Event::Spring;
+    case RunningEvent::Festival: return sandbox::Event::Festival;
+  }
+  return sandbox::Event::None;
+}
+
+sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::filesystem::path& content) {
+  const Clock& clock = setup.clock;
+  return {.dataFolder = setup.options.dataFolder,
+          .tablesFolder = content / "Assets/Res/Configs",
+          .picturesFolder = content / "Assets/Res/Textures/Posters",
+          .event = EventOf(setup.options.event),
+          .clock =
+              [&clock] {
+                return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
+              },
+          .seed = setup.seed,
+          .log = [](std::string_view line) { engine::LogWarning("{}", line); }};
+}
+
 }  // namespace
 
 App::App(const AppSetup& setup)
@@ -50,12 +76,29 @@ App::App(const AppSetup& setup)
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
   if (!setup.headless) SetWindowIcon(engine_);
+  ChooseServer(setup);
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   ShowFirstScene(engine_);
   TimerManager::Initialize();
   AssetsManager::Initialize();
   ConnectRemoteImages();
+}
+
+App::~App() = default;
+
+void App::ChooseServer(const AppSetup& setup) {
+  if (setup.options.offline) return;
+  if (!setup.options.server.empty()) {
+    serverUrl_ = ServerRoot(setup.options.server);
+    return;
+  }
+  localServer_ = std::make_unique<sandbox::GameServer>();
+  try {
+    serverUrl_ = localServer_->Start(LocalServerOptions(setup, contentFolder_));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(std::string("the game's own server cannot start: ") + error.what());
+  }
 }
 
 }  // namespace game

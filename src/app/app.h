@@ -5,6 +5,10 @@
 #include "engine/io/folder_lock.h"
 #include "framework/common.h"
 
+namespace sandbox {
+class GameServer;
+}
+
 namespace game {
 
 // What the program, or a test in its place, gives the game. The clock and the storage must outlive the App.
@@ -23,13 +27,23 @@ class App {
   // Throws std::runtime_error, with one line for the player and before any save is touched, when the content
   // is missing, the data folder is unwritable or in use, or there is no display.
   explicit App(const AppSetup& setup);
+  ~App();
 
   Engine& engine() { return engine_; }
+  // The root of the game server that this run talks to, ending in "/"; empty when it plays offline.
+  const std::string& serverUrl() const { return serverUrl_; }
+  // The server that runs inside this process unless another or none was asked for; null otherwise.
+  sandbox::GameServer* localServer() { return localServer_.get(); }
 
  private:
+  void ChooseServer(const AppSetup& setup);
+
   std::filesystem::path contentFolder_;
   FolderLock lock_;
   Engine engine_;
+  // Stops before the engine goes, as a server would that the game merely loses.
+  std::unique_ptr<sandbox::GameServer> localServer_;
+  std::string serverUrl_;
 };
 
 }  // namespace game

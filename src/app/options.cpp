@@ -4,12 +4,35 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "app/build_settings.h"
+#include "app/server_address.h"
 
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void AddServerOptions(CLI::App& parser, Options& options) {
+  const CLI::Validator address([](const std::string& url) { return ServerAddressFault(url).value_or(""); },
+                               "", "server address");
+  CLI::Option* server = parser.add_option("--server", options.server, "Plays against the game server at URL")
+                            ->check(address)
+                            ->type_name("URL");
+  CLI::Option* offline = parser.add_flag("--offline", options.offline, "Plays without a game server");
+  const std::map<std::string, RunningEvent> events = {
+      {"none", RunningEvent::None}, {"spring", RunningEvent::Spring}, {"festival", RunningEvent::Festival}};
+  parser.add_option("--event", options.event, "The event that the game's own server runs")
+      ->transform(CLI::CheckedTransformer(events).description(""))
+      ->type_name("none|spring|festival")
+      ->excludes(server)
+      ->excludes(offline);
+  offline->excludes(server);
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, const std::string& description,
                                 Options& options, const std::function<void(CLI::App&)>& extend) {
@@ -17,6 +40,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, const std::st
   CLI::App parser(description, program);
   parser.set_version_flag("--version", fmt::format("{} {}", program, kVersion));
   parser.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+  AddServerOptions(parser, options);
   if (extend) extend(parser);
   try {
     parser.parse(argc, argv);

@@ -11,9 +11,17 @@ class App;
 
 namespace game {
 
+// The event that the game server inside the program runs.
+enum class RunningEvent { None, Spring, Festival };
+
 struct Options {
   // Empty unless given.
   std::filesystem::path dataFolder;
+  // The root of another game server; empty for the one that the game starts inside itself.
+  std::string server;
+  // Plays with no server at all.
+  bool offline = false;
+  RunningEvent event = RunningEvent::None;
 };
 
 // Reads the command line into `options`; a tool adds options of its own through `extend`. Answers an exit

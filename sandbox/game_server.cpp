@@ -1,0 +1,97 @@
+#include "sandbox/game_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "sandbox/service.h"
+
+namespace sandbox {
+namespace {
+
+// The server answers one request at a time anyway; a second thread lets a delayed one wait aside.
+constexpr size_t kThreads = 2;
+constexpr size_t kLargestBody = 1 << 20;
+
+std::string QueryOf(const std::string& target) {
+  const size_t mark = target.find('?');
+  return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
+void Answer(const HttpAnswer& answer, httplib::Response& response) {
+  response.status = answer.status;
+  if (!answer.cut) return response.set_content(answer.body, answer.contentType);
+  response.set_content_provider(answer.body.size(), answer.contentType,
+                                [body = answer.body](size_t, size_t, httplib::DataSink& sink) {
+                                  sink.write(body.data(), body.size() / 2);
+                                  return false;
+                                });
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+  httplib::Server http;
+  std::thread thread;
+  std::unique_ptr<Service> service;
+  std::string url;
+
+  void Handle(const httplib::Request& request, httplib::Response& response) {
+    const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
+    Answer(service->Handle({request.method == "POST", path, QueryOf(request.target), request.body}),
+           response);
+  }
+};
+
+GameServer::GameServer() = default;
+
+GameServer::~GameServer() { Stop(); }
+
+std::string GameServer::Start(ServerOptions options) {
+  Stop();
+  auto impl = std::make_unique<Impl>();
+  impl->http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  // An idle connection would hold up the stop for seconds.
+  impl->http.set_keep_alive_max_count(1);
+  impl->http.set_payload_max_length(kLargestBody);
+  const int port = impl->http.bind_to_any_port("127.0.0.1");
+  if (port < 0) throw std::runtime_error("the local server found no free loopback port");
+  impl->url = fmt::format("http://127.0.0.1:{}/", port);
+  impl->service = std::make_unique<Service>(options, impl->url);
+  const auto handle = [raw = impl.get()](const httplib::Request& request, httplib::Response& response) {
+    raw->Handle(request, response);
+  };
+  impl->http.Get(".*", handle);
+  impl->http.Post(".*", handle);
+  impl->thread = std::thread([raw = impl.get()] { raw->http.listen_after_bind(); });
+  // A stop that came before the server ran would be lost.
+  while (!impl->http.is_running()) std::this_thread::yield();
+  impl_ = std::move(impl);
+  url_ = impl_->url;
+  return url_;
+}
+
+void GameServer::Stop() {
+  if (!impl_) return;
+  impl_->http.stop();
+  impl_->thread.join();
+  impl_.reset();
+  url_.clear();
+}
+
+bool GameServer::running() const { return impl_ != nullptr; }
+
+void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outcome)); }
+void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
+void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
+
+void GameServer::SeedPlayer(const std::string& userId, int level) {
+  impl_->service->SeedPlayer(userId, level);
+}
+
+void GameServer::AddGift(const std::string& userId, int gtype, int gid, int count) {
+  impl_->service->AddGift(userId, gtype, gid, count);
+}
+
+}  // namespace sandbox

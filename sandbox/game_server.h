@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sandbox/rules/event.h"
+
+namespace sandbox {
+
+struct ServerOptions {
+  // Where the server keeps its SQLite file.
+  std::filesystem::path dataFolder;
+  // The game's built tables (upgrade, wife and decorate), which the rank, wedding and dress rules read.
+  std::filesystem::path tablesFolder;
+  // The posters, one of which the announcement board shows. Without it the board shows nothing.
+  std::filesystem::path picturesFolder;
+  Event event = Event::None;
+  // Unix seconds, read from the server's threads. The system clock when empty.
+  std::function<int64_t()> clock;
+  uint64_t seed = 0;
+  // Called from the server's threads.
+  std::function<void(std::string_view)> log;
+};
+
+// What a test makes the next requests meet.
+struct Outcome {
+  enum class Kind {
+    // HTTP 503 before anything is read; nothing changes.
+    Outage,
+    // HTTP 200 with this errcode and errmsg; nothing changes.
+    Refusal,
+    // The request is carried out, but its reply breaks off half way, as when the line drops.
+    EarlyClose,
+  };
+  Kind kind = Kind::Outage;
+  // A route such as "game/player/pass_earn"; empty for every route.
+  std::string route;
+  // How many requests it meets; 0 for all until cleared.
+  int times = 1;
+  int errcode = 49001;
+  std::string errmsg = "服务器繁忙，请稍后再试";
+};
+
+// The game server that the game starts inside its own process when no other is named: real HTTP on a free
+// loopback port, with the wire encodings, routes and rules that the client expects, and its state in SQLite.
+// Each request is one transaction, so a refused or malformed one changes nothing.
+class GameServer {
+ public:
+  GameServer();
+  // Stops it.
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // Answers the server's root, "http://127.0.0.1:PORT/". Throws std::runtime_error, with a reason, when the
+  // tables cannot be read, the data folder cannot hold the database or no port is free.
+  std::string Start(ServerOptions options);
+  // Waits for the requests being answered. Starting again later takes up the same data.
+  void Stop();
+  bool running() const;
+  // Empty while stopped.
+  const std::string& url() const { return url_; }
+
+  void Script(Outcome outcome);
+  // Every request waits this long, in real time, before it is read.
+  void SetDelay(std::chrono::milliseconds delay);
+  void ClearScripts();
+
+  // Makes the account of `userId` a player at `level`: the ranks and weddings due by then, the next bride
+  // drawn, and energy, hints and ingots to spare. The account is made when it does not exist.
+  void SeedPlayer(const std::string& userId, int level);
+  // Leaves something for the player to take with gift/take.
+  void AddGift(const std::string& userId, int gtype, int gid, int count);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string url_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,146 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+#include "sandbox/routes/context.h"
+#include "sandbox/routes/handlers.h"
+#include "sandbox/rules/econf.h"
+#include "sandbox/rules/progress_push.h"
+#include "sandbox/rules/random.h"
+#include "sandbox/rules/tables.h"
+#include "sandbox/store/store.h"
+#include "sandbox/wire/envelope.h"
+#include "sandbox/wire/errors.h"
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+int Counter(const Fields& fields, std::string_view name, int most = std::numeric_limits<int>::max()) {
+  const int value = fields.Int(name);
+  if (value < 0 || value > most) throw Malformed(fmt::format("the field {} is out of range", name));
+  return value;
+}
+
+std::vector<int> WifeList(const Context& context) {
+  std::vector<int> wives;
+  const std::string text = context.fields.OptionalText("wives").value_or("");
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view item = std::string_view(text).substr(start, end - start);
+    int wife = 0;
+    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), wife);
+    if (error != std::errc() || stop != item.data() + item.size())
+      throw Malformed("the wives are not numbers");
+    if (!context.tables.Wife(wife) || std::ranges::count(wives, wife))
+      throw Malformed("the wives name one who is not in the table, or one twice");
+    wives.push_back(wife);
+    start = end + 1;
+  }
+  return wives;
+}
+
+ProgressPush ReadPush(const Context& context) {
+  const Fields& f = context.fields;
+  ProgressPush push{
+      .level = std::max(1, Counter(f, "level", kTopLevel + 1)),
+      .round = Counter(f, "round", 1),
+      .roleLvl = std::max(1, Counter(f, "roleLevel", context.tables.MaxHero())),
+      .houseLvl = std::max(1, Counter(f, "houseLevel", context.tables.MaxHouse())),
+      .wives = WifeList(context),
+      .energy = Counter(f, "energy"),
+      .lastUEnergyT = f.Long("lastUEnergyT"),
+      .nextWife = f.Int("nextWifeId"),
+      .marryCnt = Counter(f, "marryCnt"),
+      .tipCnt = Counter(f, "serverTipCnt"),
+      .diamond = Counter(f, "diamond"),
+      .festivalCoin = Counter(f, "festivalCoin"),
+      .fortuneGodLevel = Counter(f, "fortuneGodLevel"),
+      .judge = {Counter(f, "remainCount"), f.Long("typoLastAt"), Counter(f, "localPassedCount")}};
+  Counter(f, "usedServerTipCnt");
+  if (push.nextWife > 0 && !context.tables.Wife(push.nextWife))
+    throw Malformed("a next wife who is not in the table");
+  return push;
+}
+
+json WechatUser(const Context& context) {
+  try {
+    json user = json::parse(context.fields.Text("userInfo"));
+    if (user.is_object()) return user;
+  } catch (const json::exception&) {
+  }
+  throw Malformed("a WeChat user that is not a JSON object");
+}
+
+std::string TextMember(const json& object, const char* name) {
+  const auto found = object.find(name);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+json Handshake(const Context& context) {
+  json reply = Ok();
+  reply["time"] = context.now;
+  return reply;
+}
+
+json AppLogin(const Context& context) {
+  Player player;
+  const bool isNew = context.Account(context.fields.Text("userId"), player);
+  if (isNew) {
+    if (const auto name = context.fields.OptionalText("userName"); name && !name->empty())
+      player.name = *name;
+    player.headImg = context.fields.OptionalText("userImg").value_or("");
+    context.Save(player);
+  }
+  json reply = Ok();
+  reply["isNew"] = isNew;
+  return reply;
+}
+
+json BasicLogin(const Context& context) {
+  Player player;
+  context.Account(context.fields.Text("userId"), player);
+  if (context.fields.Has("isRealName")) player.isRealName = context.fields.Bool("isRealName");
+  player.loginAt = context.now;
+  context.Save(player);
+  json record = UserRecord(player);
+  record["eConf"] = Econf(context.event, context.origin);
+  return Ok(std::move(record));
+}
+
+json SyncUser(const Context& context) {
+  const ProgressPush push = ReadPush(context);
+  Player player;
+  context.Account(context.fields.Text("userId"), player);
+  MergePush(player, push, context.tables, context.random);
+  context.Save(player);
+  return Ok();
+}
+
+json KeyInfo(const Context& context) {
+  const Player player = context.PlayerByUid();
+  context.Save(player);
+  return Ok(UserRecord(player));
+}
+
+json OnlineSync(const Context& context) {
+  context.fields.Long("uid");
+  return Ok({{"eConf", Econf(context.event, context.origin)}});
+}
+
+json ChooseAccount(const Context& context) {
+  const json user = WechatUser(context);
+  context.PlayerByAccount("uniqueId1");
+  Player kept = context.PlayerByAccount("uniqueId2");
+  kept.isAuth = true;
+  if (const std::string name = TextMember(user, "userName"); !name.empty()) kept.name = name;
+  if (const std::string image = TextMember(user, "userImg"); !image.empty()) kept.headImg = image;
+  context.Save(kept);
+  return Ok();
+}
+
+}  // namespace sandbox

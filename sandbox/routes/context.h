@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "sandbox/rules/event.h"
+#include "sandbox/rules/player.h"
+#include "sandbox/wire/fields.h"
+
+namespace sandbox {
+
+class Random;
+class Store;
+class Tables;
+
+// What a route's handler has to work with. It runs inside the request's transaction, under the server's lock.
+struct Context {
+  const Fields& fields;
+  Store& store;
+  const Tables& tables;
+  Random& random;
+  Event event;
+  // The server's root, ending in "/".
+  const std::string& origin;
+  // Unix seconds by the server's clock.
+  int64_t now;
+
+  // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
+  Player PlayerByUid(std::string_view field = "uid") const;
+  // The same, by the account id of the login.
+  Player PlayerByAccount(std::string_view field) const;
+  // The account of the login, made with a fresh player on its first sight. Answers whether it is new.
+  bool Account(std::string_view userId, Player& player) const;
+  void Save(const Player& player) const;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sandbox {
+
+struct Context;
+
+// Login, account and configuration.
+nlohmann::json Handshake(const Context& context);
+nlohmann::json AppLogin(const Context& context);
+nlohmann::json BasicLogin(const Context& context);
+nlohmann::json SyncUser(const Context& context);
+nlohmann::json KeyInfo(const Context& context);
+nlohmann::json OnlineSync(const Context& context);
+nlohmann::json ChooseAccount(const Context& context);
+
+// Levels, energy, hints and one-off rewards.
+nlohmann::json UnlockLevel(const Context& context);
+nlohmann::json PassLevel(const Context& context);
+nlohmann::json UseTip(const Context& context);
+nlohmann::json GetEnergy(const Context& context);
+nlohmann::json PostRealName(const Context& context);
+nlohmann::json AddModCount(const Context& context);
+
+// Ranks and weddings.
+nlohmann::json UpdateRole(const Context& context);
+nlohmann::json UpdateHouse(const Context& context);
+nlohmann::json MarryWife(const Context& context);
+
+// The word book.
+nlohmann::json RecordIdiom(const Context& context);
+nlohmann::json DelIdiom(const Context& context);
+nlohmann::json GetIdiom(const Context& context);
+nlohmann::json ReportIdiom(const Context& context);
+
+// Dress-up.
+nlohmann::json DecorateMakeup(const Context& context);
+nlohmann::json DecorateBuy(const Context& context);
+
+// Gifts and events.
+nlohmann::json GetGift(const Context& context);
+nlohmann::json SyncNewYear(const Context& context);
+nlohmann::json FestivalInfo(const Context& context);
+
+}  // namespace sandbox

@@ -1,0 +1,83 @@
+#include "sandbox/routes/route_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sandbox/routes/handlers.h"
+
+namespace sandbox {
+namespace {
+
+using enum Method;
+
+constexpr std::array kRoutes = {
+    Route{"handshake", Get, Handshake},
+    Route{"game/entry/native", Post, AppLogin, true},
+    Route{"game/basic/login", Post, BasicLogin},
+    Route{"game/sync/user", Post, SyncUser, true},
+    Route{"game/entry/wx-bind", Post, ChooseAccount, true},
+    Route{"game/player/keyInfo", Post, KeyInfo},
+    Route{"game/basic/econfig", Post, OnlineSync},
+    Route{"game/test/test_userinfo", Get},
+    Route{"game/player/unlock_earn", SafePost, UnlockLevel},
+    Route{"game/player/pass_earn", SafePost, PassLevel},
+    Route{"game/player/role_up_safe", SafePost, UpdateRole},
+    Route{"game/player/house_up_safe", SafePost, UpdateHouse},
+    Route{"game/player/call_hero_safe", SafePost, MarryWife},
+    Route{"game/player/shareEnergy", Post, GetEnergy, true},
+    Route{"game/player/useTip", Post, UseTip, true},
+    Route{"game/gift/take", Post, GetGift, true},
+    Route{"game/specials/collects", Post, SyncNewYear, true},
+    Route{"game/festival/info", Post, FestivalInfo},
+    Route{"game/player/add_mod_count", Post, AddModCount, true},
+    Route{"game/player/postRealName", Post, PostRealName, true},
+    Route{"game/book/add", Post, RecordIdiom, true},
+    Route{"game/book/del", Post, DelIdiom, true},
+    Route{"game/book/get", Get, GetIdiom, true},
+    Route{"game/book/report", Post, ReportIdiom, true},
+    Route{"game/decorate/makeup", Post, DecorateMakeup, true},
+    Route{"game/decorate/buy", Post, DecorateBuy, true},
+    Route{"game/chall/start", Post},
+    Route{"game/chall/finish", Post},
+    Route{"game/chall/getReward", Post},
+    Route{"game/chall/rank", Get},
+    Route{"game/rank/flower", Get},
+    Route{"game/question/getQues", Post},
+    Route{"game/question/rank", Get},
+    Route{"game/question/upload", Post},
+    Route{"game/typo/start", Post},
+    Route{"game/typo/finish-typo-fix", Post},
+    Route{"game/chall/chipInfo", Post},
+    Route{"game/chall/chip", Post},
+    Route{"game/chall/storyReward", Post},
+    Route{"game/rank/world", Get},
+    Route{"game/rank/week", Get},
+    Route{"game/rank/daily_combo", Get},
+    Route{"game/welfare/got-free-reward", Get},
+    Route{"game/welfare/full-ad-reward", Get},
+    Route{"game/poem/start_game", Post},
+    Route{"game/poem/count", Get},
+    Route{"game/poem/finish_game", Post},
+    Route{"game/long/count", Get},
+    Route{"game/long/start", Post},
+    Route{"game/long/end", Post},
+    Route{"game/lottery/count", Get},
+    Route{"game/lottery/start", Post},
+    Route{"game/festival/lottery", Post},
+    Route{"game/onlinePack/start", Post},
+    Route{"game/earn/info", SafePost},
+    Route{"game/earn/open_cbag", SafePost},
+    Route{"game/earn/come_true", SafePost},
+    Route{"game/earn/orders", SafePost},
+    Route{"game/earn/online", SafePost},
+    Route{"game/earn/ad_count", SafePost},
+};
+
+}  // namespace
+
+const Route* FindRoute(std::string_view path) {
+  const auto found = std::ranges::find(kRoutes, path, &Route::path);
+  return found == kRoutes.end() ? nullptr : &*found;
+}
+
+}  // namespace sandbox

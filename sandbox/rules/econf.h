@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+#include "sandbox/rules/event.h"
+
+namespace sandbox {
+
+// The spring event's goals, which the progress sync keeps to.
+inline constexpr int kNianGoal = 10;
+inline constexpr int kFireworksGoal = 100;
+inline constexpr int kTopLevel = 11400;
+// What one festival draw costs.
+inline constexpr int kFestivalDrawCost = 10;
+
+// The server-tuned configuration. It opens what the game's defaults keep shut, each at its own level so that
+// a player meets them one at a time. `origin` is the server's root, for the board's picture.
+nlohmann::json Econf(Event event, const std::string& origin);
+
+// The festival's prizes, in the order its draw shows them.
+nlohmann::json FestivalPrizes();
+
+}  // namespace sandbox

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+// Something waiting for the player, taken with gift/take. A negative `gid` means `count` is the amount.
+struct Gift {
+  int gtype = 0;
+  int gid = -1;
+  int count = 0;
+};
+
+// The judge's figures from the last push, kept until the judge quiz has routes of its own.
+struct JudgePush {
+  int remainCount = 0;
+  int64_t typoLastAt = 0;
+  int localPassedCount = 0;
+};
+
+// One account as the server keeps it. The fields the client reads carry the client's names.
+struct Player {
+  int64_t uid = 0;
+  std::string userId;
+  std::string name;
+  int gender = 0;
+  std::string headImg;
+  int64_t loginAt = 0;
+  int64_t createAt = 0;
+  bool isAuth = false;
+  bool isRealName = false;
+  int level = 1;
+  int round = 0;
+  int energy = 10;
+  int diamond = 0;
+  int64_t lastUEnergyT = 0;
+  int tipCnt = 0;
+  int roleLvl = 1;
+  int houseLvl = 1;
+  int fortuneGodLevel = 0;
+  std::vector<int> wives;
+  int nextWife = 0;
+  int marryCnt = 0;
+  int dayStartLvl = 1;
+  int flower = 0;
+  std::map<std::string, int> makeup;
+  std::map<std::string, std::vector<int>> purchase;
+  bool hasGift = false;
+  int64_t membership = 0;
+  bool isForeverMember = false;
+  int nianProgress = 0;
+  int fireProgress = 0;
+  int lastHasResultBossLevel = 0;
+  int festivalCoin = 0;
+  std::vector<std::string> festivalGains;
+
+  // The server's own.
+  int unlockedLevel = 0;
+  std::string secret;
+  bool realNameRewarded = false;
+  bool springDressGiven = false;
+  std::map<std::string, int> modePlays;
+  std::vector<Gift> gifts;
+  JudgePush judge;
+};
+
+nlohmann::json StoredForm(const Player& player);
+// Throws std::runtime_error when the stored text is not a record.
+Player FromStoredForm(const std::string& text);
+
+// The user record of the login and key-info replies: what the client lays over its own player data.
+nlohmann::json UserRecord(const Player& player);
+
+}  // namespace sandbox

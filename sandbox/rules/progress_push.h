@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sandbox/rules/player.h"
+
+namespace sandbox {
+
+class Random;
+class Tables;
+
+// The progress that a login pushes (game/sync/user), under the server's names.
+struct ProgressPush {
+  int level = 1;
+  int round = 0;
+  int roleLvl = 1;
+  int houseLvl = 1;
+  std::vector<int> wives;
+  int energy = 0;
+  int64_t lastUEnergyT = 0;
+  int nextWife = 0;
+  int marryCnt = 0;
+  int tipCnt = 0;
+  int diamond = 0;
+  int festivalCoin = 0;
+  int fortuneGodLevel = 0;
+  JudgePush judge;
+};
+
+// Lays a push over the stored player without ever taking progress back: levels, ranks, draws and wives only
+// grow. The counters that go up and down (energy, hints, ingots, coins) are the device's word only when its
+// level is not behind the server's; a fresh install, which pushes level 1 before it has pulled, changes none
+// of them. A device's own draw of the next bride counts only when it has made more draws than the server
+// knows of; a bride whom the merged wives already hold is drawn anew.
+void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random);
+
+}  // namespace sandbox

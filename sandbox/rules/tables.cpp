@@ -1,0 +1,100 @@
+#include "sandbox/rules/tables.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace sandbox {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The game copies this row every 20 levels beyond it, with one more draw each time.
+constexpr int kLastRow = 10001;
+constexpr int kRowStep = 20;
+
+ordered_json ReadTable(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(fmt::format("the table {} is missing", file.string()));
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    ordered_json table = ordered_json::parse(text.str());
+    if (!table.is_object()) throw std::runtime_error("not an object");
+    return table;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("the table {} cannot be read: {}", file.string(), error.what()));
+  }
+}
+
+template <class Read>
+void ReadRows(const std::filesystem::path& file, Read read) {
+  const ordered_json table = ReadTable(file);
+  try {
+    for (const auto& [key, row] : table.items()) read(key, row);
+  } catch (const ordered_json::exception& error) {
+    throw std::runtime_error(fmt::format("the table {} cannot be read: {}", file.string(), error.what()));
+  }
+}
+
+}  // namespace
+
+Tables::Tables(const std::filesystem::path& folder) {
+  ReadRows(folder / "upgrade.json", [this](const std::string&, const ordered_json& row) {
+    ranks_.push_back({row.at("id").get<int>(), row.at("Wife_number").get<int>(), row.at("house").get<int>(),
+                      row.at("hero").get<int>()});
+    maxHero_ = std::max(maxHero_, ranks_.back().hero);
+    maxHouse_ = std::max(maxHouse_, ranks_.back().house);
+  });
+  std::ranges::sort(ranks_, {}, &RankRow::level);
+  ReadRows(folder / "wife.json", [this](const std::string&, const ordered_json& row) {
+    wives_.push_back({row.at("id").get<int>(), row.at("openlevel").get<int>(), row.at("pro").get<int>(),
+                      row.at("rank").get<int>()});
+  });
+  ReadRows(folder / "decorate.json", [this](const std::string& kind, const ordered_json& rows) {
+    for (const ordered_json& row : rows) {
+      dress_.push_back(
+          {kind, row.at("did").get<int>(), row.at("level").get<int>(), row.at("cost").get<int>()});
+    }
+  });
+  if (ranks_.empty() || ranks_.back().level != kLastRow)
+    throw std::runtime_error(fmt::format("the table upgrade.json must end at level {}", kLastRow));
+}
+
+std::optional<RankRow> Tables::RankAt(int level) const {
+  if (level > kLastRow) {
+    RankRow row = ranks_.back();
+    const int steps = (level - kLastRow) / kRowStep;
+    row.level = kLastRow + steps * kRowStep;
+    row.wives += steps;
+    return row;
+  }
+  const auto after = std::ranges::upper_bound(ranks_, level, {}, &RankRow::level);
+  if (after == ranks_.begin()) return std::nullopt;
+  return *std::prev(after);
+}
+
+const WifeRow* Tables::Wife(int id) const {
+  const auto found = std::ranges::find(wives_, id, &WifeRow::id);
+  return found == wives_.end() ? nullptr : &*found;
+}
+
+int Tables::WifeRank(int id) const {
+  const WifeRow* wife = Wife(id);
+  return wife ? wife->rank : 0;
+}
+
+const DressRow* Tables::Dress(std::string_view kind, int id) const {
+  const auto found =
+      std::ranges::find_if(dress_, [&](const DressRow& row) { return row.kind == kind && row.id == id; });
+  return found == dress_.end() ? nullptr : &*found;
+}
+
+bool Tables::IsDressKind(std::string_view kind) const {
+  return std::ranges::any_of(dress_, [&](const DressRow& row) { return row.kind == kind; });
+}
+
+}  // namespace sandbox

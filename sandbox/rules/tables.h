@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sandbox {
+
+// What a player must have reached to pass a level.
+struct RankRow {
+  int level = 0;
+  int wives = 0;
+  int house = 0;
+  int hero = 0;
+};
+
+struct WifeRow {
+  int id = 0;
+  int openLevel = 0;
+  int weight = 0;
+  int rank = 0;
+};
+
+struct DressRow {
+  std::string kind;
+  int id = 0;
+  // 0 when only bought or given.
+  int level = 0;
+  int cost = 0;
+};
+
+// The game's own tables, read from its built content, for the rules that the server shares with the client.
+class Tables {
+ public:
+  // Throws std::runtime_error naming the file when one is missing or is not what the content builder writes.
+  explicit Tables(const std::filesystem::path& folder);
+
+  // The row of `level`, else of the nearest level below it that has one; beyond the last row, the rows that
+  // the game adds every 20 levels with one more sedan draw each.
+  std::optional<RankRow> RankAt(int level) const;
+  int MaxHero() const { return maxHero_; }
+  int MaxHouse() const { return maxHouse_; }
+
+  // In the table's order.
+  const std::vector<WifeRow>& wives() const { return wives_; }
+  const WifeRow* Wife(int id) const;
+  // 0 for an id that the table lacks.
+  int WifeRank(int id) const;
+
+  const std::vector<DressRow>& dress() const { return dress_; }
+  const DressRow* Dress(std::string_view kind, int id) const;
+  bool IsDressKind(std::string_view kind) const;
+
+ private:
+  std::vector<RankRow> ranks_;
+  int maxHero_ = 1;
+  int maxHouse_ = 1;
+  std::vector<WifeRow> wives_;
+  std::vector<DressRow> dress_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,148 @@
+#include "sandbox/service.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "sandbox/routes/context.h"
+#include "sandbox/routes/route_table.h"
+#include "sandbox/wire/envelope.h"
+#include "sandbox/wire/errors.h"
+#include "sandbox/wire/fields.h"
+#include "sandbox/wire/scramble.h"
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kLargestBody = 1 << 20;
+
+HttpAnswer JsonAnswer(int status, const json& envelope) { return {status, envelope.dump()}; }
+
+Fields Read(const Route& route, const HttpCall& call) {
+  if (call.post != (route.method != Method::Get))
+    throw Malformed(route.method == Method::Get ? "the route takes GET" : "the route takes POST");
+  switch (route.method) {
+    case Method::Get: return Fields::FromForm(DecodeForm(call.query));
+    case Method::Post: return Fields::FromForm(DecodeForm(call.body));
+    case Method::SafePost: return Fields::FromJson(Unscramble(call.body, kLargestBody));
+  }
+  throw Malformed("an unknown method");
+}
+
+}  // namespace
+
+Service::Service(const ServerOptions& options, std::string origin)
+    : options_(options),
+      origin_(std::move(origin)),
+      tables_(options.tablesFolder),
+      store_(options.dataFolder, options.log),
+      random_(options.seed),
+      keys_(options.seed + 1) {}
+
+int64_t Service::Now() const {
+  if (options_.clock) return options_.clock();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+HttpAnswer Service::Handle(const HttpCall& call) {
+  if (const auto pause = delay(); pause.count() > 0) std::this_thread::sleep_for(pause);
+  const std::optional<Outcome> script = TakeScript(call.path);
+  if (script && script->kind == Outcome::Kind::Outage) return {503, "", "text/plain"};
+  if (call.path.starts_with("board/")) return Picture(call.path);
+  const Route* route = FindRoute(call.path);
+  if (!route) return JsonAnswer(404, Refused(errcode::kUnknownRoute, "no such route: " + call.path));
+  try {
+    const Fields fields = Read(*route, call);
+    if (script && script->kind == Outcome::Kind::Refusal)
+      return Encode(*route, Refused(script->errcode, script->errmsg).dump());
+    HttpAnswer answer = Run(*route, call, fields, route->once && route->method != Method::SafePost);
+    answer.cut = script && script->kind == Outcome::Kind::EarlyClose;
+    return answer;
+  } catch (const Malformed& error) {
+    return JsonAnswer(400, Refused(errcode::kMalformed, error.what()));
+  } catch (const std::exception& error) {
+    if (options_.log) options_.log(fmt::format("The local server failed on {}: {}", call.path, error.what()));
+    return JsonAnswer(500, Refused(errcode::kOutage, "服务器出错"));
+  }
+}
+
+HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable) {
+  if (!route.handler) return Encode(route, Refused(errcode::kNotYet, "本地服务器还没有这项功能").dump());
+  const std::lock_guard lock(dataMutex_);
+  const int64_t now = Now();
+  const std::string request = fmt::format("{}?{}", route.path, call.post ? call.body : call.query);
+  Transaction transaction(store_.db());
+  if (replayable) {
+    if (std::optional<std::string> reply = store_.Answered(request, now)) return Encode(route, *reply);
+  }
+  try {
+    const Context context{fields, store_, tables_, random_, options_.event, origin_, now};
+    const std::string reply = route.handler(context).dump();
+    if (replayable) store_.RememberAnswer(request, reply, now);
+    transaction.Commit();
+    return Encode(route, reply);
+  } catch (const Refusal& refusal) {
+    return Encode(route, Refused(refusal.code, refusal.what()).dump());
+  }
+}
+
+HttpAnswer Service::Encode(const Route& route, const std::string& json) {
+  if (route.method != Method::SafePost) return {200, json};
+  const std::lock_guard lock(keyMutex_);
+  return {200, Scramble(json, keys_.Between(2, 249)), "application/octet-stream"};
+}
+
+// Only plain names, so that no path from outside can leave the folder.
+HttpAnswer Service::Picture(const std::string& path) const {
+  const std::string name = path.substr(std::string_view("board/").size());
+  const bool plain = name.ends_with(".png") && name.size() > 4 &&
+                     std::ranges::all_of(name.substr(0, name.size() - 4),
+                                         [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+  std::ifstream file;
+  if (plain && !options_.picturesFolder.empty()) file.open(options_.picturesFolder / name, std::ios::binary);
+  if (!file.is_open() || !file) return JsonAnswer(404, Refused(errcode::kUnknownRoute, "no such picture"));
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return {200, bytes.str(), "image/png"};
+}
+
+std::optional<Outcome> Service::TakeScript(const std::string& path) {
+  const std::lock_guard lock(scriptMutex_);
+  for (auto it = scripts_.begin(); it != scripts_.end(); ++it) {
+    if (!it->route.empty() && it->route != path) continue;
+    Outcome outcome = *it;
+    if (it->times > 0 && --it->times == 0) scripts_.erase(it);
+    return outcome;
+  }
+  return std::nullopt;
+}
+
+std::chrono::milliseconds Service::delay() {
+  const std::lock_guard lock(scriptMutex_);
+  return delay_;
+}
+
+void Service::Script(Outcome outcome) {
+  const std::lock_guard lock(scriptMutex_);
+  scripts_.push_back(std::move(outcome));
+}
+
+void Service::SetDelay(std::chrono::milliseconds delay) {
+  const std::lock_guard lock(scriptMutex_);
+  delay_ = delay;
+}
+
+void Service::ClearScripts() {
+  const std::lock_guard lock(scriptMutex_);
+  scripts_.clear();
+  delay_ = {};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/game_server.h"
+#include "sandbox/rules/random.h"
+#include "sandbox/rules/tables.h"
+#include "sandbox/store/store.h"
+
+namespace sandbox {
+
+struct Route;
+class Fields;
+
+struct HttpCall {
+  bool post = false;
+  // Without the leading "/".
+  std::string path;
+  // The raw query, after the "?".
+  std::string query;
+  std::string body;
+};
+
+struct HttpAnswer {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json; charset=utf-8";
+  // Send only the first half of the body, then close.
+  bool cut = false;
+};
+
+// The server without its HTTP: routes a call, runs it in one transaction and encodes the reply. Safe to call
+// from several threads; the data are behind one lock.
+class Service {
+ public:
+  Service(const ServerOptions& options, std::string origin);
+
+  HttpAnswer Handle(const HttpCall& call);
+
+  void Script(Outcome outcome);
+  void SetDelay(std::chrono::milliseconds delay);
+  void ClearScripts();
+  void SeedPlayer(const std::string& userId, int level);
+  void AddGift(const std::string& userId, int gtype, int gid, int count);
+
+ private:
+  std::optional<Outcome> TakeScript(const std::string& path);
+  std::chrono::milliseconds delay();
+  HttpAnswer Picture(const std::string& path) const;
+  HttpAnswer Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable);
+  HttpAnswer Encode(const Route& route, const std::string& json);
+  int64_t Now() const;
+
+  ServerOptions options_;
+  std::string origin_;
+  Tables tables_;
+  std::mutex dataMutex_;
+  Store store_;
+  Random random_;
+  // The scramble keys of replies, which need not wait for the data.
+  std::mutex keyMutex_;
+  Random keys_;
+  std::mutex scriptMutex_;
+  std::vector<Outcome> scripts_;
+  std::chrono::milliseconds delay_{0};
+};
+
+}  // namespace sandbox

@@ -1,0 +1,35 @@
+#include <nlohmann/json.hpp>
+
+#include "sandbox/routes/context.h"
+#include "sandbox/rules/player.h"
+#include "sandbox/rules/seed.h"
+#include "sandbox/service.h"
+
+namespace sandbox {
+
+void Service::SeedPlayer(const std::string& userId, int level) {
+  const std::lock_guard lock(dataMutex_);
+  Transaction transaction(store_.db());
+  const Fields none = Fields::FromForm({});
+  const Context context{none, store_, tables_, random_, options_.event, origin_, Now()};
+  Player player;
+  context.Account(userId, player);
+  SeedAtLevel(player, tables_, level, random_);
+  context.Save(player);
+  transaction.Commit();
+}
+
+void Service::AddGift(const std::string& userId, int gtype, int gid, int count) {
+  const std::lock_guard lock(dataMutex_);
+  Transaction transaction(store_.db());
+  const Fields none = Fields::FromForm({});
+  const Context context{none, store_, tables_, random_, options_.event, origin_, Now()};
+  Player player;
+  context.Account(userId, player);
+  player.gifts.push_back({gtype, gid, count});
+  player.hasGift = true;
+  context.Save(player);
+  transaction.Commit();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,80 @@
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/server_address.h"
+#include "sandbox/game_server.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using testing::Optional;
+
+std::optional<int> Parse(std::vector<const char*> arguments, Options& options) {
+  arguments.insert(arguments.begin(), "idiom-puzzle");
+  testing::internal::CaptureStderr();
+  const std::optional<int> exit =
+      ParseOptions(static_cast<int>(arguments.size()), arguments.data(), "", options);
+  testing::internal::GetCapturedStderr();
+  return exit;
+}
+
+TEST(ServerAddress, HttpsAnywhereAndPlainHttpOnlyToThisMachine) {
+  for (const char* good :
+       {"https://game.example.org/", "https://game.example.org:8443/api", "http://127.0.0.1:8080",
+        "http://127.3.2.1/", "http://localhost:9/", "http://[::1]:9/"})
+    EXPECT_EQ(ServerAddressFault(good), std::nullopt) << good;
+  for (const char* bad :
+       {"http://example.org/", "http://127.0.0.1.example.org/", "http://127.0.0.1@example.org/",
+        "http://10.0.0.1/", "http://127.0.0.300/", "http://127.0.0/", "ftp://127.0.0.1/", "https://",
+        "https://user@/", "game.example.org"})
+    EXPECT_NE(ServerAddressFault(bad), std::nullopt) << bad;
+  EXPECT_EQ(ServerRoot("https://game.example.org/api"), "https://game.example.org/api/");
+  EXPECT_EQ(ServerRoot("https://game.example.org/"), "https://game.example.org/");
+}
+
+TEST(ServerOptions, TheCommandLineChoosesTheServerAndTheEvent) {
+  Options options;
+  EXPECT_EQ(Parse({"--event", "festival"}, options), std::nullopt);
+  EXPECT_EQ(options.event, RunningEvent::Festival);
+  EXPECT_EQ(Parse({"--server", "https://game.example.org"}, options), std::nullopt);
+  EXPECT_EQ(options.server, "https://game.example.org");
+  const std::vector<std::vector<const char*>> refused = {
+      {"--server", "http://game.example.org/"},
+      {"--server", "https://game.example.org/", "--offline"},
+      {"--event", "winter"},
+      {"--event", "spring", "--offline"},
+      {"--event", "spring", "--server", "https://game.example.org/"},
+  };
+  for (const auto& arguments : refused) {
+    Options fresh;
+    EXPECT_THAT(Parse(arguments, fresh), Optional(2)) << arguments[0] << " " << arguments[1];
+  }
+}
+
+using ServerChoice = test::PlayTest;
+
+TEST_F(ServerChoice, TheGameStartsItsOwnServerOnTheGamesClockUnlessTold) {
+  {
+    App app({{dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    ASSERT_NE(app.localServer(), nullptr);
+    EXPECT_THAT(app.serverUrl(), testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/"));
+    clock.Advance(42);
+    httplib::Client client(app.serverUrl().substr(0, app.serverUrl().size() - 1));
+    const httplib::Result handshake = client.Get("/handshake?ver=2.1.0");
+    ASSERT_TRUE(handshake);
+    const int64_t now = std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
+    EXPECT_EQ(nlohmann::json::parse(handshake->body).at("time"), now);
+  }
+  {
+    const App app({{.dataFolder = dataFolder.path(), .offline = true}, clock, storage, 1, true});
+    EXPECT_EQ(app.serverUrl(), "");
+  }
+  App app({{.dataFolder = dataFolder.path(), .server = "https://game.example.org"}, clock, storage, 1, true});
+  EXPECT_EQ(app.serverUrl(), "https://game.example.org/");
+  EXPECT_EQ(app.localServer(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
