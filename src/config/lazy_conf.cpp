@@ -1,6 +1,5 @@
 #include "config/lazy_conf.h"
 
-#include "config/lazy_rows.h"
 #include "engine/core/log.h"
 #include "framework/assets/assets_manager.h"
 
@@ -19,13 +18,5 @@ std::string Describe(std::string_view path, std::string_view reason) {
 }
 
 }  // namespace lazy_conf_detail
-
-namespace lazy_rows_detail {
-
-void LogBadRow(std::string_view table, std::string_view key, const JsonError& error) {
-  LogError("{} row {}: {}", table, key, error.what());
-}
-
-}  // namespace lazy_rows_detail
 
 }  // namespace game

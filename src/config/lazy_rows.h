@@ -11,6 +11,9 @@
 namespace game {
 
 namespace lazy_rows_detail {
+// The rows of {"key": "row", ...} in their order, or of ["row", ...]; throw JsonError for any other text.
+std::vector<std::pair<std::string, std::string>> ReadTextMembers(std::string_view json);
+std::vector<std::string> ReadTextItems(std::string_view json);
 // Logs a row that does not decode, naming its table and key.
 void LogBadRow(std::string_view table, std::string_view key, const JsonError& error);
 }  // namespace lazy_rows_detail
@@ -22,7 +25,7 @@ class LazyDictionary {
   // Throws JsonError when the text is not such an object; the table is then as it was.
   void DecodeFromJson(std::string_view json, std::string_view table = {}) {
     std::map<K, std::string> rows;
-    JsonExtensions::Populate(*JsonExtensions::Parse(json), rows);
+    for (auto& [key, text] : lazy_rows_detail::ReadTextMembers(json)) rows[KeyOf(key)] = std::move(text);
     raw = std::move(rows);
     datas.clear();
     name_ = table;
@@ -55,6 +58,17 @@ class LazyDictionary {
   std::map<K, std::string> raw;
 
  private:
+  static K KeyOf(const std::string& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return key;
+    } else {
+      try {
+        return json_detail::Narrow<K>(json_detail::ParseWhole(key));
+      } catch (const JsonError& error) {
+        throw error.Within(key);
+      }
+    }
+  }
   static std::string KeyText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
       return key;
@@ -72,9 +86,7 @@ class LazyList {
  public:
   // Throws JsonError when the text is not such an array; the list is then as it was.
   void DecodeFromJson(std::string_view json, std::string_view table = {}) {
-    std::vector<std::string> items;
-    JsonExtensions::Populate(*JsonExtensions::Parse(json), items);
-    raw = std::move(items);
+    raw = lazy_rows_detail::ReadTextItems(json);
     datas.clear();
     name_ = table;
   }

@@ -35,10 +35,6 @@ struct LegacyChipState {
 struct DataLinks {
   static DataLinks& Instance();
 
-  // The configuration: the server-tuned values that come with the user record.
-  std::function<void(const Json& conf)> syncOnlineConf;
-  std::function<bool(int wifeId)> hasWife;
-
   // The judge quiz and the daily challenge.
   std::function<void()> loadJudgeState;
   std::function<void(const std::optional<JudgeInitData>&)> parseJudgeData;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/config_mgr.h"
 #include "data/data_links.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
@@ -65,9 +66,8 @@ struct NativeSave {
 void ImportNative(PlayerData& player, const Json& save) {
   NativeSave native{player};
   JsonExtensions::Populate(save, native);
-  const auto& hasWife = DataLinks::Instance().hasWife;
   for (const int id : WivesOfText(native.wives.value_or(""))) {
-    if (hasWife && hasWife(id)) player.wives.push_back(id);
+    if (ConfigMgr::Instance().GetConfWife(id)) player.wives.push_back(id);
   }
 }
 

@@ -75,8 +75,11 @@ class PlayerData : public Object {
 
   // The new player's values. Called once, before LoadFromLocal.
   void Init();
-  // The save, the judge's state and the word book. Marks nothing as changed.
+  // The save, the judge's state and the word book. Marks nothing as changed. A save that cannot be read
+  // whole is copied to "player_data.unreadable-N" beside the store first; when even that fails, this run
+  // never writes over it.
   void LoadFromLocal();
+  // Raises a hero rank below 1 to 1 first.
   void SaveToLocal();
 
   // Compact, every saved field in order, absent values as null.

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "config/config_mgr.h"
 #include "data/data_links.h"
 #include "data/player_data.h"
 #include "engine/core/log.h"
@@ -65,7 +66,7 @@ void PlayerData::parseActivityData(const std::optional<JudgeInitData>& record) {
 
 void PlayerData::ApplyOnlineConf(const Json& conf) {
   try {
-    if (const auto& sync = DataLinks::Instance().syncOnlineConf) sync(conf);
+    ConfigMgr::Instance().SyncOnline(conf);
     ConfigureChallenge(conf);
   } catch (const JsonError& error) {
     LogError("The tuned configuration cannot all be read: {}", error.what());

@@ -20,6 +20,9 @@ constexpr char kNetworkError[] = "网络错误";
 
 double Now() { return Time::Instance().real(); }
 
+// Also when the setting left out the last slash.
+std::string RootOf(const std::string& url) { return url.ends_with('/') ? url : url + '/'; }
+
 int RandomKey() { return Engine::Instance().random().Int(2, 250); }
 
 }  // namespace
@@ -72,7 +75,11 @@ Task<> HttpClient::Exchange(std::shared_ptr<HttpContext> context) {
   const RequestForm form = BuildForm(context->request, context->method, TimeUtil::ServerTime());
   while (context->retry >= 0) {
     co_await Attempt(context, form);
-    if (destroyed_) co_return;
+    // Like the queued ones: done, and no callback.
+    if (destroyed_) {
+      context->done = true;
+      co_return;
+    }
     --context->retry;
   }
   ReciveCtx(*context);
@@ -83,7 +90,7 @@ Task<> HttpClient::Attempt(std::shared_ptr<HttpContext> context, RequestForm for
   context->sendTime = TimeUtil::UnixNow();
   const int key = keySource ? keySource() : RandomKey();
   engine::HttpTransfer transfer = Engine::Instance().http().Start(
-      BuildHttpRequest(Url + context->path, context->method, form, context->request, key));
+      BuildHttpRequest(RootOf(Url) + context->path, context->method, form, context->request, key));
   double deadline = Now() + kFirstDeadline;
   uint64_t received = 0;
   bool timedOut = false;

@@ -34,7 +34,7 @@ class HttpClient final : public Object {
   void Send(std::shared_ptr<HttpContext> context);
   // Something is queued or in flight.
   bool IsBusy() const { return busy_ || !sendQueue_.empty(); }
-  // Stops for good; whatever is queued is marked done without a callback.
+  // Stops for good; whatever is queued or in flight is marked done without a callback.
   void Destroy();
 
  private:

@@ -3,23 +3,28 @@
 #include "data/player_data.h"
 #include "engine/engine.h"
 #include "framework/prefs/prefs_manager.h"
-#include "support/engine_test.h"
+#include "support/framework_test.h"
 
 namespace test {
 
 // A run of the game's data services over a scratch data folder.
-class DataTest : public EngineTest {
+template <class Base>
+class DataTestOn : public Base {
  protected:
-  DataTest() { game::PrefsManager::Initialize(/*autoSave=*/true, "kv_prelm"); }
+  DataTestOn() { game::PrefsManager::Initialize(/*autoSave=*/true, "kv_prelm"); }
 
   // Starts a new run on the same disk, as the next launch would.
   void Relaunch() {
-    StartEngine();
+    Base::StartEngine();
     game::PrefsManager::Initialize(/*autoSave=*/true, "kv_prelm");
   }
 
   static game::PlayerData& player() { return game::PlayerData::Instance(); }
-  static engine::Preferences& prefs() { return engine().preferences(); }
+  static engine::Preferences& prefs() { return engine::Engine::Instance().preferences(); }
 };
+
+using DataTest = DataTestOn<EngineTest>;
+// Also with the asset loader, for the tables.
+using DataTestWithTables = DataTestOn<FrameworkTest>;
 
 }  // namespace test

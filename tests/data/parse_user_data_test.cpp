@@ -1,8 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "config/config_mgr.h"
 #include "data/data_links.h"
-#include "data/sync_local.h"
 #include "data/data_test.h"
+#include "data/sync_local.h"
 #include "framework/events/game_global.h"
 
 namespace game {
@@ -17,13 +18,13 @@ class ParseUserDataTest : public test::DataTest {
     DataLinks& links = DataLinks::Instance();
     links.parseDressData = [this](bool notify) { calls.push_back(fmt::format("dress {}", notify)); };
     links.syncFestivalData = [this](bool retry) { calls.push_back(fmt::format("festival {}", retry)); };
-    links.syncOnlineConf = [this](const Json& conf) { calls.push_back("conf " + conf.dump()); };
     links.challengeConfigOpen = [this](bool open) { calls.push_back(fmt::format("open {}", open)); };
     links.challengeConfigOpenHour = [this](int start, int end) {
       calls.push_back(fmt::format("hours {} {}", start, end));
     };
     links.parseJudgeData = [this](const std::optional<JudgeInitData>& judge) {
-      calls.push_back(judge ? fmt::format("judge {} {}", judge->remainCount, judge->typoLastAt) : "judge none");
+      calls.push_back(judge ? fmt::format("judge {} {}", judge->remainCount, judge->typoLastAt)
+                            : "judge none");
     };
     Events().OnUserDataChange.Add(&owner, [this] { calls.push_back("changed"); });
   }
@@ -78,10 +79,20 @@ TEST_F(ParseUserDataTest, TheTunedConfigurationSetsTheChallengesOpening) {
   for (const auto& [conf, expected] : cases) {
     calls.clear();
     Parse(fmt::format(R"({{"eConf":{}}})", conf));
-    std::vector<std::string> wanted = {"dress true", "festival false", "changed", fmt::format("conf {}", conf)};
+    std::vector<std::string> wanted = {"dress true", "festival false", "changed"};
     wanted.insert(wanted.end(), expected.begin(), expected.end());
     EXPECT_EQ(calls, wanted) << conf;
   }
+}
+
+TEST_F(ParseUserDataTest, TheTunedConfigurationTakesEffect) {
+  const OnlineConf& conf = ConfigMgr::Instance().GetOnlineConf();
+  Parse(R"({"eConf":{"maxE":12,"challOpen":false}})");
+  EXPECT_EQ(conf.maxE, 12);
+  EXPECT_FALSE(conf.challOpen);
+  Parse(R"({"eConf":{"maxE":"many"}})");
+  EXPECT_EQ(conf.maxE, 12);
+  EXPECT_TRUE(player().hasHandled);
 }
 
 TEST_F(ParseUserDataTest, TheJudgesRecordGoesToTheQuizWhenItIsThere) {
@@ -126,7 +137,7 @@ TEST_F(ParseUserDataTest, ARecordThatIsNoObjectChangesNothing) {
 
 TEST_F(ParseUserDataTest, ARecordAppliedBehindTheClosedGateLeavesItOpenHoweverItEnds) {
   SyncLocal::SetDataChanged(false);
-  DataLinks::Instance().syncOnlineConf = [](const Json&) { throw std::runtime_error("the tables are busy"); };
+  DataLinks::Instance().challengeConfigOpen = [](bool) { throw std::runtime_error("the challenge is busy"); };
   try {
     const SyncLocal::ClosedGate gate;
     Parse(R"({"uid":1,"eConf":{}})");

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "data/data_test.h"
 #include "data/sync_local.h"
 #include "framework/json/json_extensions.h"
-#include "data/data_test.h"
 
 namespace game {
 namespace {
@@ -18,13 +18,48 @@ class PlayerDataJsonTest : public test::DataTest {
 };
 
 TEST_F(PlayerDataJsonTest, TheSaveListsEverySavedFieldInOrderWithNullForWhatIsAbsent) {
-  const std::vector<std::string> expected = {
-      "uid", "name", "gender", "headImg", "loginAt", "createAt", "isAuth", "level", "round", "energy",
-      "diamond", "lastUEnergyT", "tipCnt", "roleLvl", "houseLvl", "fortuneGodLevel", "wives", "nextWife",
-      "marryCnt", "dayStartLvl", "flower", "questionId", "quesAnsCnt", "lastQuesT", "dress", "poemGameLeft",
-      "onlinePackCount", "allowNotify", "hasGift", "usedServerTipCnt", "newDress", "membership",
-      "isForeverMember", "nianProgress", "fireProgress", "lastHasResultBossLevel", "festivalInfo",
-      "autoLevelGrade", "autoLevelState", "autoLevelCurStateCnt", "curAutoLevel", "curAutolevelConf"};
+  const std::vector<std::string> expected = {"uid",
+                                             "name",
+                                             "gender",
+                                             "headImg",
+                                             "loginAt",
+                                             "createAt",
+                                             "isAuth",
+                                             "level",
+                                             "round",
+                                             "energy",
+                                             "diamond",
+                                             "lastUEnergyT",
+                                             "tipCnt",
+                                             "roleLvl",
+                                             "houseLvl",
+                                             "fortuneGodLevel",
+                                             "wives",
+                                             "nextWife",
+                                             "marryCnt",
+                                             "dayStartLvl",
+                                             "flower",
+                                             "questionId",
+                                             "quesAnsCnt",
+                                             "lastQuesT",
+                                             "dress",
+                                             "poemGameLeft",
+                                             "onlinePackCount",
+                                             "allowNotify",
+                                             "hasGift",
+                                             "usedServerTipCnt",
+                                             "newDress",
+                                             "membership",
+                                             "isForeverMember",
+                                             "nianProgress",
+                                             "fireProgress",
+                                             "lastHasResultBossLevel",
+                                             "festivalInfo",
+                                             "autoLevelGrade",
+                                             "autoLevelState",
+                                             "autoLevelCurStateCnt",
+                                             "curAutoLevel",
+                                             "curAutolevelConf"};
   const Json saved = Saved();
   std::vector<std::string> keys;
   for (const auto& [key, value] : saved.items()) keys.push_back(key);
@@ -45,8 +80,9 @@ TEST_F(PlayerDataJsonTest, RecordsAreWrittenWithTheirMembersInOrder) {
             R"({"coin":3,"cost":5,"lotteryList":[],"gainList":["a"],"endList":[],"exts":[2],"desc":null,)"
             R"("title":null})");
   EXPECT_EQ(saved.at("dress").dump(), R"({"makeup":{"Adorn":4},"purchase":{"Adorn":[4,5]}})");
-  EXPECT_EQ(saved.at("curAutolevelConf").dump(),
-            R"({"sum":1,"hard":0,"stay":0,"middle":0,"take":0,"easy":0,"type":0,"id":0,"diff":0,"overlap":9})");
+  EXPECT_EQ(
+      saved.at("curAutolevelConf").dump(),
+      R"({"sum":1,"hard":0,"stay":0,"middle":0,"take":0,"easy":0,"type":0,"id":0,"diff":0,"overlap":9})");
 }
 
 TEST_F(PlayerDataJsonTest, ASaveReadBackGivesTheSameSave) {

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_links.h"
-#include "data/sync_local.h"
 #include "data/data_test.h"
+#include "data/sync_local.h"
 #include "support/failing_storage.h"
 
 namespace game {

@@ -1,8 +1,9 @@
+#include "data/sync_local.h"
+
 #include <nlohmann/json.hpp>
 
-#include "data/record_change.h"
-#include "data/sync_local.h"
 #include "data/data_test.h"
+#include "data/record_change.h"
 #include "framework/events/game_global.h"
 
 namespace game {

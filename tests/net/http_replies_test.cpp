@@ -137,10 +137,16 @@ TEST_F(HttpRepliesTest, WithoutAServerEveryRequestFailsAtOnce) {
 
 TEST_F(HttpRepliesTest, DestroyingTheClientReleasesWhatWaits) {
   HttpClient& client = HttpClient::Instance();
-  const auto queued = Requets::Ping().Send();
+  std::vector<std::string> called;
+  const auto inFlight = Requets::Ping().Send([&called](HttpContext&) { called.push_back("in flight"); });
+  driver.Frames();
+  const auto queued = Requets::Ping().Send([&called](HttpContext&) { called.push_back("queued"); });
   client.Destroy();
   EXPECT_TRUE(queued->done);
   EXPECT_EQ(Requets::Ping().Send(), nullptr);
+  EXPECT_TRUE(driver.WaitFor([&] { return inFlight->done; }));
+  EXPECT_THAT(called, testing::ElementsAre());
+  EXPECT_EQ(received().size(), 1u);
   EXPECT_FALSE(client.IsBusy());
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <tuple>
 
 #include "data/init_mark.h"
 #include "support/engine_test.h"
@@ -68,10 +67,8 @@ TEST_F(RequestsTest, TheVersionIsTakenWhenTheRequestIsMade) {
 }
 
 template <class... Request>
-std::vector<std::tuple<std::string_view, HttpMethod, int>> Routes() {
-  std::vector<std::tuple<std::string_view, HttpMethod, int>> routes;
-  (routes.emplace_back(Request::route.path, Request::route.method, 0), ...);
-  return routes;
+std::vector<std::string_view> Routes() {
+  return {Request::route.path...};
 }
 
 // Every class, to check that each names a route of its own.
@@ -90,10 +87,12 @@ TEST_F(RequestsTest, EveryRouteButTheAdRecordBelongsToOneClass) {
              MultiRedInfo, AdCountReq, AdCount>();
   EXPECT_EQ(routes.size(), 66u);
   std::map<std::string_view, int> classes;
-  for (const auto& [path, method, unused] : routes) ++classes[path];
+  for (const std::string_view path : routes) ++classes[path];
   for (const auto& [path, count] : classes) EXPECT_EQ(count, path == "game/earn/ad_count" ? 2 : 1) << path;
   const AdCountReq adCount;
-  EXPECT_EQ(adCount.attribute().method, HttpMethod::SAFE_POST);
+  const Base& request = adCount;
+  EXPECT_EQ(request.attribute().path, "game/earn/ad_count");
+  EXPECT_EQ(request.attribute().method, HttpMethod::SAFE_POST);
 }
 
 }  // namespace
