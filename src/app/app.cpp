@@ -9,6 +9,7 @@
 #include "framework/prefs/prefs_manager.h"
 #include "framework/time/timer_manager.h"
 #include "framework/windows/ui_root.h"
+#include "net/download/remote_images.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
@@ -54,6 +55,7 @@ App::App(const AppSetup& setup)
   ShowFirstScene(engine_);
   TimerManager::Initialize();
   AssetsManager::Initialize();
+  ConnectRemoteImages();
 }
 
 }  // namespace game
