@@ -10,6 +10,7 @@
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/prefs/prefs_manager.h"
+#include "framework/util/common_utils.h"
 #include "framework/windows/ui_manager.h"
 #include "net/requests/progress.h"
 
@@ -55,10 +56,10 @@ Task<> PlayerData::SendUnlockLevel(int lvl) {
   Requets::Data::RedUnlockLevel request;
   request.uid = uid;
   request.lvl = lvl;
-  const auto context = co_await progress::Exchange(request);
-  if (!context || !progress::LogReport("level start", *context)) co_return;
+  const auto reply = co_await CommonUtils::CheckRequest(std::move(request), false, false, false);
+  if (!reply) co_return;
   RedUnlockInfo info;
-  if (const Json* data = progress::DataObject(*context)) {
+  if (const Json* data = progress::DataObject(reply.get())) {
     try {
       info = JsonExtensions::FromJson<RedUnlockInfo>(*data);
     } catch (const JsonError& error) {

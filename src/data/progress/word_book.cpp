@@ -7,9 +7,9 @@
 #include "data/sync_local.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "framework/dialogs/info_box.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
+#include "framework/util/common_utils.h"
 #include "net/requests/progress.h"
 
 namespace game {
@@ -20,7 +20,6 @@ using Idioms = std::set<std::string>;
 constexpr char kBookKey[] = "idiom";
 constexpr char kRecordKey[] = "recordIdiom";
 constexpr char kDelKey[] = "delIdiom";
-constexpr float kToastSeconds = 3;
 
 Preferences& Prefs() { return Engine::Instance().preferences(); }
 
@@ -110,7 +109,7 @@ Task<> PlayerData::SendDelIdiom(std::string idiom) {
 
 void PlayerData::ReportIdiom(const std::string& idiom) {
   if (!SyncLocal::AddReportIdioms(idiom)) return;
-  InfoBox::Show("感谢反馈！我们会对该词进行审查", kToastSeconds);
+  CommonUtils::ShowToast("感谢反馈！我们会对该词进行审查", 3000);
   if (!progress::Online()) return;  // It still counts as reported.
   Requets::Report request;
   request.uid = GetUidStr();

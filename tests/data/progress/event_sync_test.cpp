@@ -79,6 +79,8 @@ TEST_F(EventSyncTest, TheEndOfAFestivalHandsOutItsPrizesInABox) {
   EXPECT_EQ(boxes[0].title, "中秋");
   EXPECT_EQ(boxes[0].desc, "明年再会");
 
+  // Asked again from the festival's panel, which offers a retry and so needs the network.
+  SetOnline(true);
   server.Answer(kFestival, R"({"errcode":0,"data":{"coin":4,"lotteryList":["a"],"gainList":["a"]}})");
   Await(player().SyncFestivalData(true));
   EXPECT_EQ(player().festivalInfo->coin, 4);
