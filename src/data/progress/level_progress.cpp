@@ -115,14 +115,15 @@ void PlayerData::PassRound(int lastLevel, int specialCount) {
   SyncLocal::SetDataChanged(true);
 }
 
-// Builds its request before the first wait, so it carries the level being passed.
+// Builds its request before the first wait, so it carries the level being passed. A token goes back only with
+// the level it was issued for: one kept from an earlier level, as after a start made offline, would not fit.
 Task<> PlayerData::SendPassLevel(int goldCount, int festivalCoin) {
   if (!progress::Online()) co_return;
   Requets::PassLevel request;
   request.uid = uid;
   request.lvl = level;
   const auto info = GetLevelSaveInfo();
-  request.secret = info ? info->secret : std::string();
+  request.secret = info && info->lvl == level ? info->secret : std::string();
   request.combo = curLevelMaxCombo;
   request.diamond = goldCount;
   request.festivalCoin = festivalCoin;

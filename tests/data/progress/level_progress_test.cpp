@@ -113,7 +113,7 @@ TEST_F(LevelProgressTest, OnlyAStartThatSucceedsReplacesTheToken) {
   EXPECT_EQ(Stored(), R"({"lvl":0,"secret":null,"cashBag":null})");
 }
 
-TEST_F(LevelProgressTest, OfflineNothingIsSentAndThePassCarriesAnEmptyToken) {
+TEST_F(LevelProgressTest, OfflineNothingIsSentAndAPassCarriesOnlyItsOwnLevelsToken) {
   SetOnline(false);
   ASSERT_TRUE(player().UnlockLvl());
   player().PassRound(12, 0);
@@ -121,12 +121,15 @@ TEST_F(LevelProgressTest, OfflineNothingIsSentAndThePassCarriesAnEmptyToken) {
   EXPECT_THAT(server.requests(), IsEmpty());
   EXPECT_EQ(Stored(), "absent");
 
-  SetOnline(true);
+  // Back online with the token of level 12 still kept, level 13 was started before the network returned.
+  PrefsManager::SetString("levelRedInfo", R"({"lvl":12,"secret":"tok-12","cashBag":null})");
   player().UnlockLvl();
+  SetOnline(true);
   player().PassRound(13, 0);
   Settle();
   ASSERT_EQ(server.Sent(kPass).size(), 1u);
   EXPECT_EQ(server.Sent(kPass)[0]["secret"], "");
+  EXPECT_EQ(server.Sent(kPass)[0]["lvl"], 13);
 }
 
 TEST_F(LevelProgressTest, AFestivalLevelPaysCoinsAndAGoldLevelIngots) {
