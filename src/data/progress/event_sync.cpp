@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
+#include "framework/util/common_utils.h"
 #include "net/requests/progress.h"
 
 namespace game {
@@ -78,12 +79,18 @@ Task<bool> PlayerData::CheckHasGift(bool force, Vec2 pos) {
   co_return true;
 }
 
-Task<> PlayerData::SyncFestivalData(bool /*needReTry*/) {
+// With a retry the player sees the spinner and may try again; without one it is a quiet fetch. Either way it
+// goes out without a look at the online flag.
+Task<> PlayerData::SyncFestivalData(bool needReTry) {
   Requets::FestivalInfo request;
   request.uid = uid;
-  const auto context = co_await progress::Exchange(request);
-  if (!context || !progress::LogReport("festival", *context)) co_return;
-  const Json* data = progress::DataObject(*context);
+  CommonUtils::Reply reply;
+  if (needReTry) {
+    reply = co_await CommonUtils::CheckRequest(std::move(request), true, true, false);
+  } else if (const auto context = co_await progress::Exchange(request)) {
+    if (progress::LogReport("festival", *context)) reply = context->response;
+  }
+  const Json* data = progress::DataObject(reply.get());
   if (!data) co_return;
   try {
     festivalInfo = JsonExtensions::FromJson<FestivalInfoData>(*data);

@@ -10,6 +10,7 @@
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/prefs/prefs_manager.h"
+#include "framework/util/common_utils.h"
 #include "framework/windows/ui_manager.h"
 #include "net/requests/progress.h"
 
@@ -55,10 +56,10 @@ Task<> PlayerData::SendUnlockLevel(int lvl) {
   Requets::Data::RedUnlockLevel request;
   request.uid = uid;
   request.lvl = lvl;
-  const auto context = co_await progress::Exchange(request);
-  if (!context || !progress::LogReport("level start", *context)) co_return;
+  const auto reply = co_await CommonUtils::CheckRequest(std::move(request), false, false, false);
+  if (!reply) co_return;
   RedUnlockInfo info;
-  if (const Json* data = progress::DataObject(*context)) {
+  if (const Json* data = progress::DataObject(reply.get())) {
     try {
       info = JsonExtensions::FromJson<RedUnlockInfo>(*data);
     } catch (const JsonError& error) {
@@ -114,14 +115,15 @@ void PlayerData::PassRound(int lastLevel, int specialCount) {
   SyncLocal::SetDataChanged(true);
 }
 
-// Builds its request before the first wait, so it carries the level being passed.
+// Builds its request before the first wait, so it carries the level being passed. A token goes back only with
+// the level it was issued for: one kept from an earlier level, as after a start made offline, would not fit.
 Task<> PlayerData::SendPassLevel(int goldCount, int festivalCoin) {
   if (!progress::Online()) co_return;
   Requets::PassLevel request;
   request.uid = uid;
   request.lvl = level;
   const auto info = GetLevelSaveInfo();
-  request.secret = info ? info->secret : std::string();
+  request.secret = info && info->lvl == level ? info->secret : std::string();
   request.combo = curLevelMaxCombo;
   request.diamond = goldCount;
   request.festivalCoin = festivalCoin;

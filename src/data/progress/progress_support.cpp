@@ -36,8 +36,10 @@ bool LogReport(std::string_view what, const HttpContext& context) {
   return false;
 }
 
-const Json* DataObject(const HttpContext& context) {
-  const Json* data = context.response ? Member(*context.response, "data") : nullptr;
+const Json* DataObject(const HttpContext& context) { return DataObject(context.response.get()); }
+
+const Json* DataObject(const Json* reply) {
+  const Json* data = reply ? Member(*reply, "data") : nullptr;
   return data && data->is_object() ? data : nullptr;
 }
 

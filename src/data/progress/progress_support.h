@@ -31,6 +31,7 @@ Task<std::shared_ptr<HttpContext>> Exchange(const Requets::Base& request);
 bool LogReport(std::string_view what, const HttpContext& context);
 // The reply's "data" when it is an object, else null.
 const Json* DataObject(const HttpContext& context);
+const Json* DataObject(const Json* reply);
 // The member, or null when the object has none.
 const Json* Member(const Json& object, std::string_view key);
 // A whole number of the object, or `fallback` when the member is absent or no whole number.

@@ -7,9 +7,9 @@
 #include "data/sync_local.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "framework/dialogs/info_box.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
+#include "framework/util/common_utils.h"
 #include "net/requests/progress.h"
 
 namespace game {
@@ -20,7 +20,6 @@ using Idioms = std::set<std::string>;
 constexpr char kBookKey[] = "idiom";
 constexpr char kRecordKey[] = "recordIdiom";
 constexpr char kDelKey[] = "delIdiom";
-constexpr float kToastSeconds = 3;
 
 Preferences& Prefs() { return Engine::Instance().preferences(); }
 
@@ -34,8 +33,16 @@ std::string Joined(const Idioms& idioms) {
   return joined;
 }
 
-void Forget(Idioms& queue, const Idioms& sent) {
-  for (const std::string& idiom : sent) queue.erase(idiom);
+// Takes what the server now knows out of the queues. A change that was sent and then undone while the sync
+// was under way goes back into them the other way round, since the server has made it.
+void TakeSent(const Idioms& added, const Idioms& removed, const std::optional<Idioms>& book) {
+  const auto inBook = [&](const std::string& idiom) { return book && book->contains(idiom); };
+  for (const std::string& idiom : added) {
+    if (!SyncLocal::Record().erase(idiom) && !inBook(idiom)) SyncLocal::DelIdiom(idiom);
+  }
+  for (const std::string& idiom : removed) {
+    if (!SyncLocal::Del().erase(idiom) && inBook(idiom)) SyncLocal::RecordIdiom(idiom);
+  }
 }
 
 // The server's book joins the local one, but for removals that it has not heard of yet.
@@ -63,11 +70,9 @@ std::optional<std::string> PlayerData::RecordIdiom(const std::string& idiom) {
     collectIdiom.emplace();
   }
   collectIdiom->insert(idiom);
-  if (progress::Online()) {
-    SendRecordIdiom(idiom);
-  } else {
-    SyncLocal::RecordIdiom(idiom);
-  }
+  // A removal still queued from offline would undo this at the next sync: cancelling it keeps both in step.
+  if (!progress::Online() || SyncLocal::Del().contains(idiom)) SyncLocal::RecordIdiom(idiom);
+  if (progress::Online()) SendRecordIdiom(idiom);
   StoreBook(collectIdiom);
   Events().OnNewBookIdiom.Raise();
   return std::nullopt;
@@ -75,11 +80,9 @@ std::optional<std::string> PlayerData::RecordIdiom(const std::string& idiom) {
 
 std::optional<std::string> PlayerData::DelIdiom(const std::string& idiom) {
   if (!collectIdiom || !collectIdiom->erase(idiom)) return "您的生词本中没有该成语";
-  if (progress::Online()) {
-    SendDelIdiom(idiom);
-  } else {
-    SyncLocal::DelIdiom(idiom);
-  }
+  // Likewise for an addition still queued, which the server has not heard of.
+  if (!progress::Online() || SyncLocal::Record().contains(idiom)) SyncLocal::DelIdiom(idiom);
+  if (progress::Online()) SendDelIdiom(idiom);
   StoreBook(collectIdiom);
   Events().OnDelBookIdiom.Raise();
   return std::nullopt;
@@ -106,7 +109,7 @@ Task<> PlayerData::SendDelIdiom(std::string idiom) {
 
 void PlayerData::ReportIdiom(const std::string& idiom) {
   if (!SyncLocal::AddReportIdioms(idiom)) return;
-  InfoBox::Show("感谢反馈！我们会对该词进行审查", kToastSeconds);
+  CommonUtils::ShowToast("感谢反馈！我们会对该词进行审查", 3000);
   if (!progress::Online()) return;  // It still counts as reported.
   Requets::Report request;
   request.uid = GetUidStr();
@@ -131,8 +134,7 @@ Task<> PlayerData::SyncIdiomBook() {
   request.del = Joined(removed);
   const auto context = co_await progress::Exchange(request);
   if (!context || !progress::LogReport("word book sync", *context)) co_return;
-  Forget(SyncLocal::Record(), added);
-  Forget(SyncLocal::Del(), removed);
+  TakeSent(added, removed, collectIdiom);
   const Json* data = progress::DataObject(*context);
   if (const Json* book = data ? progress::Member(*data, "book") : nullptr) Merge(collectIdiom, *book);
   // Together, so that a restart neither sends the queues again nor loses the server's additions.
