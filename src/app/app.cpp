@@ -3,6 +3,9 @@
 #include "app/build_settings.h"
 #include "app/loading.h"
 #include "app/server_address.h"
+#include "app/service_wiring.h"
+#include "app/start_up.h"
+#include "data/channel_data.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/platform/display.h"
@@ -77,12 +80,14 @@ App::App(const AppSetup& setup)
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
   if (!setup.headless) SetWindowIcon(engine_);
   ChooseServer(setup);
+  ChannelData::Init();
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   ShowFirstScene(engine_);
   TimerManager::Initialize();
-  AssetsManager::Initialize();
   ConnectRemoteImages();
+  WireServices(serverUrl_);
+  StartServices(AssetsManager::Initialize());
 }
 
 App::~App() = default;

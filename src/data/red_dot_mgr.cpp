@@ -66,8 +66,9 @@ void RedDotMgr::Set(RedDotType key, int num) {
 
 void RedDotMgr::Add(RedDotType key, int num) {
   const std::string name(NameOf(key));
-  // Wide, since a stored counter may already be near the limit.
-  const int64_t sum = int64_t{Get(key)} + num;
+  // The counter alone, not a kind's list, and wide, since a stored counter may already be near the limit.
+  const auto stored = redDots_.find(name);
+  const int64_t sum = int64_t{stored == redDots_.end() ? 0 : stored->second} + num;
   if (sum <= 0) {
     redDots_.erase(name);
   } else {
@@ -110,9 +111,9 @@ void RedDotMgr::SaveRedDot(RedDotType key) {
   Prefs().SetString(RED_DOT_KEY, JsonExtensions::ToText(redDots_));
   Changed.Raise(key);
   if (key == RedDotType::Menu) return;
-  int sum = 0;
+  int64_t sum = 0;
   for (const RedDotType part : kMenuParts) sum += Get(part);
-  Set(RedDotType::Menu, sum);
+  Set(RedDotType::Menu, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
 }
 
 void RedDotMgr::SaveRedInfo(RedDotType key) {

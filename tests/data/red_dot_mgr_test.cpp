@@ -36,6 +36,10 @@ TEST_F(RedDotMgrTest, AModeBadgeAlsoSetsTheMenuToTheSumOfTheFour) {
   }
   EXPECT_EQ(badges().Get(RedDotType::Menu), 0);
   EXPECT_EQ(Stored("redDot"), R"({"Shop":5})");
+  // The sum stops at the limit instead of overflowing.
+  badges().Set(RedDotType::NewJudge, std::numeric_limits<int>::max());
+  badges().Set(RedDotType::PoemGame, 1);
+  EXPECT_EQ(badges().Get(RedDotType::Menu), std::numeric_limits<int>::max());
 }
 
 TEST_F(RedDotMgrTest, CountersNeverStayAtZeroOrBelowByAddingButMayBeSetThere) {
@@ -71,6 +75,12 @@ TEST_F(RedDotMgrTest, AnItemListCountsItsItems) {
   EXPECT_EQ(badges().Get(RedDotType::AddIdiom), 1);
   badges().SetInfo(RedDotType::AddIdiom, std::nullopt);
   EXPECT_EQ(badges().Get(RedDotType::AddIdiom), 7);
+  // Adding counts from the counter, not from the list.
+  badges().Clear(RedDotType::AddIdiom);
+  badges().SetInfo(RedDotType::AddIdiom, std::vector<std::string>{"守株待兔", "画蛇添足"});
+  badges().Add(RedDotType::AddIdiom, 1);
+  badges().SetInfo(RedDotType::AddIdiom, std::nullopt);
+  EXPECT_EQ(badges().Get(RedDotType::AddIdiom), 1);
 }
 
 TEST_F(RedDotMgrTest, TheBadgesOutliveTheRun) {

@@ -7,8 +7,11 @@
 namespace game {
 namespace {
 
+// Offline, so that no login reports on the screen meanwhile.
 class LoadingScreen : public test::GameTest {
  protected:
+  LoadingScreen() : GameTest({.offline = true}) {}
+
   static float Bar() { return Find("proBar").scale.x; }
   static void Report(float progress, const std::string& msg) { Events().OnLoadingState.Raise(progress, msg); }
 };

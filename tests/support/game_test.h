@@ -10,15 +10,20 @@ namespace test {
 // The real game, headless.
 class GameTest : public PlayTest {
  protected:
-  GameTest() { StartGame(); }
+  // The data folder is always the test's own.
+  explicit GameTest(game::Options options = {}) : options_(std::move(options)) { StartGame(); }
 
   // Stops a running game first, as a kill would; the data folder stays.
   void StartGame() {
-    app_.emplace(game::AppSetup{{dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    options_.dataFolder = dataFolder.path();
+    app_.emplace(game::AppSetup{options_, clock, storage, /*seed=*/1, /*headless=*/true});
     driver.Frames();
   }
 
+  game::App& app() { return *app_; }
+
  private:
+  game::Options options_;
   std::optional<game::App> app_;
 };
 

@@ -4,8 +4,7 @@
 
 namespace game {
 
-// The tables' view of the player, read from the player's data. The server's side stays that of ConfigHost, so
-// the app derives from this one to add it.
+// The tables' view of the player, read from the player's data, and of the game server.
 class PlayerConfigHost : public ConfigHost {
  public:
   int level() const override;
@@ -17,6 +16,10 @@ class PlayerConfigHost : public ConfigHost {
   int nianProgress() const override;
   int fireProgress() const override;
   std::optional<bool> HasBoughtDress(std::string_view dtype, int did) const override;
+
+  Task<std::shared_ptr<const Json>> OnlineSync(std::string uid, std::string ver) override;
+  Task<std::shared_ptr<const Json>> FirstRange(int64_t playerId, int start, int end) override;
+  void OpenDataChange() override;
 };
 
 }  // namespace game

@@ -26,6 +26,9 @@ Tables CompileTables(const std::filesystem::path& source) {
   CompileJudge(folder, dictionary, tables);
   CompileStories(folder, dictionary, tables);
   dictionary.AddTo(tables);
+  // The fixed levels and their stand-ins, one JSON text a level. The level generator fills them.
+  tables.AddConfig("first", Json::object());
+  tables.AddConfig("firstBackup", Json::array());
   return tables;
 }
 

@@ -1,0 +1,41 @@
+#include "app/service_wiring.h"
+
+#include "config/config_mgr.h"
+#include "data/auto_save.h"
+#include "data/data_links.h"
+#include "data/player_data.h"
+#include "data/progress/player_config_host.h"
+#include "data/progress/progress_links.h"
+#include "framework/windows/ui_root.h"
+#include "net/http_client.h"
+#include "net/login/app_login_manager.h"
+#include "net/network_manager.h"
+#include "net/requests.h"
+
+namespace game {
+namespace {
+
+// The handshake after a resume: the server's time, or none.
+Task<std::optional<int64_t>> PingServerTime() {
+  const Requets::Ping ping;
+  const auto reply = co_await ping.Send()->WaitForResponseAsync();
+  if (reply->code != ResponseCode::OK) co_return std::nullopt;
+  const auto time = reply->response->find("time");
+  if (time == reply->response->end() || !time->is_number_integer()) co_return std::nullopt;
+  co_return time->get<int64_t>();
+}
+
+Task<> LogIn(bool forceUpdate) { co_await AppLoginManager::TryCallServer(forceUpdate); }
+
+}  // namespace
+
+void WireServices(const std::string& serverUrl) {
+  HttpClient::Instance().Url = serverUrl;
+  NetworkManager::SetLogin(LogIn, [] { return PlayerData::Instance().uid != 0; });
+  ConfigMgr::Instance().SetHost(std::make_shared<PlayerConfigHost>());
+  DataLinks::Instance().pingServerTime = PingServerTime;
+  LinkProgressOperations();
+  UIRoot::instance()->node().Add<AutoSave>();
+}
+
+}  // namespace game
