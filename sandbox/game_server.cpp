@@ -5,6 +5,10 @@
 
 #include <thread>
 
+#include "sandbox/rules/player.h"
+#include "sandbox/rules/random.h"
+#include "sandbox/rules/seed.h"
+#include "sandbox/rules/tables.h"
 #include "sandbox/service.h"
 
 namespace sandbox {
@@ -86,8 +90,16 @@ void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outc
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
 void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
 
-void GameServer::SeedPlayer(const std::string& userId, int level) {
-  impl_->service->SeedPlayer(userId, level);
+std::string GameServer::SeedPlayer(const std::string& userId, int level) {
+  return impl_->service->SeedPlayer(userId, level);
+}
+
+std::string GameServer::SeededRecord(const ServerOptions& options, int level) {
+  const Tables tables(options.tablesFolder);
+  Random random(options.seed);
+  Player player;
+  SeedAtLevel(player, tables, level, random);
+  return UserRecord(player).dump();
 }
 
 void GameServer::AddGift(const std::string& userId, int gtype, int gid, int count) {

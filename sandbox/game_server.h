@@ -73,7 +73,10 @@ class GameServer {
 
   // Makes the account of `userId` a player at `level`: the ranks and weddings due by then, the next bride
   // drawn, and energy, hints and ingots to spare. The account is made when it does not exist.
-  void SeedPlayer(const std::string& userId, int level);
+  // Answers the account's user record as JSON text, for the client to start from.
+  std::string SeedPlayer(const std::string& userId, int level);
+  // The same player with no server behind it, for a game that plays offline.
+  static std::string SeededRecord(const ServerOptions& options, int level);
   // Leaves something for the player to take with gift/take.
   void AddGift(const std::string& userId, int gtype, int gid, int count);
 

@@ -45,7 +45,7 @@ class Service {
   void Script(Outcome outcome);
   void SetDelay(std::chrono::milliseconds delay);
   void ClearScripts();
-  void SeedPlayer(const std::string& userId, int level);
+  std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
 
  private:

@@ -7,7 +7,7 @@
 
 namespace sandbox {
 
-void Service::SeedPlayer(const std::string& userId, int level) {
+std::string Service::SeedPlayer(const std::string& userId, int level) {
   const std::lock_guard lock(dataMutex_);
   Transaction transaction(store_.db());
   const Fields none = Fields::FromForm({});
@@ -17,6 +17,7 @@ void Service::SeedPlayer(const std::string& userId, int level) {
   SeedAtLevel(player, tables_, level, random_);
   context.Save(player);
   transaction.Commit();
+  return UserRecord(player).dump();
 }
 
 void Service::AddGift(const std::string& userId, int gtype, int gid, int count) {

@@ -2,10 +2,12 @@
 
 #include "app/build_settings.h"
 #include "app/loading.h"
+#include "app/seeded_player.h"
 #include "app/server_address.h"
 #include "app/service_wiring.h"
 #include "app/start_up.h"
 #include "data/channel_data.h"
+#include "data/init_mark.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/platform/display.h"
@@ -83,6 +85,7 @@ App::App(const AppSetup& setup)
   ChannelData::Init();
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
+  if (setup.level > 0) StartAtLevel(setup);
   ShowFirstScene(engine_);
   TimerManager::Initialize();
   ConnectRemoteImages();
@@ -91,6 +94,13 @@ App::App(const AppSetup& setup)
 }
 
 App::~App() = default;
+
+void App::StartAtLevel(const AppSetup& setup) {
+  const std::string record = localServer_ ? localServer_->SeedPlayer(InitMark::Instance().userId, setup.level)
+                                          : sandbox::GameServer::SeededRecord(
+                                                LocalServerOptions(setup, contentFolder_), setup.level);
+  StartSaveAs(record);
+}
 
 void App::ChooseServer(const AppSetup& setup) {
   if (setup.options.offline) return;

@@ -18,6 +18,8 @@ struct AppSetup {
   Storage& storage;
   uint64_t seed = 0;
   bool headless = false;
+  // Above 0, the game starts as a player at this level, on its server and in the save alike (playtest).
+  int level = 0;
   std::filesystem::path contentFolder = BuiltInContentFolder();
 };
 
@@ -37,6 +39,7 @@ class App {
 
  private:
   void ChooseServer(const AppSetup& setup);
+  void StartAtLevel(const AppSetup& setup);
 
   std::filesystem::path contentFolder_;
   FolderLock lock_;

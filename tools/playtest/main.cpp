@@ -12,14 +12,14 @@ namespace {
 
 using namespace game;
 
-void Play(Options options, uint64_t seed) {
+void Play(Options options, uint64_t seed, int level) {
   // A script must never play on somebody's real save by accident.
   const TempFolder scratch;
   if (options.dataFolder.empty()) options.dataFolder = scratch.path();
 
   VirtualClock clock;
   DiskStorage storage;
-  App app({options, clock, storage, seed, /*headless=*/true});
+  App app({options, clock, storage, seed, /*headless=*/true, level});
   playtest::Driver driver(clock);
   driver.Frames();
   playtest::RunScript(driver, std::cin, std::cout);
@@ -32,13 +32,20 @@ int main(int argc, char** argv) {
   try {
     Options options;
     uint64_t seed = 1;
+    int level = 0;
     const auto exitCode =
         ParseOptions(argc, argv, "Plays the game headless, on virtual time", options, [&](CLI::App& parser) {
           parser.add_option("--seed", seed, "Seeds the game's randomness")->type_name("N");
+          parser
+              .add_option("--level", level,
+                          "Plays as a player at level N, with the ranks due by then and ample energy, hints "
+                          "and ingots")
+              ->type_name("N")
+              ->check(CLI::Range(1, 11400));
           parser.footer(playtest::kCommandHelp);
         });
     if (exitCode) return *exitCode;
-    Play(options, seed);
+    Play(options, seed, level);
     if (FailureCount() > 0) throw playtest::Failure("a task failed");
     return 0;
   } catch (const std::exception& error) {

@@ -78,7 +78,7 @@ Task<> PlayerData::ParseDressData(bool forceNotify) {
       if (dress->makeup != reply->makeup || dress->purchase != reply->purchase) {
         dress->makeup = std::move(reply->makeup);
         dress->purchase = std::move(reply->purchase);
-        SyncLocal::SetDataChanged(true);
+        progress::SaveServerState();
       }
     }
   }
@@ -156,7 +156,7 @@ void PlayerData::CheckPurchaseDressNewWhenSync(const Purchase* oldPurchase, cons
       if (!old || !Contains(*old, id)) marked |= Mark(marks, id);
     }
   }
-  if (marked) SyncLocal::SetDataChanged(true);
+  if (marked) progress::SaveServerState();
   SetBadge(IsDressNew());
 }
 

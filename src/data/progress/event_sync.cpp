@@ -98,7 +98,7 @@ Task<> PlayerData::SyncFestivalData(bool needReTry) {
     LogWarning("the festival reply does not read: {}", error.what());
     co_return;
   }
-  SyncLocal::SetDataChanged(true);
+  progress::SaveServerState();
   if (festivalInfo->endList.empty()) co_return;
   FestivalPrizeBox box{EndPrizes(*festivalInfo), festivalInfo->title.value_or(""),
                        festivalInfo->desc.value_or("")};

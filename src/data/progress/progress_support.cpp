@@ -9,6 +9,7 @@
 #include "data/init_mark.h"
 #include "data/progress/progress_links.h"
 #include "engine/core/log.h"
+#include "framework/events/game_global.h"
 #include "net/request_base.h"
 
 namespace game {
@@ -26,6 +27,8 @@ Task<std::shared_ptr<HttpContext>> Exchange(const Requets::Base& request) {
     co_return co_await context->WaitForResponseAsync();
   }(request.Send());
 }
+
+void SaveServerState() { Events().OnLocalDataChanged.Raise(); }
 
 bool LogReport(std::string_view what, const HttpContext& context) {
   if (context.code == ResponseCode::OK) {

@@ -22,6 +22,8 @@ namespace progress {
 
 // The one online flag; every report looks at it first.
 bool Online();
+// Saves what came from the server, which need not be pushed back to it.
+void SaveServerState();
 OnlineConf& Conf();
 ProgressLinks& Links();
 

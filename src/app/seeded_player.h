@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Starts the save as the player of a user record, for playtest's --level: what a player who came this far
+// has, with the one-time guides of the first levels behind them.
+void StartSaveAs(std::string_view userRecord);
+
+}  // namespace game
