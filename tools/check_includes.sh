@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include under ROOT/src points up (app, features, services, engine) or reaches past the engine.
+# Fails when an include under ROOT/src points up (app, features, services, engine) or reaches past the engine, or
+# when the stand-ins in ROOT/sandbox include the game.
 set -u
 cd "$1/src" || exit 1
 
@@ -19,4 +20,7 @@ forbid engine "\.\./|($services|$features|app|sandbox)/"
 forbid "$services" "\.\./|($features|app|sandbox)/|$platform"
 forbid "$features" "\.\./|(app|sandbox)/|$platform"
 forbid 'app|launcher' "$platform"
+
+# The stand-ins are outside the game: they include nothing of it.
+cd .. && forbid sandbox "(engine|$services|$features|app|launcher)/"
 exit $status
