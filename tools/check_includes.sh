@@ -8,11 +8,12 @@ services='framework|ui_toolkit|net|config|data|platform_bridge'
 features='puzzle|rewards|home|modes|cash_bag|tutorial'
 platform='SDL|curl/|ft2build|freetype/|mpg123'
 status=0
+prefix=src/
 
 # forbid FOLDERS PATTERN
 forbid() {
   for folder in ${1//|/ }; do
-    [ -d "$folder" ] && grep -rnE "^\s*#\s*include\s*[\"<]($2)" "$folder" | sed 's|^|src/|; s|$|  <- not allowed here|' | grep . && status=1
+    [ -d "$folder" ] && grep -rnE "^\s*#\s*include\s*[\"<]($2)" "$folder" | sed "s|^|$prefix|; s|\$|  <- not allowed here|" | grep . && status=1
   done
 }
 
@@ -22,5 +23,5 @@ forbid "$features" "\.\./|(app|sandbox)/|$platform"
 forbid 'app|launcher' "$platform"
 
 # The stand-ins are outside the game: they include nothing of it.
-cd .. && forbid sandbox "(engine|$services|$features|app|launcher)/"
+cd .. && prefix= && forbid sandbox "(engine|$services|$features|app|launcher)/"
 exit $status
