@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when an include under ROOT/src points up (app, features, services, engine) or reaches past the engine, or
-# when the stand-ins in ROOT/sandbox include the game.
+# when the stand-ins in ROOT/sandbox include the game's services or features.
 set -u
 cd "$1/src" || exit 1
 
@@ -22,6 +22,7 @@ forbid "$services" "\.\./|($features|app|sandbox)/|$platform"
 forbid "$features" "\.\./|(app|sandbox)/|$platform"
 forbid 'app|launcher' "$platform"
 
-# The stand-ins are outside the game: they include nothing of it.
-cd .. && prefix= && forbid sandbox "(engine|$services|$features|app|launcher)/"
+# The stand-ins are outside the game. They may draw their own sheets and cards with the engine and the interface
+# toolkit, but reach the game only as the real things would: over HTTP and the bridge's string calls.
+cd .. && prefix= && forbid sandbox "(net|config|data|platform_bridge|$features|app|launcher)/"
 exit $status
