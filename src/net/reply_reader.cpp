@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "engine/core/log.h"
 #include "framework/json/json_extensions.h"
 
@@ -18,8 +20,16 @@ std::shared_ptr<const Json> ParseObject(std::string_view text) {
   return json;
 }
 
-// A code the server may not have meant as one is a reply we cannot read.
+// A code may come as a number or as its text; anything else is a reply we cannot read.
 int CodeOf(const Json& errcode) {
+  if (errcode.is_string()) {
+    const std::string& text = errcode.get_ref<const std::string&>();
+    int code = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (fault != std::errc() || end != text.data() + text.size())
+      throw JsonError("errcode is no whole number");
+    return code;
+  }
   if (!errcode.is_number_integer()) throw JsonError("errcode is not a whole number");
   const bool fits = errcode.is_number_unsigned() ? std::in_range<int>(errcode.get<uint64_t>())
                                                  : std::in_range<int>(errcode.get<int64_t>());
@@ -32,6 +42,9 @@ int CodeOf(const Json& errcode) {
 bool ReadReply(HttpContext& context, std::string_view text) {
   try {
     auto json = ParseObject(text);
+    // A reply read well replaces whatever an earlier attempt left.
+    context.code = ResponseCode::OK;
+    context.error.clear();
     if (const auto errcode = json->find("errcode"); errcode != json->end()) {
       const int code = CodeOf(*errcode);
       if (const auto errmsg = json->find("errmsg"); errmsg != json->end() && errmsg->is_string()) {

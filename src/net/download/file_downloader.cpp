@@ -14,6 +14,9 @@ namespace {
 constexpr size_t kMaxFetching = 5;
 constexpr double kBusyLook = 0.1;
 constexpr double kTransferLook = 0.016;
+// A picture or file that trickles in for longer, or is larger, is not one the game needs.
+constexpr std::chrono::minutes kWholeTransfer{2};
+constexpr uint64_t kLargestFile = uint64_t{16} << 20;
 
 bool StartsWithInAnyCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
@@ -132,8 +135,10 @@ Task<> FileDownloader::Serve(Job job) {
 
 Task<> FileDownloader::FromNetwork(Job job) {
   while (true) {
-    engine::HttpTransfer transfer =
-        Engine::Instance().http().Start({.url = job->url, .stallTimeout = stallTimeout});
+    engine::HttpTransfer transfer = Engine::Instance().http().Start({.url = job->url,
+                                                                     .timeout = kWholeTransfer,
+                                                                     .stallTimeout = stallTimeout,
+                                                                     .maxBodySize = kLargestFile});
     co_await Until([&transfer] { return transfer.done(); }, kTransferLook);
     if (Accept(*job, transfer)) {
       job->error.reset();
