@@ -56,6 +56,8 @@ void PlayerData::ParseUserData(const Json* data, bool notifyDress) {
   houseLvl = std::max(houseLvl, 1);
   dayStartLvl = std::max(dayStartLvl, 1);
   hasHandled = true;
+  // Saved, so that an offline start after this shows it; there is nothing to push back.
+  Events().OnLocalDataChanged.Raise();
 }
 
 void PlayerData::ParseUserDataInGame(const Json* data, bool notifyDress) { ParseUserData(data, notifyDress); }

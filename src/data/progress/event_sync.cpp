@@ -120,6 +120,7 @@ Task<> PlayerData::SyncNewYearData() {
   nianProgress = progress::IntMember(values, "nian");
   fireProgress = progress::IntMember(values, "fireworks");
   Events().OnUserDataChange.Raise();
+  progress::SaveServerState();
   const Json* newDecorate = progress::Member(values, "hasNewDecorate");
   if (newDecorate && newDecorate->is_boolean() && newDecorate->get<bool>()) ParseDressData(true);
 }

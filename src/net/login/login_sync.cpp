@@ -116,6 +116,8 @@ Task<bool> AppLoginManager::UpdateUserDataFromServer() {
 }
 
 Task<> AppLoginManager::TrySyncKeyInfo() {
+  // The reply replaces the counters, so what the server has not heard of yet goes first.
+  if (SyncLocal::DataChanged() && !MustPullFirst()) co_await SyncUserDataToServer();
   Requets::KeyInfo request;
   request.uid = PlayerData::Instance().GetUidStr();
   const std::shared_ptr<HttpContext> context = co_await Answer(request.Send());

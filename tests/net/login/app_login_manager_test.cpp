@@ -282,6 +282,13 @@ TEST_F(LoginTest, KeyInfoRefreshesThePlayerOrSaysItFailed) {
   Await(AppLoginManager::TrySyncKeyInfo());
   EXPECT_TRUE(driver.Sees("请求失败稍后再试"));
   EXPECT_EQ(PlayerData::Instance().diamond, 31);
+
+  // Progress that the server has not heard of goes first, or the reply would take it back.
+  Answer("/game/player/keyInfo", R"({"errcode":0,"data":{"diamond":40}})");
+  SyncLocal::SetDataChanged(true);
+  Await(AppLoginManager::TrySyncKeyInfo());
+  EXPECT_THAT(Sent(), ElementsAre(kPush));
+  EXPECT_FALSE(SyncLocal::DataChanged());
 }
 
 TEST_F(LoginTest, ARecordWithoutAnAccountIsAskedForAgainWhileOnline) {
