@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
 #include "sandbox/store/store.h"
@@ -32,7 +34,9 @@ std::vector<std::string> IdiomList(const std::string& joined) {
   return idioms;
 }
 
+// One already in the book is no addition, also when the book is full.
 void Add(const Context& context, int64_t uid, const std::string& idiom) {
+  if (std::ranges::count(context.store.Book(uid), idiom)) return;
   if (context.store.BookSize(uid) >= kBookCapacity)
     throw Refusal(errcode::kBookFull, "收藏的成语已经达到数量上限");
   context.store.AddToBook(uid, idiom);

@@ -28,8 +28,12 @@ void Grant(const Context& context, Player& player, const Gift& gift) {
   if (gift.gtype == kEnergy) player.energy += amount;
   if (gift.gtype == kTip) player.tipCnt += amount;
   if (gift.gtype == kIngot) player.diamond += amount;
-  if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid))
+  if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid)) {
     AddWife(context.tables, player.wives, gift.gid);
+    // The client draws again when its next bride is already owned; so must the server, or they part ways.
+    if (player.nextWife == gift.gid)
+      player.nextWife = DrawNextWife(context.tables, player.wives, player.level, context.random);
+  }
 }
 
 // Answers whether the spring prize came with this sync.

@@ -19,7 +19,8 @@ struct Route {
   // None for a route that a later version of the server will answer; until then it refuses.
   Handler handler = nullptr;
   // A form or query that comes again with the very same bytes is a retry: it gets the first reply and
-  // changes nothing. A scrambled body has no time in it, so those routes keep to what is due instead.
+  // changes nothing. A scrambled body has no time in it, so those routes keep to what is due instead. Not
+  // for a spend or a count that a player may well repeat within the second that opTime counts.
   bool once = false;
 };
 

@@ -18,7 +18,9 @@ namespace {
 // The handshake after a resume: the server's time, or none.
 Task<std::optional<int64_t>> PingServerTime() {
   const Requets::Ping ping;
-  const auto reply = co_await ping.Send()->WaitForResponseAsync();
+  const auto sent = ping.Send();
+  if (!sent) co_return std::nullopt;
+  const auto reply = co_await sent->WaitForResponseAsync();
   if (reply->code != ResponseCode::OK) co_return std::nullopt;
   const auto time = reply->response->find("time");
   if (time == reply->response->end() || !time->is_number_integer()) co_return std::nullopt;

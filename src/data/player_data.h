@@ -264,6 +264,8 @@ class PlayerData : public Object {
   bool IdiomHaveReport(const std::string& word) const;
   // Sends the changes made offline and takes in the server's book.
   Task<> SyncIdiomBook();
+  // After a switch of account: the book and its queues were the old account's.
+  void ForgetWordBook();
 
   // Gifts and events.
   // Takes the gifts waiting on the server into the reward popup; true when there were any.

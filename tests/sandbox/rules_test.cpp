@@ -85,6 +85,16 @@ TEST_F(ServerTest, TheBookKeepsItsOrderAndWhatEachDeviceQueued) {
   EXPECT_EQ(book.data().at("book"), json({"守株待兔", "亡羊补牢"}));
 }
 
+// Both within the second that opTime counts, so the requests are the very same bytes; neither is a retry.
+TEST_F(ServerTest, TwoHintsUsedInOneSecondAreTwoSpends) {
+  const int64_t uid = Login("player-9");
+  server.SeedPlayer("player-9", 10);
+  const int before = KeyInfo(uid).at("tipCnt");
+  Post("game/player/useTip", {{"uid", std::to_string(uid)}});
+  Post("game/player/useTip", {{"uid", std::to_string(uid)}});
+  EXPECT_EQ(KeyInfo(uid).at("tipCnt"), before - 2);
+}
+
 TEST_F(ServerTest, TheSpringSyncOnlyGrowsStopsAtItsGoalsAndGivesItsDressOnce) {
   const int64_t uid = Login();
   const auto sync = [&](int nian, int fireworks) {

@@ -41,7 +41,9 @@ namespace {
 
 // The host is no scene object, so the exchanges belong to the app.
 Task<std::shared_ptr<const Json>> Ask(std::shared_ptr<const Requets::Base> request) {
-  co_return DataOf(*co_await request->Send()->WaitForResponseAsync());
+  const auto sent = request->Send();
+  if (!sent) co_return nullptr;
+  co_return DataOf(*co_await sent->WaitForResponseAsync());
 }
 
 }  // namespace

@@ -144,4 +144,14 @@ Task<> PlayerData::SyncIdiomBook() {
   Prefs().Save();
 }
 
+void PlayerData::ForgetWordBook() {
+  SyncLocal::Record().clear();
+  SyncLocal::Del().clear();
+  collectIdiom = Idioms();
+  Prefs().SetString(kRecordKey, "[]");
+  Prefs().SetString(kDelKey, "[]");
+  StoreBook(collectIdiom);
+  Prefs().Save();
+}
+
 }  // namespace game

@@ -62,19 +62,31 @@ void TakeAccount(const Json& record) {
   LocalSetting::Instance().set_fakeID(player.GetFakeUid());
 }
 
+void SyncBookAndEvent(PlayerData& player) {
+  player.SyncIdiomBook();
+  player.SyncNewYearData();
+}
+
 // False when the record is malformed; what came before the fault stays applied.
 bool Apply(const Json& record) {
   const SyncLocal::ClosedGate applying;
   PlayerData& player = PlayerData::Instance();
   try {
     TakeAccount(record);
-    player.SyncIdiomBook();
-    player.SyncNewYearData();
+    // After a switch the device's book and event progress are the old account's: the kept account is read
+    // before anything goes out.
+    const bool switched = AppLoginManager::MustPullFirst();
+    if (switched) {
+      player.ForgetWordBook();
+    } else {
+      SyncBookAndEvent(player);
+    }
     if (GameGlobal::Instance().isGaming && player.level != 1) {
       player.ParseUserDataInGame(&record, true);
     } else {
       player.ParseUserData(&record, true);
     }
+    if (switched) SyncBookAndEvent(player);
   } catch (const JsonError& fault) {
     Log::Error("update userdata from server fail: ", fault.what());
     return false;
@@ -110,6 +122,8 @@ Task<bool> AppLoginManager::UpdateUserDataFromServer() {
   }
   Log::Warn("UpdateUserDataFromServer:" + context->responseTxt);
   if (!Apply(*record)) co_return false;
+  // What the device held was the old account's; nothing of it waits to be pushed.
+  if (MustPullFirst()) SyncLocal::SetDataChanged(false);
   SetMustPullFirst(false);
   Log::Info("update userdata from server success");
   co_return true;

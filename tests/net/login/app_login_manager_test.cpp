@@ -70,9 +70,10 @@ class LoginTest : public test::WindowTest {
     }
     return routes;
   }
+  // The latest.
   std::string BodyOf(const std::string& route) {
     const std::scoped_lock lock(mutex);
-    for (const auto& [sent, body] : requests) {
+    for (const auto& [sent, body] : requests | std::views::reverse) {
       if (sent == route) return body;
     }
     return "";
@@ -160,9 +161,13 @@ TEST_F(LoginTest, AReconnectPushesOnlyWhatChangedAndPullsOnlyAfterAPush) {
 TEST_F(LoginTest, ASwitchToTheBoundAccountOnlyPulls) {
   LogIn();
   PlayerData::Instance().level = 40;
+  PlayerData::Instance().nianProgress = 9;
+  PlayerData::Instance().collectIdiom = {"一心一意"};
+  SyncLocal::Record() = {"一心一意"};
   SyncLocal::SetDataChanged(true);
   Forget();
-  Answer(kPull, R"({"errcode":0,"data":{"uid":88,"name":"阿华","level":3,"loginAt":1760000000}})");
+  Answer(kPull,
+         R"({"errcode":0,"data":{"uid":88,"name":"阿华","level":3,"nianProgress":2,"loginAt":1760000000}})");
   EXPECT_TRUE(
       WechatAnswers(R"({"error":"-10003","userInfo":"{\"uniqueId\":\"u2\",\"userName\":\"阿华\"}"})"));
   EXPECT_THAT(Sent(), ElementsAre(kChoose, kAppLogin, kPull));
@@ -174,6 +179,11 @@ TEST_F(LoginTest, ASwitchToTheBoundAccountOnlyPulls) {
   EXPECT_TRUE(PlayerData::Instance().isAuth);
   EXPECT_TRUE(driver.Sees("登录成功"));
   EXPECT_EQ(wxLogins, 1);
+  driver.Wait(3);
+  EXPECT_THAT(BodyOf("/game/specials/collects"), testing::HasSubstr("nian=2&")) << "not the old account's 9";
+  EXPECT_THAT(BodyOf("/game/book/get"), testing::Not(testing::HasSubstr("add=%e4")));
+  EXPECT_FALSE(PlayerData::Instance().IsIdiomRecorded("一心一意")) << "the old account's book";
+  EXPECT_FALSE(SyncLocal::DataChanged());
 
   PlayerData::Instance().level = 4;
   SyncLocal::SetDataChanged(true);
@@ -206,7 +216,8 @@ TEST_F(LoginTest, ASwitchWhosePullFailsPushesNothingUntilAPullSucceeds) {
   Answer(kPull, R"({"errcode":0,"data":{"uid":88}})");
   Await(AppLoginManager::TryCallServer(false));
   Await(AppLoginManager::TryCallServer(false));
-  EXPECT_THAT(Sent(), ElementsAre(kAppLogin, kPull, kAppLogin, kPull, kAppLogin, kPush, kPull));
+  EXPECT_THAT(Sent(), ElementsAre(kAppLogin, kPull, kAppLogin, kPull, kAppLogin))
+      << "once pulled, the device holds the kept account's progress, and nothing of the old waits to go out";
 }
 
 TEST_F(LoginTest, TheWechatFlowSaysWhyItStops) {
