@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +9,13 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+// One address for each type. A type_index would not do: two types of one name, each in an unnamed namespace
+// of its own file, compare equal by it.
+template <class T>
+struct TypeKey {
+  static constexpr char id = 0;
+};
 
 // Holds the game's one-of-a-kind objects for one run, and destroys them newest first.
 class Singletons : public Current<Singletons> {
@@ -19,14 +25,15 @@ class Singletons : public Current<Singletons> {
   template <class T>
   T& Get() {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = byType_.find(typeid(T)); found != byType_.end()) {
+    const void* key = &TypeKey<T>::id;
+    if (const auto found = byType_.find(key); found != byType_.end()) {
       return *static_cast<T*>(found->second);
     }
     const auto made = std::make_shared<T>();
     Object* object = nullptr;
     if constexpr (std::is_base_of_v<Object, T>) object = made.get();
-    byType_[typeid(T)] = made.get();
-    entries_.push_back({typeid(T), made, object});
+    byType_[key] = made.get();
+    entries_.push_back({key, made, object});
     return *made;
   }
 
@@ -36,7 +43,7 @@ class Singletons : public Current<Singletons> {
 
  private:
   struct Entry {
-    std::type_index type;
+    const void* type;
     std::shared_ptr<void> value;
     Object* object;
   };
@@ -44,7 +51,7 @@ class Singletons : public Current<Singletons> {
   // Lets any thread ask. Recursive, since making one singleton may ask for another.
   std::recursive_mutex mutex_;
   std::vector<Entry> entries_;
-  std::unordered_map<std::type_index, void*> byType_;
+  std::unordered_map<const void*, void*> byType_;
 };
 
 // The run's one T, made on first use. Static state belongs here, so that a restarted game starts clean.
