@@ -22,6 +22,7 @@ nlohmann::json UseTip(const Context& context);
 nlohmann::json GetEnergy(const Context& context);
 nlohmann::json PostRealName(const Context& context);
 nlohmann::json AddModCount(const Context& context);
+nlohmann::json AdCount(const Context& context);
 
 // Ranks and weddings.
 nlohmann::json UpdateRole(const Context& context);

@@ -70,7 +70,7 @@ constexpr std::array kRoutes = {
     Route{"game/earn/come_true", SafePost},
     Route{"game/earn/orders", SafePost},
     Route{"game/earn/online", SafePost},
-    Route{"game/earn/ad_count", SafePost},
+    Route{"game/earn/ad_count", SafePost, AdCount},
 };
 
 }  // namespace

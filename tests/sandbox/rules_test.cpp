@@ -85,6 +85,18 @@ TEST_F(ServerTest, TheBookKeepsItsOrderAndWhatEachDeviceQueued) {
   EXPECT_EQ(book.data().at("book"), json({"守株待兔", "亡羊补牢"}));
 }
 
+TEST_F(ServerTest, EachWatchedVideoGetsTheSeedForTheNextReport) {
+  const int64_t uid = Login();
+  const ServerReply first =
+      SafePost("game/earn/ad_count", {{"uid", uid}, {"seed", nullptr}, {"adType", "energy"}});
+  ASSERT_EQ(first.errcode(), 0);
+  const std::string seed = first.data().at("seed");
+  EXPECT_FALSE(seed.empty());
+  const ServerReply next = SafePost("game/earn/ad_count", {{"uid", uid}, {"seed", seed}, {"adType", "tip"}});
+  EXPECT_NE(next.data().at("seed"), seed);
+  EXPECT_NE(SafePost("game/earn/ad_count", {{"uid", 999}, {"seed", seed}, {"adType", "tip"}}).errcode(), 0);
+}
+
 // Both within the second that opTime counts, so the requests are the very same bytes; neither is a retry.
 TEST_F(ServerTest, TwoHintsUsedInOneSecondAreTwoSpends) {
   const int64_t uid = Login("player-9");
