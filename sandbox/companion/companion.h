@@ -1,15 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Node;
-}
 
 namespace sandbox {
 
@@ -20,8 +17,10 @@ struct CompanionOptions {
   std::function<void(std::string method, std::string payload)> post;
   // Credits the bought goods to the account on the game's server; false when that failed.
   std::function<bool(const std::string& userId, const std::string& goodsId)> credit;
-  // Where the purchase sheet opens; no sheet (and no purchase) without it.
-  std::function<engine::Node*()> sheetParent;
+  // What the purchase sheet calls the goods, such as "终身会员 ¥68"; the id when empty.
+  std::function<std::string(const std::string& goodsId)> describe;
+  // Makes the account id of a device that has none.
+  uint64_t seed = 0;
   // The channel the app says it was published under.
   std::string channel = "pubtest";
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "framework/common.h"
+#include "framework/json/json_fields.h"
 
 namespace game {
 
@@ -25,6 +28,8 @@ struct BridgeLinks {
   // The reward popup for real-name verification; `fly` only when the home screen can catch the icons.
   std::function<Task<>(int diamond, bool fly)> showRealNameReward;
   std::function<bool()> homeShown;
+  // One analytics event with its properties.
+  std::function<void(const std::string& event, const Json& properties)> track;
 };
 
 }  // namespace game
