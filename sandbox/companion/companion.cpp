@@ -41,7 +41,8 @@ struct Companion::Impl {
   }
 
   std::string WechatUser() const {
-    return json{{"userInfo", {{"uniqueId", account.uniqueId}, {"userName", "微信玩家"}, {"userImg", ""}}}}.dump();
+    return json{{"userInfo", {{"uniqueId", account.uniqueId}, {"userName", "微信玩家"}, {"userImg", ""}}}}
+        .dump();
   }
 
   void SwitchTo(const std::string& uniqueId) {

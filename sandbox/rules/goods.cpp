@@ -15,9 +15,11 @@ constexpr int64_t kMonthSeconds = 30 * 24 * 3600;
 constexpr int kEnergyType = 1;
 constexpr int kTipType = 2;
 
-const json* Offer(const json& list, const std::string& goodsId) {
-  if (!list.is_array()) return nullptr;
-  for (const json& offer : list) {
+// The offer of that id in the list under `key`, pointing into `object`.
+const json* Offer(const json& object, const char* key, const std::string& goodsId) {
+  const auto list = object.find(key);
+  if (list == object.end() || !list->is_array()) return nullptr;
+  for (const json& offer : *list) {
     if (offer.is_object() && offer.value("goodsID", "") == goodsId) return &offer;
   }
   return nullptr;
@@ -32,7 +34,9 @@ void Join(Player& player, const json& offer, int64_t now) {
 }
 
 void Give(Player& player, const json& rewards) {
+  if (!rewards.is_array()) return;
   for (const json& reward : rewards) {
+    if (!reward.is_object()) continue;
     const int count = reward.value("count", 0);
     if (reward.value("gtype", 0) == kEnergyType) player.energy += count;
     if (reward.value("gtype", 0) == kTipType) player.tipCnt += count;
@@ -42,13 +46,13 @@ void Give(Player& player, const json& rewards) {
 }  // namespace
 
 bool CreditGoods(Player& player, const json& shop, const std::string& goodsId, int64_t now) {
-  if (const json* offer = Offer(shop.value("membership", json::array()), goodsId)) {
+  if (const json* offer = Offer(shop, "membership", goodsId)) {
     Join(player, *offer, now);
     return true;
   }
   const json packs = shop.value("item_pack", json::object());
   for (const char* shelf : {"combo", "single"}) {
-    if (const json* offer = Offer(packs.value(shelf, json::array()), goodsId)) {
+    if (const json* offer = packs.is_object() ? Offer(packs, shelf, goodsId) : nullptr) {
       Give(player, offer->value("rewards", json::array()));
       return true;
     }

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "config/config_mgr.h"
 #include "config/online_conf.h"
+#include "data/item_const.h"
 #include "engine/engine.h"
 #include "platform_bridge/native_callback.h"
 #include "platform_bridge/native_interface.h"
@@ -14,11 +15,25 @@
 namespace game {
 namespace {
 
-struct Installed {
+struct InstalledCompanion {
   std::unique_ptr<sandbox::Companion> companion;
 };
 
-// The name and price the shop shows, so that the sheet speaks of the same goods.
+constexpr int kEndless = 99999;
+
+// "体力×30 提示×10", or "无限体力".
+std::string Contents(const ConfGift& offer) {
+  std::string text;
+  for (const ConfItem& item : offer.rewards) {
+    const auto name = ItemConst::ItemName().find(static_cast<ItemType>(item.type));
+    if (name == ItemConst::ItemName().end()) continue;
+    if (!text.empty()) text += " ";
+    text += item.count > kEndless ? "无限" + name->second : fmt::format("{}×{}", name->second, item.count);
+  }
+  return text.empty() ? offer.goodsID : text;
+}
+
+// What the shop offers under that id, with its price, so that the sheet speaks of the same goods.
 std::string Describe(const std::string& goodsId) {
   const ConfShop& shop = *ConfigMgr::Instance().GetOnlineConf().iap;
   for (const ConfVIP& offer : shop.membership) {
@@ -26,7 +41,7 @@ std::string Describe(const std::string& goodsId) {
   }
   for (const auto* shelf : {&shop.itemPack.listGiftDouble, &shop.itemPack.listGiftSingle}) {
     for (const ConfGift& offer : *shelf) {
-      if (offer.goodsID == goodsId) return fmt::format("{}  ¥{:g}", goodsId, offer.discountPrice);
+      if (offer.goodsID == goodsId) return fmt::format("{}  ¥{:g}", Contents(offer), offer.discountPrice);
     }
   }
   return goodsId;
@@ -48,11 +63,12 @@ void WireCompanion(const Options& options, sandbox::GameServer* server) {
       return server->CreditPurchase(userId, goodsId);
     };
   }
-  auto& installed = Singleton<Installed>().companion;
+  auto& installed = Singleton<InstalledCompanion>().companion;
   installed = std::make_unique<sandbox::Companion>(std::move(companion));
-  NativeInterface::SetCompanion([stand = installed.get()](std::string_view method, std::optional<std::string> arg) {
-    return stand->Call(method, std::move(arg));
-  });
+  NativeInterface::SetCompanion(
+      [stand = installed.get()](std::string_view method, std::optional<std::string> arg) {
+        return stand->Call(method, std::move(arg));
+      });
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ struct Message {
   int64_t frame = 0;
 };
 
-struct Mailbox {
+struct BridgeMailbox {
   std::vector<Message> queued;
   bool hooked = false;
 };
@@ -44,7 +44,7 @@ struct Mailbox {
 // Those posted in an earlier frame, so that an answer never lands in the frame that asked.
 void DeliverDue() {
   const int64_t now = engine::Time::Instance().frame();
-  std::vector<Message>& queued = Singleton<Mailbox>().queued;
+  std::vector<Message>& queued = Singleton<BridgeMailbox>().queued;
   std::vector<Message> due;
   std::erase_if(queued, [&](Message& message) {
     if (message.frame >= now) return false;
@@ -57,7 +57,7 @@ void DeliverDue() {
 }  // namespace
 
 void NativeCallback::Post(std::string method, std::string payload) {
-  Mailbox& mailbox = Singleton<Mailbox>();
+  BridgeMailbox& mailbox = Singleton<BridgeMailbox>();
   if (!mailbox.hooked) {
     Updater::Instance().OnPreUpdate.Add(&DeliverDue);
     mailbox.hooked = true;

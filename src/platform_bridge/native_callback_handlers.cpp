@@ -55,7 +55,9 @@ void NativeCallback::OnVideoComplete(const std::string& message) {
   if (const auto& complete = BridgeLinks::Instance().videoComplete) complete(message);
 }
 
-void NativeCallback::onPermission(const std::string& message) { NativeInterface::OnPermission(IsTrue(message)); }
+void NativeCallback::onPermission(const std::string& message) {
+  NativeInterface::OnPermission(IsTrue(message));
+}
 
 void NativeCallback::OnShareComplete(const std::string& message) {
   NativeInterface::OnShareComplete(IsTrue(message));

@@ -13,20 +13,22 @@
 namespace game {
 namespace {
 
-struct Wiring {
+struct BridgeCompanionSlot {
   NativeInterface::Companion companion;
 };
 
 }  // namespace
 
 void NativeInterface::SetCompanion(Companion companion) {
-  engine::Singleton<Wiring>().companion = std::move(companion);
+  engine::Singleton<BridgeCompanionSlot>().companion = std::move(companion);
 }
 
-bool NativeInterface::HasCompanion() { return static_cast<bool>(engine::Singleton<Wiring>().companion); }
+bool NativeInterface::HasCompanion() {
+  return static_cast<bool>(engine::Singleton<BridgeCompanionSlot>().companion);
+}
 
 std::string NativeInterface::callAndroid(std::string_view method, std::optional<std::string> argument) {
-  const Companion& companion = engine::Singleton<Wiring>().companion;
+  const Companion& companion = engine::Singleton<BridgeCompanionSlot>().companion;
   return companion ? companion(method, std::move(argument)) : std::string();
 }
 

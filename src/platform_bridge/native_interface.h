@@ -32,7 +32,8 @@ class NativeInterface {
   static bool HasCompanion();
   static std::string callAndroid(std::string_view method, std::optional<std::string> argument = std::nullopt);
   // The market jump, which alone takes two texts; they go out joined by a line break.
-  static std::string callAndroid2(std::string_view method, const std::string& first, const std::string& second);
+  static std::string callAndroid2(std::string_view method, const std::string& first,
+                                  const std::string& second);
 
   // Marks the run as Android, makes the receiver and reads the channel.
   static void Startkup();

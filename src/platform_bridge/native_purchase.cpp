@@ -1,6 +1,5 @@
 // The calls that need the channel's record or a choice of the player: ads, purchases and the market.
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "data/channel_data.h"
@@ -36,7 +35,8 @@ Task<> Purchase(std::string goodsId) {
 }  // namespace
 
 void NativeInterface::PlayRewardAD() {
-  if (const ChannelData* channel = RecordFor("PlayRewardAD")) callAndroid("PlayRewardAD", channel->adRewardid);
+  if (const ChannelData* channel = RecordFor("PlayRewardAD"))
+    callAndroid("PlayRewardAD", channel->adRewardid);
 }
 
 void NativeInterface::PlayFullAD() {

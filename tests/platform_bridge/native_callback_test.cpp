@@ -16,9 +16,8 @@ using testing::Pair;
 class BridgeMessageTest : public test::WindowTest {
  protected:
   BridgeMessageTest() {
-    Events().OnPurchaseResult.Add(&root(), [this](const std::string& goods, bool success) {
-      purchases.emplace_back(goods, success);
-    });
+    Events().OnPurchaseResult.Add(
+        &root(), [this](const std::string& goods, bool success) { purchases.emplace_back(goods, success); });
     Events().OnRestorePurchaseResult.Add(&root(), [this](bool success) { restores.push_back(success); });
     Events().OnRealNameChanged.Add(&root(), [this] { ++realNameChanges; });
   }
@@ -73,8 +72,12 @@ TEST_F(BridgeMessageTest, PurchaseResultsThatDoNotReadCountAsFailures) {
 }
 
 TEST_F(BridgeMessageTest, RestoreResultsThatDoNotReadCountAsFailuresAndARestoreAlwaysAnswers) {
-  for (const auto& [payload, expected] : std::vector<std::pair<std::string, bool>>{
-           {"0,ok", true}, {"0,ok,more", true}, {"5,denied", false}, {"0", false}, {"", false}, {"x,y", false}}) {
+  for (const auto& [payload, expected] : std::vector<std::pair<std::string, bool>>{{"0,ok", true},
+                                                                                   {"0,ok,more", true},
+                                                                                   {"5,denied", false},
+                                                                                   {"0", false},
+                                                                                   {"", false},
+                                                                                   {"x,y", false}}) {
     restores.clear();
     NativeCallback::Deliver("RestorePurchasesResult", payload);
     EXPECT_THAT(restores, ElementsAre(expected)) << payload;
@@ -88,7 +91,8 @@ TEST_F(BridgeMessageTest, RestoreResultsThatDoNotReadCountAsFailuresAndARestoreA
 
 TEST_F(BridgeMessageTest, ThePurchaseManagerTakesTheFieldsWhenItIsThere) {
   std::vector<std::string> heard;
-  BridgeLinks::Instance().purchaseResult = [&heard](const std::string& goods, int code, const std::string& msg) {
+  BridgeLinks::Instance().purchaseResult = [&heard](const std::string& goods, int code,
+                                                    const std::string& msg) {
     heard.push_back(goods + "|" + std::to_string(code) + "|" + msg);
   };
   NativeCallback::Deliver("PurchaseResult", "gift_study,-30003,late,really");

@@ -50,7 +50,8 @@ TEST_F(BridgeCallTest, SdkInitSendsTheChannelsRecordAndAChannelWithoutOneSendsNo
   InitMark::Instance().channel = "markettest";
   NativeInterface::SDKInit();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], R"(SDKInit {"adType":0,"adAppId":"pretend-ad-app","wechatAppID":"","gameID":"vantorix2-app"})");
+  EXPECT_EQ(calls[0],
+            R"(SDKInit {"adType":0,"adAppId":"pretend-ad-app","wechatAppID":"","gameID":"vantorix2-app"})");
   // That channel's adType 0 plays interstitials the other way.
   NativeInterface::PlayFullAD();
   EXPECT_EQ(calls.back(), "PlayFullAD pretend-interstitial");
