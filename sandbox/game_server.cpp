@@ -106,4 +106,8 @@ void GameServer::AddGift(const std::string& userId, int gtype, int gid, int coun
   impl_->service->AddGift(userId, gtype, gid, count);
 }
 
+bool GameServer::CreditPurchase(const std::string& userId, const std::string& goodsId) {
+  return impl_->service->CreditPurchase(userId, goodsId);
+}
+
 }  // namespace sandbox

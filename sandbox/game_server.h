@@ -79,6 +79,8 @@ class GameServer {
   static std::string SeededRecord(const ServerOptions& options, int level);
   // Leaves something for the player to take with gift/take.
   void AddGift(const std::string& userId, int gtype, int gid, int count);
+  // Gives the account what the shop's goods hold, as a paid purchase would; false for goods the shop lacks.
+  bool CreditPurchase(const std::string& userId, const std::string& goodsId);
 
  private:
   struct Impl;

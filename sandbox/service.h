@@ -47,6 +47,7 @@ class Service {
   void ClearScripts();
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
+  bool CreditPurchase(const std::string& userId, const std::string& goodsId);
 
  private:
   std::optional<Outcome> TakeScript(const std::string& path);

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/build_settings.h"
+#include "app/companion_wiring.h"
 #include "app/loading.h"
 #include "app/seeded_player.h"
 #include "app/server_address.h"
@@ -90,6 +91,7 @@ App::App(const AppSetup& setup)
   TimerManager::Initialize();
   ConnectRemoteImages();
   WireServices(serverUrl_);
+  WireCompanion(setup.options, localServer_.get());
   StartServices(AssetsManager::Initialize());
 }
 

@@ -30,6 +30,11 @@ void AddServerOptions(CLI::App& parser, Options& options) {
       ->excludes(server)
       ->excludes(offline);
   offline->excludes(server);
+  const std::map<std::string, Platform> platforms = {
+      {"android", Platform::Android}, {"ios", Platform::Ios}, {"none", Platform::None}};
+  parser.add_option("--platform", options.platform, "The phone the game presents itself as")
+      ->transform(CLI::CheckedTransformer(platforms).description(""))
+      ->type_name("android|ios|none");
 }
 
 }  // namespace

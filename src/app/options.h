@@ -14,6 +14,9 @@ namespace game {
 // The event that the game server inside the program runs.
 enum class RunningEvent { None, Spring, Festival };
 
+// The phone the desktop program presents itself as, over the companion stand-in; None runs as a desktop.
+enum class Platform { Android, Ios, None };
+
 struct Options {
   // Empty unless given.
   std::filesystem::path dataFolder;
@@ -22,6 +25,7 @@ struct Options {
   // Plays with no server at all.
   bool offline = false;
   RunningEvent event = RunningEvent::None;
+  Platform platform = Platform::Android;
 };
 
 // Reads the command line into `options`; a tool adds options of its own through `extend`. Answers an exit

@@ -1,0 +1,144 @@
+#include "sandbox/companion/companion.h"
+
+#include "data/init_mark.h"
+#include "data/player_data.h"
+#include "framework/events/game_global.h"
+#include "net/login/app_login_manager.h"
+#include "platform_bridge/bridge_links.h"
+#include "platform_bridge/native_callback.h"
+#include "platform_bridge/native_interface.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// The real game over the companion stand-in, logged in as the phone would log in.
+class CompanionTest : public test::GameTest {
+ protected:
+  CompanionTest() {
+    driver.Wait(3);
+    LogInAsPhone();
+  }
+
+  void LogInAsPhone() {
+    InitMark& mark = InitMark::Instance();
+    mark.isNativeApp = mark.isAndroid = true;
+    AppLoginManager::TryCallServer(PlayerData::Instance().uid == 0);
+    driver.Wait(3);
+    Events().OnPurchaseResult.Add(
+        &root(), [this](const std::string& goods, bool success) { purchases.emplace_back(goods, success); });
+  }
+
+  // The server's count, as the client learns it.
+  int ServerEnergy() {
+    AppLoginManager::TrySyncKeyInfo();
+    driver.Wait(1);
+    return PlayerData::Instance().energy;
+  }
+
+  std::vector<std::pair<std::string, bool>> purchases;
+};
+
+TEST_F(CompanionTest, TheAccountIdStaysTheSameAcrossRestarts) {
+  const std::string first = InitMark::Instance().userId;
+  EXPECT_THAT(first, StartsWith("device-"));
+  EXPECT_TRUE(InitMark::Instance().isSDKLogin);
+  const int uid = PlayerData::Instance().uid;
+  EXPECT_NE(uid, 0);
+
+  StartGame();
+  driver.Wait(3);
+  LogInAsPhone();
+  EXPECT_EQ(InitMark::Instance().userId, first);
+  EXPECT_EQ(PlayerData::Instance().uid, uid);
+}
+
+TEST_F(CompanionTest, ACancelledPurchaseFailsAndChangesNothing) {
+  const int energy = ServerEnergy();
+  NativeInterface::StartPurchase("energy_small");
+  driver.Until("不会扣款");
+  driver.Tap("btnCancel");
+  driver.Wait(1);
+  EXPECT_THAT(purchases, ElementsAre(std::pair<std::string, bool>("energy_small", false)));
+  EXPECT_EQ(ServerEnergy(), energy);
+}
+
+TEST_F(CompanionTest, AConfirmedPurchaseIsCreditedOnTheServerBeforeItSucceeds) {
+  const int energy = ServerEnergy();
+  NativeInterface::StartPurchase("energy_small");
+  driver.Until("不会扣款");
+  EXPECT_TRUE(driver.Sees("体力×30  ¥6"));
+  driver.Wait(1);
+  Snap("companion_purchase_sheet");
+  driver.Tap("btnConfirm");
+  driver.Wait(1);
+  EXPECT_THAT(purchases, ElementsAre(std::pair<std::string, bool>("energy_small", true)));
+  EXPECT_EQ(ServerEnergy(), energy + 30);
+  EXPECT_EQ(root().FindDescendant("PurchaseSheet"), nullptr);
+}
+
+TEST_F(CompanionTest, GoodsTheShopDoesNotSellAreNotDeliveredAndFail) {
+  NativeInterface::StartPurchase("no_such_goods");
+  driver.Until("不会扣款");
+  driver.Tap("btnConfirm");
+  driver.Wait(1);
+  EXPECT_THAT(purchases, ElementsAre(std::pair<std::string, bool>("no_such_goods", false)));
+}
+
+TEST_F(CompanionTest, ARestoreAnswersOnALaterFrame) {
+  std::vector<bool> restores;
+  Events().OnRestorePurchaseResult.Add(&root(), [&restores](bool success) { restores.push_back(success); });
+  NativeInterface::RestorePurchase();
+  EXPECT_THAT(restores, IsEmpty());
+  driver.Frames(1);
+  EXPECT_THAT(restores, ElementsAre(true));
+}
+
+TEST_F(CompanionTest, RealNameVerificationRewardsOnceAndFliesOnlyToAHomeScreen) {
+  std::vector<std::pair<int, bool>> rewards;
+  BridgeLinks::Instance().showRealNameReward = [&rewards](int diamond, bool fly) -> Task<> {
+    rewards.emplace_back(diamond, fly);
+    co_return;
+  };
+  NativeInterface::tryStartRealNameAuth();
+  driver.Wait(2);
+  EXPECT_TRUE(InitMark::Instance().isRealName);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_GT(rewards[0].first, 0);
+  EXPECT_FALSE(rewards[0].second);
+  // Already verified, so the second report grants nothing.
+  NativeInterface::tryStartRealNameAuth();
+  driver.Wait(2);
+  EXPECT_EQ(rewards.size(), 1u);
+}
+
+TEST_F(CompanionTest, TheStandInAnswersWhatTheGameWaitsOn) {
+  std::vector<bool> answers;
+  NativeInterface::CheckPermission([&answers](bool granted) { answers.push_back(granted); });
+  NativeInterface::wechatUrlShare("http://x", "t", "d", 0,
+                                  [&answers](bool shared) { answers.push_back(shared); });
+  driver.Frames(1);
+  EXPECT_THAT(answers, ElementsAre(true, true));
+  EXPECT_EQ(NativeInterface::getChannel(), "pubtest");
+  EXPECT_TRUE(NativeInterface::IsWxAppInstalled());
+
+  const Task<bool> bound = AppLoginManager::WechatLogin();
+  driver.Wait(3);
+  ASSERT_TRUE(bound.done());
+  EXPECT_TRUE(bound.result());
+  EXPECT_TRUE(PlayerData::Instance().isAuth);
+}
+
+class NoPlatformTest : public test::GameTest {
+ protected:
+  NoPlatformTest() : GameTest({.platform = Platform::None}) {}
+};
+
+TEST_F(NoPlatformTest, LeavesTheBridgeWithoutACompanion) { EXPECT_FALSE(NativeInterface::HasCompanion()); }
+
+}  // namespace
+}  // namespace game
