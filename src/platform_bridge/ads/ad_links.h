@@ -7,6 +7,7 @@
 
 #include "data/item_const.h"
 #include "framework/common.h"
+#include "framework/json/json_fields.h"
 
 namespace game {
 
