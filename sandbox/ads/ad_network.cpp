@@ -8,7 +8,8 @@
 namespace sandbox {
 namespace {
 
-engine::Task<> AnswerLater(std::weak_ptr<AdNetwork> network, double seconds, std::function<void(AdNetwork&)> answer) {
+engine::Task<> AnswerLater(std::weak_ptr<AdNetwork> network, double seconds,
+                           std::function<void(AdNetwork&)> answer) {
   co_await engine::RealDelay(seconds);
   if (const auto alive = network.lock()) answer(*alive);
 }

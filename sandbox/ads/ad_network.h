@@ -14,16 +14,16 @@ enum class AdKind { Rewarded, Interstitial, Native };
 enum class AdNotice {
   Loaded,
   LoadFailed,
-  PlayStart,       // rewarded
-  PlayEnd,         // rewarded: watched to its end
-  PlayFailed,      // rewarded
-  Closed,          // rewarded (with `rewarded`) and interstitial
-  Reward,          // rewarded
-  Shown,           // interstitial
-  FailedToShow,    // interstitial
-  VideoStart,      // interstitial
-  VideoEnd,        // interstitial
-  Impressed,       // native
+  PlayStart,     // rewarded
+  PlayEnd,       // rewarded: watched to its end
+  PlayFailed,    // rewarded
+  Closed,        // rewarded (with `rewarded`) and interstitial
+  Reward,        // rewarded
+  Shown,         // interstitial
+  FailedToShow,  // interstitial
+  VideoStart,    // interstitial
+  VideoEnd,      // interstitial
+  Impressed,     // native
 };
 
 struct AdReport {

@@ -52,23 +52,35 @@ class StandInAds final : public AdSdk {
  public:
   StandInAds() : network_(std::make_shared<sandbox::AdNetwork>()) {}
 
+  const std::shared_ptr<sandbox::AdNetwork>& network() const { return network_; }
+
   void setChannel(const std::string&) override {}
   void setDebug(bool) override {}
   void setCustomMap(const AdExtras&) override {}
-  void init(const std::string&, const std::string&, SdkInitListener& listener) override { listener.initSuccess(); }
+  void init(const std::string&, const std::string&, SdkInitListener& listener) override {
+    listener.initSuccess();
+  }
 
   void setRewardedVideoListener(RewardedVideoListener& l) override {
     network_->SetListener(AdKind::Rewarded, [&l](const AdReport& r) { ToVideo(l, r); });
   }
-  void loadRewardedVideo(const std::string& id, const AdExtras&) override { network_->Load(AdKind::Rewarded, id); }
-  bool isRewardedVideoReady(const std::string& id) override { return network_->IsReady(AdKind::Rewarded, id); }
+  void loadRewardedVideo(const std::string& id, const AdExtras&) override {
+    network_->Load(AdKind::Rewarded, id);
+  }
+  bool isRewardedVideoReady(const std::string& id) override {
+    return network_->IsReady(AdKind::Rewarded, id);
+  }
   void showRewardedVideo(const std::string& id) override { network_->Show(AdKind::Rewarded, id); }
 
   void setInterstitialListener(InterstitialListener& l) override {
     network_->SetListener(AdKind::Interstitial, [&l](const AdReport& r) { ToInterstitial(l, r); });
   }
-  void loadInterstitial(const std::string& id, const AdExtras&) override { network_->Load(AdKind::Interstitial, id); }
-  bool isInterstitialReady(const std::string& id) override { return network_->IsReady(AdKind::Interstitial, id); }
+  void loadInterstitial(const std::string& id, const AdExtras&) override {
+    network_->Load(AdKind::Interstitial, id);
+  }
+  bool isInterstitialReady(const std::string& id) override {
+    return network_->IsReady(AdKind::Interstitial, id);
+  }
   void showInterstitial(const std::string& id) override { network_->Show(AdKind::Interstitial, id); }
 
   void setNativeListener(NativeAdListener& l) override {
@@ -77,7 +89,9 @@ class StandInAds final : public AdSdk {
   void loadNative(const std::string& id, const AdExtras&) override { network_->Load(AdKind::Native, id); }
   bool isNativeReady(const std::string& id) override { return network_->IsReady(AdKind::Native, id); }
   NativeAdView createNativeView(const NativeAdLayout&) override { return std::make_shared<int>(0); }
-  void renderNative(const std::string& id, const NativeAdView&) override { network_->Show(AdKind::Native, id); }
+  void renderNative(const std::string& id, const NativeAdView&) override {
+    network_->Show(AdKind::Native, id);
+  }
   void cleanNative(const std::string&, const NativeAdView&) override {}
 
  private:
@@ -86,9 +100,11 @@ class StandInAds final : public AdSdk {
 
 }  // namespace
 
-void WireAds() {
-  AdPlatformManager::Install(std::make_shared<StandInAds>());
+std::shared_ptr<sandbox::AdNetwork> WireAds() {
+  const auto ads = std::make_shared<StandInAds>();
+  AdPlatformManager::Install(ads);
   VideoManager::SetAppKey(kAdAppKey);
+  return ads->network();
 }
 
 }  // namespace game

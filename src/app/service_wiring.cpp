@@ -1,7 +1,6 @@
 #include "app/service_wiring.h"
 
 #include "app/ads_wiring.h"
-
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"

@@ -59,8 +59,8 @@ void AdPlatformManager::VideoCallbackListener::onRewardedVideoAdLoaded(const std
 }
 
 void AdPlatformManager::VideoCallbackListener::onRewardedVideoAdLoadFail(const std::string& id,
-                                                                        const std::string& code,
-                                                                        const std::string& message) {
+                                                                         const std::string& code,
+                                                                         const std::string& message) {
   LogInfo("reward video load failed: {} {} {}", id, code, message);
   Loaded(*this, code);
 }
@@ -75,8 +75,8 @@ void AdPlatformManager::VideoCallbackListener::onRewardedVideoAdPlayEnd(const st
 }
 
 void AdPlatformManager::VideoCallbackListener::onRewardedVideoAdPlayFail(const std::string& id,
-                                                                        const std::string& code,
-                                                                        const std::string& message) {
+                                                                         const std::string& code,
+                                                                         const std::string& message) {
   LogInfo("reward video failed: {} {} {}", id, code, message);
   Shown(*this, code, true);
 }
@@ -102,8 +102,8 @@ void AdPlatformManager::InterstitalCallback::onInterstitialAdLoad(const std::str
 }
 
 void AdPlatformManager::InterstitalCallback::onInterstitialAdLoadFail(const std::string& id,
-                                                                     const std::string& code,
-                                                                     const std::string& message) {
+                                                                      const std::string& code,
+                                                                      const std::string& message) {
   LogInfo("interstitial load failed: {} {} {}", id, code, message);
   Loaded(*this, code);
 }
@@ -137,8 +137,8 @@ void AdPlatformManager::InterstitalCallback::onInterstitialAdEndPlayingVideo(con
 }
 
 void AdPlatformManager::InterstitalCallback::onInterstitialAdFailedToPlayVideo(const std::string& id,
-                                                                              const std::string& code,
-                                                                              const std::string& message) {
+                                                                               const std::string& code,
+                                                                               const std::string& message) {
   LogInfo("interstitial video failed: {} {} {}", id, code, message);
   Shown(*this, code, true);
 }

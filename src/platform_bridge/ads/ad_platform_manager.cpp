@@ -43,7 +43,8 @@ auto& Native() {
 }
 
 Task<std::string> WaitLoad(std::shared_ptr<AdPlatformManager::AdWait> wait) {
-  return AdPlatformManager::AdWait::WaitForResponseAsync(std::move(wait), AdPlatformManager::kLoadTimeoutSeconds);
+  return AdPlatformManager::AdWait::WaitForResponseAsync(std::move(wait),
+                                                         AdPlatformManager::kLoadTimeoutSeconds);
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ Task<std::string> AdPlatformManager::showNativeAd(std::string placementId, Nativ
 }
 
 void AdPlatformManager::hideNativeAd(const std::string& placementId) {
-  if (State().sdk && State().currentNativeView) State().sdk->cleanNative(placementId, State().currentNativeView);
+  if (State().sdk && State().currentNativeView)
+    State().sdk->cleanNative(placementId, State().currentNativeView);
 }
 
 bool AdPlatformManager::isReady(const std::string& placementId) {

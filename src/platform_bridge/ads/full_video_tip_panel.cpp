@@ -19,7 +19,8 @@
 namespace game {
 namespace {
 
-constexpr char kOffer[] = "赞助商给您送来了1点体力\n <size=32>(此广告<color=#66cc66> 5秒 </color>即可关闭)</size>";
+constexpr char kOffer[] =
+    "赞助商给您送来了1点体力\n <size=32>(此广告<color=#66cc66> 5秒 </color>即可关闭)</size>";
 constexpr char kNoMembership[] = "会员功能暂未开放，敬请期待";
 constexpr int kNoMembershipMs = 1500;
 constexpr float kButtonsY = 80;
@@ -114,11 +115,11 @@ void FullVideoTipPanel::OnDestroy() {
 }
 
 void FullVideoTipPanel::Describe(Fields& fields) {
-  fields.Part("groupAll/normalGroup", normalGroup);
-  fields.Part("groupAll/rewardGroup", rewardGroup);
-  fields.Part("groupAll/rewardGroup/tipLabel", tipLabel);
-  fields.Part("groupAll/rewardGroup/btnReward", btnReward);
-  fields.Part("groupAll/rewardGroup/btnReject", btnReject);
+  fields.Part("normalGroup", normalGroup);
+  fields.Part("rewardGroup", rewardGroup);
+  fields.Part("tipLabel", tipLabel);
+  fields.Part("btnReward", btnReward);
+  fields.Part("btnReject", btnReject);
   fields.Sibling("animation", animation);
   fields.Action("OnBtnCloseClick", this, &FullVideoTipPanel::OnBtnCloseClick);
   fields.Action("OnBtnRejectClick", this, &FullVideoTipPanel::OnBtnRejectClick);

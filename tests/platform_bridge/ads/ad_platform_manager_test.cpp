@@ -30,12 +30,9 @@ class AdPlatformManagerTest : public test::FrameworkTest {
 TEST_F(AdPlatformManagerTest, ARewardedVideoPaysOnlyForItsEnd) {
   // What the network reports after the show, and what the show answers.
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"start", "end", "closed"}, "true"},
-      {{"start", "closed"}, "0"},
-      {{"start", "reward", "closed"}, "0"},
-      {{"start", "end", "resume"}, "true"},
-      {{"start", "resume"}, "false"},
-      {{"start", "fail"}, "40004"},
+      {{"start", "end", "closed"}, "true"}, {{"start", "closed"}, "0"},
+      {{"start", "reward", "closed"}, "0"}, {{"start", "end", "resume"}, "true"},
+      {{"start", "resume"}, "false"},       {{"start", "fail"}, "40004"},
   };
   for (const auto& [reports, expected] : cases) {
     const Task<std::string> shown = ShowReadyVideo();

@@ -35,9 +35,13 @@ class ScriptedAds final : public game::AdSdk {
   bool isInterstitialReady(const std::string& id) override { return Ready("interstitial " + id); }
   void showInterstitial(const std::string& id) override { calls.push_back("show interstitial " + id); }
   void setNativeListener(game::NativeAdListener& l) override { native = &l; }
-  void loadNative(const std::string& id, const game::AdExtras&) override { calls.push_back("load native " + id); }
+  void loadNative(const std::string& id, const game::AdExtras&) override {
+    calls.push_back("load native " + id);
+  }
   bool isNativeReady(const std::string& id) override { return Ready("native " + id); }
-  game::NativeAdView createNativeView(const game::NativeAdLayout&) override { return std::make_shared<int>(1); }
+  game::NativeAdView createNativeView(const game::NativeAdLayout&) override {
+    return std::make_shared<int>(1);
+  }
   void renderNative(const std::string& id, const game::NativeAdView&) override {
     calls.push_back("render native " + id);
   }
