@@ -1,5 +1,6 @@
 #include "app/service_wiring.h"
 
+#include "app/ads_wiring.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -11,6 +12,7 @@
 #include "net/login/app_login_manager.h"
 #include "net/network_manager.h"
 #include "net/requests.h"
+#include "platform_bridge/ads/advertiser_controller.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,8 @@ void WireServices(const std::string& serverUrl) {
   DataLinks::Instance().pingServerTime = PingServerTime;
   LinkProgressOperations();
   UIRoot::instance()->node().Add<AutoSave>();
+  UIRoot::instance()->node().Add<AdvertiserController>();
+  WireAds();
 }
 
 }  // namespace game

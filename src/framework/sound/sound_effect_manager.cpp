@@ -46,7 +46,7 @@ Task<> SoundEffectManager::PlayMusic(std::string name, float volume) {
   if (!clip) co_return;
   currentMusic_ = &AudioSourceManager::Instance().GetAudioSource(clip);
   // Only now, because the switch may have moved during the load.
-  currentMusic_->PlayAsMusic(musicSwitch_ ? volume : 0);
+  currentMusic_->PlayAsMusic(musicHeard() ? volume : 0);
 }
 
 void SoundEffectManager::StopSoundEffect_Loop() {
@@ -60,8 +60,17 @@ void SoundEffectManager::SoundToggle(bool on) {
 
 void SoundEffectManager::MusicToggle(bool on) {
   musicSwitch_ = on;
-  if (currentMusic_) Engine::Instance().audio().SetMusicVolume(on ? 1 : 0);
+  ApplyMusicVolume();
   StoreSwitch(kMusicSwitch, on);
+}
+
+void SoundEffectManager::MuteMusic(bool muted) {
+  musicMuted_ = muted;
+  ApplyMusicVolume();
+}
+
+void SoundEffectManager::ApplyMusicVolume() {
+  if (currentMusic_) Engine::Instance().audio().SetMusicVolume(musicHeard() ? 1 : 0);
 }
 
 }  // namespace game

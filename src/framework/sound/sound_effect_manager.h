@@ -29,12 +29,17 @@ class SoundEffectManager : public Object {
   void MusicToggle(bool on);
   bool isSoundOn() const { return soundSwitch_; }
   bool isMusicOn() const { return musicSwitch_; }
+  // Silences the music for a while, as for an ad, without touching the player's stored switch.
+  void MuteMusic(bool muted);
 
  private:
   Task<> PlayMusic(std::string name, float volume);
+  bool musicHeard() const { return musicSwitch_ && !musicMuted_; }
+  void ApplyMusicVolume();
 
   bool soundSwitch_;
   bool musicSwitch_;
+  bool musicMuted_ = false;
   AudioSource* currentMusic_ = nullptr;
   AudioSource* currentSound_ = nullptr;
 };

@@ -67,6 +67,19 @@ TEST_F(SoundEffectManagerTest, MusicSwitchedOffWhileLoadingRunsUnheardUntilSwitc
   EXPECT_THAT(audio().history(), ElementsAre("bg_game"));
 }
 
+TEST_F(SoundEffectManagerTest, AMuteSilencesTheMusicButLeavesTheStoredSwitchAlone) {
+  sounds().MuteMusic(true);
+  PlayMusic("bg_game");
+  EXPECT_EQ(audio().musicVolume(), 0);
+  EXPECT_TRUE(sounds().isMusicOn());
+  sounds().MuteMusic(false);
+  EXPECT_EQ(audio().musicVolume(), 1);
+
+  sounds().MuteMusic(true);
+  StartEngine();
+  EXPECT_TRUE(sounds().isMusicOn());
+}
+
 TEST_F(SoundEffectManagerTest, TheSwitchesAreRememberedApartAndOnlyOneMeansOn) {
   sounds().SoundToggle(false);
   StartEngine();
