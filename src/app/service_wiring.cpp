@@ -1,6 +1,7 @@
 #include "app/service_wiring.h"
 
 #include "app/ads_wiring.h"
+#include "app/analytics_wiring.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -37,6 +38,7 @@ void WireServices(const std::string& serverUrl) {
   ConfigMgr::Instance().SetHost(std::make_shared<PlayerConfigHost>());
   DataLinks::Instance().pingServerTime = PingServerTime;
   LinkProgressOperations();
+  WireAnalytics();
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();
   WireAds();

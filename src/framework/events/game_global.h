@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Notify;
+
 // What all features share for the whole run.
 class GameGlobal {
  public:
@@ -15,6 +17,8 @@ class GameGlobal {
   bool isGaming = false;
 
   GameEvents& EventManager() { return eventManager_; }
+  // The day's rollover and the reminders; the first read starts it.
+  game::Notify& Notify();
   // Where a feature keeps a component that must run as long as the app: proxy().GetOrAdd<T>().
   Node& proxy() const { return *proxy_; }
 
