@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-struct Installed {
+struct InstalledCompanion {
   std::unique_ptr<sandbox::Companion> companion;
 };
 
@@ -48,7 +48,7 @@ void WireCompanion(const Options& options, sandbox::GameServer* server) {
       return server->CreditPurchase(userId, goodsId);
     };
   }
-  auto& installed = Singleton<Installed>().companion;
+  auto& installed = Singleton<InstalledCompanion>().companion;
   installed = std::make_unique<sandbox::Companion>(std::move(companion));
   NativeInterface::SetCompanion([stand = installed.get()](std::string_view method, std::optional<std::string> arg) {
     return stand->Call(method, std::move(arg));
