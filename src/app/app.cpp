@@ -46,7 +46,7 @@ void ShowFirstScene(Engine& engine, Platform platform) {
                       .Require<Layout>("Assets/Res/UI/Loading.ui")
                       ->Instantiate(*UIRoot::instance()->gameUI);
   Loading& component = loading.Require<Loading>();
-  component.version->SetText(kVersion);
+  component.version->SetText(InitMark::Instance().assetVersion());
   component.platform = platform;
 }
 

@@ -45,7 +45,7 @@ TEST_F(LoadingScreen, AFirstStartWritesTheEmptyScrambledStore) {
   EXPECT_EQ(store.size(), 59u);
   EXPECT_EQ(store.substr(0, 4), "\x10\x54\x0C\x04");
   Start({.offline = true}, Silent());
-  EXPECT_TRUE(driver.Sees("1.0.0"));
+  EXPECT_TRUE(driver.Sees("2.1.0")) << "the installed content's version";
 }
 
 }  // namespace
