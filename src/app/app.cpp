@@ -6,16 +6,13 @@
 #include "app/seeded_player.h"
 #include "app/server_address.h"
 #include "app/service_wiring.h"
-#include "app/start_up.h"
 #include "data/channel_data.h"
 #include "data/init_mark.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/platform/display.h"
-#include "framework/assets/assets_manager.h"
 #include "framework/assets/bundles/bundle_sources.h"
 #include "framework/prefs/prefs_manager.h"
-#include "framework/time/timer_manager.h"
 #include "framework/windows/ui_root.h"
 #include "net/download/remote_images.h"
 #include "sandbox/game_server.h"
@@ -41,13 +38,16 @@ void SetWindowIcon(Engine& engine) {
   if (const std::optional<Bitmap> pixels = icon->Decode()) engine.display().SetIcon(*pixels);
 }
 
-// Straight from the built-in content, since the asset loader starts behind the loading screen.
-void ShowFirstScene(Engine& engine) {
+// Straight from the built-in content, since the asset loader starts behind the loading screen. The loading
+// screen runs the rest of the start from its first frame.
+void ShowFirstScene(Engine& engine, Platform platform) {
   engine.resources().Require<Layout>("Assets/Res/UI/UIRoot.ui")->Instantiate(engine.scene().root());
   Node& loading = engine.resources()
                       .Require<Layout>("Assets/Res/UI/Loading.ui")
                       ->Instantiate(*UIRoot::instance()->gameUI);
-  loading.Require<Loading>().version->SetText(kVersion);
+  Loading& component = loading.Require<Loading>();
+  component.version->SetText(InitMark::Instance().assetVersion());
+  component.platform = platform;
 }
 
 sandbox::Event EventOf(RunningEvent event) {
@@ -87,12 +87,10 @@ App::App(const AppSetup& setup)
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   if (setup.level > 0) StartAtLevel(setup);
-  ShowFirstScene(engine_);
-  TimerManager::Initialize();
+  ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
   WireCompanion(setup.options, localServer_.get());
-  StartServices(AssetsManager::Initialize());
 }
 
 App::~App() = default;

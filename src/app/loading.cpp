@@ -28,6 +28,7 @@ void Loading::OnStart() {
   Events().OnLoadingState.Add(this, &Loading::OnLoadingState);
   Time::Instance().targetFrameRate = kFrameRate;
   StartLoading();
+  Prepare();
 }
 
 Task<> Loading::StartLoading() {

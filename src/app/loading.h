@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/options.h"
 #include "framework/common.h"
 
 namespace engine {
@@ -12,8 +13,9 @@ namespace game {
 
 class TextEx;
 
-// The first thing the player sees: a brush that paints the bar as GameEvents::OnLoadingState reports
-// progress.
+// The first thing the player sees, and the road from the start of the program to the first screen: a brush
+// that paints the bar as GameEvents::OnLoadingState reports progress, while the component starts the
+// services in order, waits for the first handshake and logs in or plays on the save.
 class Loading : public Component {
  public:
   // For a report that only has a message.
@@ -23,6 +25,8 @@ class Loading : public Component {
   static Task<> Show();
 
   Ref<TextEx> version;
+  // What the program presents itself as; the app sets it before the first frame.
+  Platform platform = Platform::None;
   // iOS shows the bar alone.
   bool showsMessages = true;
 
@@ -33,17 +37,47 @@ class Loading : public Component {
   // Creeps towards nine tenths, so that the bar moves while nothing reports.
   Task<> StartLoading();
 
+  // The companion's answer to the permission request; granted or not, the start goes on.
+  void onPermisson(bool suc);
+  // Once the data is loaded: starts the ping and listens for its outcomes.
+  void StartGame();
+  // An outcome of the ping, until the hand-over.
+  Task<> OnNetChange(bool hasNet);
+  // Asks the player to connect, so that the account's progress can come down; once at a time.
+  Task<> RequireSync();
+  void ClearSyncTip();
+  // Leaves for the first screen, once.
+  Task<> ShowHome();
+  // -1 when there is nothing to update.
+  Task<int> CheckUpdate();
+
+  // The open need-sync notice, if any.
+  const Ref<Node>& syncTip() const { return syncTip_; }
+  // The first outcome has chosen the road, and no later one starts another.
+  bool roadTaken() const { return roadTaken_; }
+
   void Describe(Fields& fields) override;
 
  private:
   void OnStart() override;
   void PlacePen();
+  void Prepare();
+  Task<> LoadData();
+  Task<> OnlineRoad();
+  // After the online road, the login has been tried already.
+  Task<> HandOver(bool loggedIn);
+  Task<bool> ShowFirstScreen();
 
   Ref<Label> tip;
   Ref<Node> proBar;
   Ref<Node> pen;
   bool isTween_ = false;
   float progress_ = 0;
+  Ref<Node> syncTip_;
+  // False once the notice has been cleared, also while it was still opening.
+  bool syncTipWanted_ = false;
+  bool syncTipOpening_ = false;
+  bool roadTaken_ = false;
 };
 
 }  // namespace game

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/common.h"
 
 namespace game {
 
-// The data side of the start, once the asset loader is up: the tables, the player's save, the ping, and the
-// login once the server first answers. Then saving may begin, and every return of the network logs in again.
-Task<> StartServices(Task<std::string> assetLoader);
+// What the start needs of the features that come after it; the app fills it in. One left empty is skipped,
+// and with no first screen the loading screen stays at "进入游戏".
+struct StartUpLinks {
+  static StartUpLinks& Instance() { return Singleton<StartUpLinks>(); }
+
+  // The level maker, once the tables and the new player's values are there and before the save is loaded.
+  std::function<void()> initLevelMaker;
+  // The idiom-story chips from their own store, after the save.
+  std::function<void()> loadChips;
+  // The one-time guides subscribe, just before OnDataVerified.
+  std::function<void()> initGuides;
+  // A new player's cash account, before the first level.
+  std::function<Task<>()> updateCashAccount;
+  // A player at level 1 goes straight into the level; the task ends once the screen is up.
+  std::function<Task<>()> showFirstLevel;
+  std::function<Task<>()> showHome;
+};
 
 }  // namespace game

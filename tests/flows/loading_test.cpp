@@ -1,16 +1,16 @@
 #include "app/loading.h"
 
 #include "engine/io/file.h"
+#include "flows/start_up_fixture.h"
 #include "framework/events/game_global.h"
-#include "support/game_test.h"
 
 namespace game {
 namespace {
 
-// Offline, so that no login reports on the screen meanwhile.
-class LoadingScreen : public test::GameTest {
+// A companion that never answers the permission request holds the start before anything reports.
+class LoadingScreen : public test::StartUpTest {
  protected:
-  LoadingScreen() : GameTest({.offline = true}) {}
+  LoadingScreen() { Start({.offline = true}, Silent()); }
 
   static float Bar() { return Find("proBar").scale.x; }
   static void Report(float progress, const std::string& msg) { Events().OnLoadingState.Raise(progress, msg); }
@@ -44,8 +44,8 @@ TEST_F(LoadingScreen, AFirstStartWritesTheEmptyScrambledStore) {
   const std::string store = ReadFile(dataFolder / "prefsData.txt").value_or("");
   EXPECT_EQ(store.size(), 59u);
   EXPECT_EQ(store.substr(0, 4), "\x10\x54\x0C\x04");
-  StartGame();
-  EXPECT_TRUE(driver.Sees("1.0.0"));
+  Start({.offline = true}, Silent());
+  EXPECT_TRUE(driver.Sees("2.1.0")) << "the installed content's version";
 }
 
 }  // namespace
