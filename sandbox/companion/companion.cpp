@@ -51,8 +51,9 @@ struct Companion::Impl {
     Post("WechatSwitchResult", TextOf(!uniqueId.empty()));
   }
 
-  // Verifies at once, as a player who fills the form in would.
-  void VerifyRealName() {
+  // Verifies at once, as a player who fills the form in would. Asked only when needed, it asks nobody twice.
+  void VerifyRealName(bool onlyWhenNeeded) {
+    if (onlyWhenNeeded && account.realName) return;
     account.realName = true;
     SaveAccount(options.dataFolder, account);
     Post("RealNameShow", "true");
@@ -94,7 +95,8 @@ void Companion::Impl::Answer(std::string_view method, const std::string& argumen
   if (method == "SDKLogin") return Post("UserLoginResult", LoginRecord());
   if (method == "WechatLogin") return Post("WechatLoginResult", WechatUser());
   if (method == "WechatSwitchUser") return SwitchTo(argument);
-  if (method == "tryStartRealNameAuth" || method == "showRealNameView") return VerifyRealName();
+  if (method == "tryStartRealNameAuth") return VerifyRealName(true);
+  if (method == "showRealNameView") return VerifyRealName(false);
   if (method == "checkUserRealNameAuth") return Post("RealNameState", TextOf(account.realName));
   if (method == "wechatImgShare" || method == "wechatUrlShare") return Post("OnShareComplete", "true");
   if (method == "LaunchMiniProgram") return Post("LaunchMiniProgramResult", "true");

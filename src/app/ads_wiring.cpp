@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/analytics_wiring.h"
 #include "app/build_settings.h"
 #include "platform_bridge/ads/ad_links.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
@@ -102,20 +103,13 @@ class StandInAds final : public AdSdk {
   std::shared_ptr<sandbox::AdNetwork> network_;
 };
 
-// The ads' properties are all texts.
-void Track(const std::string& event, const Json& properties) {
-  TrackProperties listed;
-  for (const auto& [key, value] : properties.items()) listed.emplace_back(key, value.get<std::string>());
-  TrackUtil::Track(event, listed);
-}
-
 }  // namespace
 
 std::shared_ptr<sandbox::AdNetwork> WireAds() {
   const auto ads = std::make_shared<StandInAds>();
   AdPlatformManager::Install(ads);
   VideoManager::SetAppKey(kAdAppKey);
-  AdLinks::Instance().track = Track;
+  AdLinks::Instance().track = TrackJson;
   return ads->network();
 }
 

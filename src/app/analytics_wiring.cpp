@@ -1,5 +1,7 @@
 #include "app/analytics_wiring.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <memory>
 
@@ -8,6 +10,7 @@
 #include "engine/engine.h"
 #include "platform_bridge/analytics.h"
 #include "platform_bridge/analytics/analytics_setup.h"
+#include "platform_bridge/analytics/track_util.h"
 #include "sandbox/analytics/channel_analytics.h"
 #include "sandbox/analytics/user_analytics.h"
 
@@ -49,6 +52,22 @@ void WireAnalytics() {
         return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
       }}));
   AnalyticsSetup::SetAppVersion(kVersion);
+}
+
+void TrackJson(const std::string& event, const Json& properties) {
+  TrackProperties listed;
+  for (const auto& [key, value] : properties.items()) {
+    if (value.is_boolean()) {
+      listed.emplace_back(key, value.get<bool>());
+    } else if (value.is_number_integer()) {
+      listed.emplace_back(key, value.get<int64_t>());
+    } else if (value.is_number()) {
+      listed.emplace_back(key, value.get<double>());
+    } else {
+      listed.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    }
+  }
+  TrackUtil::Track(event, listed);
 }
 
 }  // namespace game

@@ -13,7 +13,11 @@
 #include "net/login/app_login_manager.h"
 #include "net/network_manager.h"
 #include "net/requests.h"
+#include "platform_bridge/ads/ad_platform_manager.h"
 #include "platform_bridge/ads/advertiser_controller.h"
+#include "platform_bridge/ads/video_manager.h"
+#include "platform_bridge/bridge_links.h"
+#include "platform_bridge/native_interface.h"
 
 namespace game {
 namespace {
@@ -38,8 +42,16 @@ void WireServices(const std::string& serverUrl) {
   HttpClient::Instance().Url = serverUrl;
   NetworkManager::SetLogin(LogIn, [] { return PlayerData::Instance().uid != 0; });
   ConfigMgr::Instance().SetHost(std::make_shared<PlayerConfigHost>());
-  DataLinks::Instance().pingServerTime = PingServerTime;
+  DataLinks& data = DataLinks::Instance();
+  data.pingServerTime = PingServerTime;
+  data.adResume = AdPlatformManager::onResume;
+  data.reqLocalData = NativeInterface::ReqLocalData;
+  data.getLegacyWebSave = NativeInterface::GetLegacyWebSave;
   LinkProgressOperations();
+  BridgeLinks& bridge = BridgeLinks::Instance();
+  bridge.videoComplete = [](const std::string& result) { VideoManager::OnVideoComplete(result); };
+  bridge.track = TrackJson;
+  ProgressLinks::Instance().track = TrackJson;
   WireAnalytics();
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();

@@ -40,6 +40,12 @@ class CompanionTest : public test::GameTest {
     return PlayerData::Instance().energy;
   }
 
+  int ServerDiamonds() {
+    AppLoginManager::TrySyncKeyInfo();
+    driver.Wait(1);
+    return PlayerData::Instance().diamond;
+  }
+
   std::vector<std::pair<std::string, bool>> purchases;
 };
 
@@ -98,22 +104,28 @@ TEST_F(CompanionTest, ARestoreAnswersOnALaterFrame) {
   EXPECT_THAT(restores, ElementsAre(true));
 }
 
+// The start-up asks for the verification, and the stand-in verifies at once.
 TEST_F(CompanionTest, RealNameVerificationRewardsOnceAndFliesOnlyToAHomeScreen) {
-  std::vector<std::pair<int, bool>> rewards;
-  BridgeLinks::Instance().showRealNameReward = [&rewards](int diamond, bool fly) -> Task<> {
-    rewards.emplace_back(diamond, fly);
+  EXPECT_TRUE(InitMark::Instance().isRealName);
+  const int rewarded = ServerDiamonds();
+  EXPECT_GT(rewarded, 0) << "the start's verification was rewarded";
+  NativeInterface::tryStartRealNameAuth();
+  driver.Wait(2);
+  EXPECT_EQ(ServerDiamonds(), rewarded) << "already verified, so nothing more";
+
+  std::vector<bool> flights;
+  BridgeLinks::Instance().showRealNameReward = [&flights](int, bool fly) -> Task<> {
+    flights.push_back(fly);
     co_return;
   };
-  NativeInterface::tryStartRealNameAuth();
-  driver.Wait(2);
-  EXPECT_TRUE(InitMark::Instance().isRealName);
-  ASSERT_EQ(rewards.size(), 1u);
-  EXPECT_GT(rewards[0].first, 0);
-  EXPECT_FALSE(rewards[0].second);
-  // Already verified, so the second report grants nothing.
-  NativeInterface::tryStartRealNameAuth();
-  driver.Wait(2);
-  EXPECT_EQ(rewards.size(), 1u);
+  for (const bool home : {false, true}) {
+    BridgeLinks::Instance().homeShown = [home] { return home; };
+    InitMark::Instance().isRealName = false;
+    NativeCallback::Deliver("RealNameShow", "true");
+    driver.Wait(2);
+  }
+  EXPECT_THAT(flights, ElementsAre(false, true));
+  EXPECT_EQ(ServerDiamonds(), rewarded) << "the server rewards an account once";
 }
 
 TEST_F(CompanionTest, TheStandInAnswersWhatTheGameWaitsOn) {
