@@ -2,6 +2,7 @@
 
 #include "app/build_settings.h"
 #include "app/companion_wiring.h"
+#include "app/device_id.h"
 #include "app/loading.h"
 #include "app/seeded_player.h"
 #include "app/server_address.h"
@@ -86,17 +87,18 @@ App::App(const AppSetup& setup)
   ChannelData::Init();
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
-  if (setup.level > 0) StartAtLevel(setup);
+  const std::string phoneAccount = WireCompanion(setup.options, localServer_.get());
+  if (setup.level > 0) StartAtLevel(setup, phoneAccount.empty() ? DeviceUniqueIdentifier() : phoneAccount);
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
-  WireCompanion(setup.options, localServer_.get());
 }
 
 App::~App() = default;
 
-void App::StartAtLevel(const AppSetup& setup) {
-  const std::string record = localServer_ ? localServer_->SeedPlayer(InitMark::Instance().userId, setup.level)
+// The account is the one that the login will use.
+void App::StartAtLevel(const AppSetup& setup, const std::string& account) {
+  const std::string record = localServer_ ? localServer_->SeedPlayer(account, setup.level)
                                           : sandbox::GameServer::SeededRecord(
                                                 LocalServerOptions(setup, contentFolder_), setup.level);
   StartSaveAs(record);

@@ -39,7 +39,7 @@ class App {
 
  private:
   void ChooseServer(const AppSetup& setup);
-  void StartAtLevel(const AppSetup& setup);
+  void StartAtLevel(const AppSetup& setup, const std::string& account);
 
   std::filesystem::path contentFolder_;
   FolderLock lock_;

@@ -49,8 +49,11 @@ std::string Describe(const std::string& goodsId) {
 
 }  // namespace
 
-void WireCompanion(const Options& options, sandbox::GameServer* server) {
-  if (options.platform == Platform::None) return NativeInterface::SetCompanion(nullptr);
+std::string WireCompanion(const Options& options, sandbox::GameServer* server) {
+  if (options.platform == Platform::None) {
+    NativeInterface::SetCompanion(nullptr);
+    return {};
+  }
   sandbox::CompanionOptions companion{
       .dataFolder = options.dataFolder,
       .post = [](std::string method, std::string payload) { NativeCallback::Post(method, payload); },
@@ -69,6 +72,7 @@ void WireCompanion(const Options& options, sandbox::GameServer* server) {
       [stand = installed.get()](std::string_view method, std::optional<std::string> arg) {
         return stand->Call(method, std::move(arg));
       });
+  return installed->accountId();
 }
 
 }  // namespace game
