@@ -27,6 +27,8 @@ std::optional<CompanionAccount> Read(const fs::path& file) {
 
 }  // namespace
 
+bool HasAccount(const fs::path& folder) { return fs::exists(folder / kFile); }
+
 CompanionAccount LoadAccount(const fs::path& folder, uint64_t seed) {
   const fs::path file = folder / kFile;
   if (fs::exists(file)) {

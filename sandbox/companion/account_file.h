@@ -14,6 +14,8 @@ struct CompanionAccount {
 
 // Reads the account, or makes one from `seed` and keeps it. A file that does not read is set aside, never
 // overwritten.
+// Whether an account was kept on this device before.
+bool HasAccount(const std::filesystem::path& folder);
 CompanionAccount LoadAccount(const std::filesystem::path& folder, uint64_t seed);
 void SaveAccount(const std::filesystem::path& folder, const CompanionAccount& account);
 

@@ -26,17 +26,21 @@ std::string Before(const std::string& text, char separator) { return text.substr
 struct Companion::Impl {
   CompanionOptions options;
   CompanionAccount account;
+  // An account kept from an earlier run is the phone's record of a player, whose progress the server has.
+  bool hadRecord = false;
 
   void Post(std::string method, std::string payload) const {
     if (options.post) options.post(std::move(method), std::move(payload));
   }
 
   std::string LoginRecord() const {
-    return json{{"uniqueId", account.uniqueId},
-                {"userName", "试玩玩家" + account.uniqueId.substr(account.uniqueId.size() - 4)},
-                {"userImg", ""},
-                {"isRealName", TextOf(account.realName)},
-                {"brivexChannel", options.channel}}
+    return json{
+        {"uniqueId", account.uniqueId},
+        {"userName", "试玩玩家" + account.uniqueId.substr(account.uniqueId.size() -
+                                                          std::min<size_t>(account.uniqueId.size(), 4))},
+        {"userImg", ""},
+        {"isRealName", TextOf(account.realName)},
+        {"brivexChannel", options.channel}}
         .dump();
   }
 
@@ -45,9 +49,17 @@ struct Companion::Impl {
         .dump();
   }
 
+  // A disk that refuses the change leaves the account as it is for this run.
+  void Keep() const {
+    try {
+      SaveAccount(options.dataFolder, account);
+    } catch (const std::exception&) {
+    }
+  }
+
   void SwitchTo(const std::string& uniqueId) {
     if (!uniqueId.empty()) account.uniqueId = uniqueId;
-    SaveAccount(options.dataFolder, account);
+    Keep();
     Post("WechatSwitchResult", TextOf(!uniqueId.empty()));
   }
 
@@ -55,7 +67,7 @@ struct Companion::Impl {
   void VerifyRealName(bool onlyWhenNeeded) {
     if (onlyWhenNeeded && account.realName) return;
     account.realName = true;
-    SaveAccount(options.dataFolder, account);
+    Keep();
     Post("RealNameShow", "true");
   }
 
@@ -78,7 +90,7 @@ struct Companion::Impl {
         {"getChannel", [](Impl& c, const std::string&) { return c.options.channel; }},
         {"getIMEI", [](Impl& c, const std::string&) { return "imei-" + c.account.uniqueId; }},
         {"IsWxAppInstalled", [](Impl&, const std::string&) { return std::string("true"); }},
-        {"ReqIsHaveRecord", [](Impl&, const std::string&) { return std::string("false"); }},
+        {"ReqIsHaveRecord", [](Impl& c, const std::string&) { return TextOf(c.hadRecord); }},
         {"toMarket", [](Impl&, const std::string&) { return std::string("true"); }},
     };
     if (const auto found = kCalls.find(method); found != kCalls.end()) return found->second(*this, argument);
@@ -109,6 +121,7 @@ void Companion::Impl::Answer(std::string_view method, const std::string& argumen
 }
 
 Companion::Companion(CompanionOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->hadRecord = HasAccount(options.dataFolder);
   impl_->account = LoadAccount(options.dataFolder, options.seed);
   impl_->options = std::move(options);
 }

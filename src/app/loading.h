@@ -63,6 +63,7 @@ class Loading : public Component {
   void PlacePen();
   void Prepare();
   Task<> LoadData();
+  bool permissionHeard_ = false;
   Task<> OnlineRoad();
   // After the online road, the login has been tried already.
   Task<> HandOver(bool loggedIn);

@@ -48,7 +48,12 @@ void Loading::Prepare() {
   });
 }
 
-void Loading::onPermisson(bool) { LoadData(); }
+// The answer is heard once: a second one must not load the save over what is being played.
+void Loading::onPermisson(bool) {
+  if (permissionHeard_) return;
+  permissionHeard_ = true;
+  LoadData();
+}
 
 Task<> Loading::LoadData() {
   // Its error is in the log already, and the built-in content still serves.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/init_mark.h"
 #include "data/player_data.h"
 #include "engine/core/log.h"
 #include "framework/util/common_utils.h"
@@ -25,10 +24,7 @@ std::optional<int> Diamonds(const Json& reply) {
 Task<> GetRealNameReward() {
   Requets::PostRealName request;
   request.uid = PlayerData::Instance().uid;
-  // Offline, no retry dialog over whatever screen is up: the request goes nowhere.
-  const bool online = InitMark::Instance().hasNetwork;
-  const CommonUtils::Reply reply =
-      co_await CommonUtils::CheckRequest(std::move(request), online, online, false);
+  const CommonUtils::Reply reply = co_await CommonUtils::CheckRequest(std::move(request), true, true, false);
   if (!reply) co_return;
   const std::optional<int> diamond = Diamonds(*reply);
   if (!diamond) {

@@ -55,12 +55,14 @@ TEST_F(CompanionTest, TheAccountIdStaysTheSameAcrossRestarts) {
   EXPECT_TRUE(InitMark::Instance().isSDKLogin);
   const int uid = PlayerData::Instance().uid;
   EXPECT_NE(uid, 0);
+  EXPECT_FALSE(NativeInterface::ReqIsHaveRecord()) << "a new phone holds no record of a player";
 
   StartGame();
   driver.Wait(3);
   LogInAsPhone();
   EXPECT_EQ(InitMark::Instance().userId, first);
   EXPECT_EQ(PlayerData::Instance().uid, uid);
+  EXPECT_TRUE(NativeInterface::ReqIsHaveRecord());
 }
 
 TEST_F(CompanionTest, ACancelledPurchaseFailsAndChangesNothing) {

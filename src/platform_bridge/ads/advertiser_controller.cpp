@@ -82,8 +82,12 @@ void AdvertiserController::CountFullAd() {
   }
 }
 
+// Until the reward screens can show a box, none is offered, so the day's box and the level's offer stay.
+static bool CanShowBox() { return static_cast<bool>(AdLinks::Instance().showBox); }
+
 Task<bool> AdvertiserController::TryEnergyBox() {
-  if (!Conf().IsEnergyBoxOpen() || PlayerData::Instance().energy != 1 || OfferedToday(kLastEnergyBoxTime)) {
+  if (!CanShowBox() || !Conf().IsEnergyBoxOpen() || PlayerData::Instance().energy != 1 ||
+      OfferedToday(kLastEnergyBoxTime)) {
     co_return false;
   }
   BoxOffer offer = Offer(ItemType::Energy, 2, VideoType::DoubleEnergyReward);
@@ -94,8 +98,8 @@ Task<bool> AdvertiserController::TryEnergyBox() {
 }
 
 Task<bool> AdvertiserController::TryTipBox() {
-  if (!Conf().IsTipBoxOpen() || levelPass <= 4 || PlayerData::Instance().tipCnt > 0 || adTipShowed ||
-      OfferedToday(kLastTipBoxTime)) {
+  if (!CanShowBox() || !Conf().IsTipBoxOpen() || levelPass <= 4 || PlayerData::Instance().tipCnt > 0 ||
+      adTipShowed || OfferedToday(kLastTipBoxTime)) {
     co_return false;
   }
   BoxOffer offer = Offer(ItemType::Tip, 1, VideoType::DoubleTipReward);

@@ -49,8 +49,11 @@ int TodaysCount() {
 
 }  // namespace
 
+// The first video of a day is always allowed, whatever the limit.
 bool VideoManager::HasRewardTimes() {
-  return TodaysCount() < ConfigMgr::Instance().GetOnlineConf().GetRewardAdLimit();
+  const auto record = ReadCap();
+  if (!record || !TimeUtil::IsToday(record->time)) return true;
+  return record->count < ConfigMgr::Instance().GetOnlineConf().GetRewardAdLimit();
 }
 
 void VideoManager::RecordRewardAdPlayTimes() {

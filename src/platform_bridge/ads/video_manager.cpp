@@ -62,6 +62,7 @@ void VideoManager::SetAppKey(std::string appKey) { State().appKey = std::move(ap
 
 void VideoManager::Init() {
   LogInfo("ads for channel {}", InitMark::Instance().channel);
+  if (std::exchange(State().started, true)) return;
   if (InitMark::Instance().isAdPlatformAds()) initAdPlatform();
 }
 

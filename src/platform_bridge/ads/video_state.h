@@ -15,6 +15,8 @@ struct VideoState {
 
   std::optional<std::string> playVideoResult;
   bool isInited = false;
+  // The start-up may ask again and again while it waits for the server; the ads start once.
+  bool started = false;
   // The server's, from the last counted video; only in memory.
   std::string seed;
   std::string appKey;

@@ -73,7 +73,13 @@ TEST_F(AdvertiserControllerTest, TheEnergyBoxComesOnceADayToAPlayerDownToOne) {
   EXPECT_FALSE(Finish());
   EXPECT_TRUE(boxes.empty());
 
+  // With nothing to show a box on, none is offered and the day's box stays.
   conf().openEnergyBox = "true";
+  const auto show = std::exchange(AdLinks::Instance().showBox, nullptr);
+  Finish();
+  EXPECT_EQ(Engine::Instance().preferences().GetString(AdvertiserController::kLastEnergyBoxTime), "");
+  AdLinks::Instance().showBox = show;
+
   EXPECT_FALSE(Finish());
   EXPECT_THAT(boxes, testing::ElementsAre("体力x2 DoubleEnergyReward"));
   // That level still counted, so the next one without a box brings the notice.
