@@ -2,6 +2,7 @@
 
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
+#include "app/build_settings.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -16,6 +17,7 @@
 #include "platform_bridge/ads/ad_platform_manager.h"
 #include "platform_bridge/ads/advertiser_controller.h"
 #include "platform_bridge/ads/video_manager.h"
+#include "platform_bridge/app_manager.h"
 #include "platform_bridge/bridge_links.h"
 #include "platform_bridge/native_interface.h"
 
@@ -48,6 +50,7 @@ void WireServices(const std::string& serverUrl) {
   data.reqLocalData = NativeInterface::ReqLocalData;
   data.getLegacyWebSave = NativeInterface::GetLegacyWebSave;
   LinkProgressOperations();
+  AppManager::SetCommunityGroup(kCommunityGroup);
   BridgeLinks& bridge = BridgeLinks::Instance();
   bridge.videoComplete = [](const std::string& result) { VideoManager::OnVideoComplete(result); };
   bridge.track = TrackJson;

@@ -6,6 +6,7 @@
 #include "framework/events/game_global.h"
 #include "net/login/app_login_manager.h"
 #include "net/network_manager.h"
+#include "platform_bridge/app_manager.h"
 #include "platform_bridge/bridge_links.h"
 #include "platform_bridge/message_fields.h"
 #include "platform_bridge/native_callback.h"
@@ -64,7 +65,7 @@ void NativeCallback::OnShareComplete(const std::string& message) {
 }
 
 void NativeCallback::LaunchMiniProgramResult(const std::string& message) {
-  if (!IsTrue(message)) NativeInterface::ShowCSAlert();
+  AppManager::LaunchMiniProgramResult(message);
 }
 
 void NativeCallback::WechatLoginResult(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "data/init_mark.h"
 #include "framework/events/game_global.h"
+#include "platform_bridge/app_manager.h"
 #include "platform_bridge/bridge_links.h"
 #include "platform_bridge/native_interface.h"
 #include "support/window_test.h"
@@ -137,7 +138,13 @@ TEST_F(BridgeMessageTest, AFailedMiniProgramOpensTheCustomerServiceAlert) {
   });
   NativeCallback::Deliver("LaunchMiniProgramResult", "true");
   NativeCallback::Deliver("LaunchMiniProgramResult", "");
-  EXPECT_THAT(calls, ElementsAre("ShowCSAlert"));
+  NativeCallback::Deliver("LaunchMiniProgramResult", "True");
+  EXPECT_THAT(calls, ElementsAre("ShowCSAlert", "ShowCSAlert"));
+
+  // Customer service and the community both point to the group.
+  AppManager::SetCommunityGroup("123456");
+  AppManager::LaunchCommunity();
+  driver.Until("QQ群号: 123456");
 }
 
 }  // namespace
