@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/channel_data.h"
+#include "data/const_val.h"
 #include "data/init_mark.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -37,8 +38,9 @@ std::string NativeInterface::callAndroid2(std::string_view method, const std::st
   return callAndroid(method, first + "\n" + second);
 }
 
+// An iPhone's bridge starts the same way, but is no Android one.
 void NativeInterface::Startkup() {
-  InitMark::Instance().isAndroid = true;
+  InitMark::Instance().isAndroid = InitMark::Instance().platform != GameDefines::PlatformName::iOS;
   Node& node = engine::Scene::Instance().root().AddChild("NativeCallback");
   statics().receiver = node.Add<NativeCallback>();
   InitMark::Instance().channel = getChannel();

@@ -54,6 +54,7 @@ TEST_F(StartUpRoads, EveryRoadEndsOnTheFirstScreen) {
       {"online", {}, {}, true},
       {"offline", {.offline = true}, {}, false},
       {"no phone", {.platform = Platform::None}, {}, true},
+      {"an iPhone", {.platform = Platform::Ios}, {}, true},
       {"down", {}, [](sandbox::GameServer& server) { server.Script({.times = 0}); }, false},
       {"slow",
        {},
@@ -75,6 +76,7 @@ TEST_F(StartUpRoads, EveryRoadEndsOnTheFirstScreen) {
     EXPECT_FALSE(HasLoadingScreen());
     EXPECT_THAT(LoginSteps(options.dataFolder), ElementsAre("enter", "preload_finish", "display_scene"));
     EXPECT_EQ(TakeFailures(), 0);
+    EXPECT_EQ(InitMark::Instance().isAndroid, options.platform == Platform::Android);
 
     if (road.server) {
       app->localServer()->ClearScripts();
