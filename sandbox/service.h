@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "sandbox/store/store.h"
 
 namespace sandbox {
+
+struct Player;
 
 struct Route;
 class Fields;
@@ -56,6 +59,9 @@ class Service {
   HttpAnswer Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable);
   HttpAnswer Encode(const Route& route, const std::string& json);
   int64_t Now() const;
+  // Changes the account of `userId`, made when missing, in one transaction; `change` answers whether to keep
+  // it.
+  bool ChangeAccount(const std::string& userId, const std::function<bool(Player&)>& change);
 
   ServerOptions options_;
   std::string origin_;

@@ -10,46 +10,42 @@
 
 namespace sandbox {
 
-std::string Service::SeedPlayer(const std::string& userId, int level) {
+bool Service::ChangeAccount(const std::string& userId, const std::function<bool(Player&)>& change) {
   const std::lock_guard lock(dataMutex_);
   Transaction transaction(store_.db());
   const Fields none = Fields::FromForm({});
   const Context context{none, store_, tables_, random_, options_.event, origin_, Now()};
   Player player;
   context.Account(userId, player);
-  SeedAtLevel(player, tables_, level, random_);
+  if (!change(player)) return false;
   context.Save(player);
   transaction.Commit();
-  return UserRecord(player).dump();
+  return true;
+}
+
+std::string Service::SeedPlayer(const std::string& userId, int level) {
+  std::string record;
+  ChangeAccount(userId, [&](Player& player) {
+    SeedAtLevel(player, tables_, level, random_);
+    record = UserRecord(player).dump();
+    return true;
+  });
+  return record;
 }
 
 void Service::AddGift(const std::string& userId, int gtype, int gid, int count) {
-  const std::lock_guard lock(dataMutex_);
-  Transaction transaction(store_.db());
-  const Fields none = Fields::FromForm({});
-  const Context context{none, store_, tables_, random_, options_.event, origin_, Now()};
-  Player player;
-  context.Account(userId, player);
-  player.gifts.push_back({gtype, gid, count});
-  player.hasGift = true;
-  context.Save(player);
-  transaction.Commit();
+  ChangeAccount(userId, [&](Player& player) {
+    player.gifts.push_back({gtype, gid, count});
+    player.hasGift = true;
+    return true;
+  });
 }
 
 bool Service::CreditPurchase(const std::string& userId, const std::string& goodsId) {
   std::ifstream file(options_.tablesFolder / "shop.json");
   const nlohmann::json shop = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
   if (!shop.is_object()) return false;
-  const std::lock_guard lock(dataMutex_);
-  Transaction transaction(store_.db());
-  const Fields none = Fields::FromForm({});
-  const Context context{none, store_, tables_, random_, options_.event, origin_, Now()};
-  Player player;
-  context.Account(userId, player);
-  if (!CreditGoods(player, shop, goodsId, Now())) return false;
-  context.Save(player);
-  transaction.Commit();
-  return true;
+  return ChangeAccount(userId, [&](Player& player) { return CreditGoods(player, shop, goodsId, Now()); });
 }
 
 }  // namespace sandbox

@@ -10,29 +10,27 @@
 // The per-activity records of the server-tuned configuration. Unlisted defaults are 0 or empty.
 namespace game {
 
-struct ConfPoemFight {
+// A timed mode: its rewards, its length, the levels a run must clear, and where it opens.
+struct TimedModeConf {
   int baseReward = 0;  // Energy.
   int diamondReward = 0;
   int duration = 0;
   int pass = 0;
-  int startLevel = 60;
+  int startLevel = 0;
 
   void DescribeJson(JsonFields& json) {
     JSON_FIELDS(json, baseReward, diamondReward, duration, pass, startLevel);
   }
 };
 
-// The idiom chain.
-struct ConfLong {
-  int baseReward = 0;
-  int diamondReward = 0;
-  int duration = 0;
-  int pass = 0;
-  int startLevel = 45;
+// The poem duel.
+struct ConfPoemFight : TimedModeConf {
+  ConfPoemFight() { startLevel = 60; }
+};
 
-  void DescribeJson(JsonFields& json) {
-    JSON_FIELDS(json, baseReward, diamondReward, duration, pass, startLevel);
-  }
+// The idiom chain.
+struct ConfLong : TimedModeConf {
+  ConfLong() { startLevel = 45; }
 };
 
 // The daily challenge.

@@ -16,11 +16,7 @@
 namespace game {
 namespace {
 
-constexpr double kCompanionPoll = 0.1;
-constexpr float kLoginProgress = 0.9f;
 constexpr char kPullFirstKey[] = "login_pull_first";
-
-void Say(const std::string& message) { Events().OnLoadingState.Raise(kLoginProgress, message); }
 
 // The companion is asked again while online; offline the attempt is over.
 void AskCompanionAgain() {
@@ -28,14 +24,6 @@ void AskCompanionAgain() {
     NativeInterface::SDKLogin();
   } else {
     AppLoginManager::statics().sdkLoginResult = true;
-  }
-}
-
-std::shared_ptr<const Json> ParseRecord(const std::string& text) {
-  try {
-    return JsonExtensions::Parse(text);
-  } catch (const JsonError&) {
-    return nullptr;
   }
 }
 
@@ -92,12 +80,12 @@ Task<> AppLoginManager::TryCallServer(bool forceUpdate) {
   } else {
     statics().sdkLoginResult = false;
     NativeInterface::SDKLogin();
-    co_await Until([] { return statics().sdkLoginResult; }, kCompanionPoll);
+    co_await Until([] { return statics().sdkLoginResult; }, LoginRecord::kCompanionPoll);
   }
 }
 
 Task<> AppLoginManager::OnSDKLogin(std::string userInfo) {
-  const std::shared_ptr<const Json> record = userInfo.empty() ? nullptr : ParseRecord(userInfo);
+  const std::shared_ptr<const Json> record = userInfo.empty() ? nullptr : LoginRecord::ParseOrNull(userInfo);
   // The signature of the record stays out of the log.
   Log::Info("sdk info: " +
             (record ? LoginRecord::ForLog(*record) : std::to_string(userInfo.size()) + " bytes"));
@@ -112,24 +100,24 @@ Task<> AppLoginManager::OnSDKLogin(std::string userInfo) {
 }
 
 Task<bool> AppLoginManager::AppUserLogin(bool forceUpdate, bool forcePush) {
-  Say("开始登录游戏");
+  LoginRecord::Say("开始登录游戏");
   const int oldId = PlayerData::Instance().uid;
   Log::Info("app login begin");
   const std::shared_ptr<HttpContext> context = LoginRequest().Send();
   if (context) co_await context->WaitForResponseAsync();
   bool synced = false;
   if (!context || context->code == ResponseCode::TIMEOUT) {
-    Say("登录失败，请检查网络");
+    LoginRecord::Say("登录失败，请检查网络");
     Log::Info("app login network error");
   } else if (context->code != ResponseCode::OK) {
     Log::Info("app login failed");
-    Say("登录失败");
+    LoginRecord::Say("登录失败");
   } else {
     const Json& reply = *context->response;
     InitMark::Instance().isNew =
         reply.contains("isNew") && reply["isNew"].is_boolean() && reply["isNew"].get<bool>();
     Log::Warn("isNew:", InitMark::Instance().isNew);
-    Say("游戏登录成功");
+    LoginRecord::Say("游戏登录成功");
     synced = co_await Synchronise(forceUpdate, forcePush);
   }
   if (oldId == 0 && PlayerData::Instance().uid != 0) NativeInterface::TrackerRegister();

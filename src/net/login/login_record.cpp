@@ -5,6 +5,8 @@
 
 #include "data/init_mark.h"
 #include "data/player_data.h"
+#include "framework/events/game_global.h"
+#include "framework/json/json_extensions.h"
 #include "net/login/app_login_manager.h"
 
 namespace game::LoginRecord {
@@ -73,6 +75,16 @@ Requets::SyncUser Progress() {
   sync.festivalCoin = player.festivalInfo ? player.festivalInfo->coin : 0;
   sync.fortuneGodLevel = player.fortuneGodLevel;
   return sync;
+}
+
+void Say(const std::string& message) { Events().OnLoadingState.Raise(0.9f, message); }
+
+std::shared_ptr<const Json> ParseOrNull(std::string_view text) {
+  try {
+    return JsonExtensions::Parse(text);
+  } catch (const JsonError&) {
+    return nullptr;
+  }
 }
 
 }  // namespace game::LoginRecord

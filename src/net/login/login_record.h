@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@
 
 // The records that the login passes between the companion, the player's data and the server.
 namespace game::LoginRecord {
+
+// How often the login looks whether the companion has answered.
+inline constexpr double kCompanionPoll = 0.1;
+
+// A login message on the loading screen, beside the bar at nine tenths.
+void Say(const std::string& message);
+// The JSON object of a companion's text, or null for one that is no JSON.
+std::shared_ptr<const Json> ParseOrNull(std::string_view text);
 
 // A text member; a number or a flag is taken as its text.
 std::optional<std::string> TextOf(const Json& object, std::string_view key);

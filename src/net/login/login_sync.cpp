@@ -18,10 +18,7 @@
 namespace game {
 namespace {
 
-constexpr float kLoginProgress = 0.9f;
 constexpr char kTestDeviceKey[] = "testDeviceId";
-
-void Say(const std::string& message) { Events().OnLoadingState.Raise(kLoginProgress, message); }
 
 // Null once the client is gone.
 Task<std::shared_ptr<HttpContext>> Answer(std::shared_ptr<HttpContext> sent) {
@@ -99,7 +96,7 @@ bool Apply(const Json& record) {
 
 Task<bool> AppLoginManager::SyncUserDataToServer() {
   Log::Info("start sync user to server");
-  Say("同步用户数据");
+  LoginRecord::Say("同步用户数据");
   const std::shared_ptr<HttpContext> context = co_await Answer(LoginRecord::Progress().Send());
   if (!context || context->code < 0) {
     Log::Info("sync user data fail!");
@@ -112,7 +109,7 @@ Task<bool> AppLoginManager::SyncUserDataToServer() {
 }
 
 Task<bool> AppLoginManager::UpdateUserDataFromServer() {
-  Say("同步到用户数据");
+  LoginRecord::Say("同步到用户数据");
   Log::Info("start update userdata from server");
   const std::shared_ptr<HttpContext> context = co_await Answer(PullRequest().Send());
   const Json* record = Succeeded(context) ? Record(*context) : nullptr;

@@ -15,34 +15,26 @@
 namespace game {
 namespace {
 
-constexpr double kCompanionPoll = 0.1;
 constexpr int kToastMilliseconds = 3000;
 constexpr char kCancelled[] = "-20006";
 constexpr char kBoundElsewhere[] = "-10003";
 
 void Toast(std::string text) { CommonUtils::ShowToast(std::move(text), kToastMilliseconds); }
 
-std::shared_ptr<const Json> ParseOrNull(std::string_view text) {
-  try {
-    return JsonExtensions::Parse(text);
-  } catch (const JsonError&) {
-    return nullptr;
-  }
-}
-
 // The WeChat user, which the companion may also send as JSON text.
 std::shared_ptr<const Json> UserOf(const Json& result) {
   const auto found = result.is_object() ? result.find("userInfo") : result.end();
   if (found == result.end()) return nullptr;
-  std::shared_ptr<const Json> user =
-      found->is_string() ? ParseOrNull(found->get<std::string>()) : std::make_shared<const Json>(*found);
+  std::shared_ptr<const Json> user = found->is_string() ? LoginRecord::ParseOrNull(found->get<std::string>())
+                                                        : std::make_shared<const Json>(*found);
   return user && user->is_object() ? user : nullptr;
 }
 
 Task<std::string> AskCompanion(std::string AppLoginManager::Statics::* answer, std::function<void()> ask) {
   AppLoginManager::statics().*answer = "";
   ask();
-  co_await Until([answer] { return !(AppLoginManager::statics().*answer).empty(); }, kCompanionPoll);
+  co_await Until([answer] { return !(AppLoginManager::statics().*answer).empty(); },
+                 LoginRecord::kCompanionPoll);
   co_return AppLoginManager::statics().*answer;
 }
 
@@ -117,7 +109,7 @@ Task<bool> Authorise() {
   const std::string answer =
       co_await AskCompanion(&AppLoginManager::Statics::WechatLoginResult, &NativeInterface::WechatLogin);
   Log::Info("----- WechatLogin end ----- " + answer);
-  const std::shared_ptr<const Json> result = ParseOrNull(answer);
+  const std::shared_ptr<const Json> result = LoginRecord::ParseOrNull(answer);
   const std::optional<std::string> error = result ? LoginRecord::TextOf(*result, "error") : std::nullopt;
   const std::shared_ptr<const Json> user = result ? UserOf(*result) : nullptr;
   if (error == kCancelled) {
