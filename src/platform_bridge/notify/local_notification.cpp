@@ -1,42 +1,29 @@
 #include "platform_bridge/notify/local_notification.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "framework/json/json_fields.h"
-#include "platform_bridge/native_interface.h"
+#include "engine/core/singleton.h"
 
 namespace game {
 namespace {
 
-std::string Colour(const std::array<uint8_t, 4>& rgba) {
-  return fmt::format("#{:02X}{:02X}{:02X}{:02X}", rgba[0], rgba[1], rgba[2], rgba[3]);
-}
+struct Installed {
+  std::shared_ptr<ReminderService> service = std::make_shared<ReminderService>();
+};
 
-std::string Encoded(const LocalReminder& reminder) {
-  return Json{{"id", reminder.id},
-              {"fireDate", reminder.fireDate.Format(DateTime::kFullPattern)},
-              {"title", reminder.title},
-              {"message", reminder.message},
-              {"bgColor", Colour(reminder.bgColor)},
-              {"sound", reminder.sound},
-              {"vibrate", reminder.vibrate},
-              {"lights", reminder.lights},
-              {"bigIcon", reminder.bigIcon},
-              {"soundName", reminder.soundName ? Json(*reminder.soundName) : Json()},
-              {"channel", reminder.channel}}
-      .dump();
-}
+ReminderService& Service() { return *engine::Singleton<Installed>().service; }
 
 }  // namespace
 
-void LocalNotification::Init() { NativeInterface::callAndroid("InitNotification"); }
+void LocalNotification::Install(std::shared_ptr<ReminderService> service) {
+  engine::Singleton<Installed>().service = service ? std::move(service) : std::make_shared<ReminderService>();
+}
+
+void LocalNotification::Init() { Service().Init(); }
 
 int LocalNotification::SendNotification(const LocalReminder& reminder) {
-  NativeInterface::callAndroid("SendNotification", Encoded(reminder));
+  Service().Post(reminder);
   return reminder.id;
 }
 
-void LocalNotification::ClearNotifications() { NativeInterface::callAndroid("ClearNotifications"); }
+void LocalNotification::ClearNotifications() { Service().Clear(); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,21 @@ struct LocalReminder {
   std::string channel = "default";
 };
 
-// The device's local reminders, reached through the phone's companion. Without one, nothing is posted.
+// Where reminders would reach the device. The game binds none, so by default nothing is posted; a test
+// installs one that writes down what it was handed.
+class ReminderService {
+ public:
+  virtual ~ReminderService() = default;
+  virtual void Init() {}
+  virtual void Post(const LocalReminder& /*reminder*/) {}
+  virtual void Clear() {}
+};
+
+// The device's local reminders.
 class LocalNotification {
  public:
+  static void Install(std::shared_ptr<ReminderService> service);
+
   static void Init();
   // Answers the reminder's id.
   static int SendNotification(const LocalReminder& reminder);
