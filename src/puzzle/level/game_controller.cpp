@@ -1,6 +1,7 @@
 #include "puzzle/level/game_controller.h"
 
 #include "data/player_data.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "framework/events/event_bus.h"
@@ -36,6 +37,10 @@ void GameController::StartLevel(std::shared_ptr<ConfFirst> confFirst) {
     eventBus->FireEvent("tip_update");
     eventBus->FireEvent("show_level_1");
     Events().OnShowLevel.Raise();
+    return;
+  }
+  if (!confFirst) {
+    LogError("no level to start");
     return;
   }
   startTime_ = TimeUtil::ServerTime();
