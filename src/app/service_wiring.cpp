@@ -3,6 +3,7 @@
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
 #include "app/build_settings.h"
+#include "app/puzzle_wiring.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -59,6 +60,7 @@ void WireServices(const std::string& serverUrl) {
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();
   WireAds();
+  WirePuzzle();
 }
 
 }  // namespace game

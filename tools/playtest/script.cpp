@@ -8,6 +8,7 @@
 #include "engine/core/failure.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
+#include "playtest/solve.h"
 
 namespace playtest {
 namespace {
@@ -49,6 +50,8 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
     driver.Tap(rest);
   } else if (command == "screenshot" && !rest.empty()) {
     driver.Screenshot(rest);
+  } else if (command == "solve") {
+    Solve(driver);
   } else if (command == "show" && !rest.empty()) {
     Node& root = Scene::Instance().root();
     FieldType<LayoutPtr>::Parse(rest, root)->Instantiate(root);
@@ -74,7 +77,8 @@ const char kCommandHelp[] =
   drag X1 Y1 X2 Y2
   texts                  print the visible labels as one line of JSON
   screenshot FILE.png
-  show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written)";
+  show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
+  solve                  fill the open board with its right characters, tapping as a player does)";
 
 void RunScript(Driver& driver, std::istream& commands, std::ostream& output) {
   const int failuresBefore = FailureCount();

@@ -19,8 +19,10 @@ class TileGroupManager;
 struct BoardLinks {
   static BoardLinks& Instance() { return Singleton<BoardLinks>(); }
 
-  // The cash bags are open to the player and the player's cash account is known.
+  // The cash bags are open to the player.
   std::function<bool()> redBagsOpen;
+  // The player's cash account has been fetched.
+  std::function<bool()> cashAccountKnown;
   // Stores the level's cash bag as pending and shows its window.
   std::function<void()> takeLevelRedBag;
   // The cash balance icon that a cash bag flies to; none when it is not shown.

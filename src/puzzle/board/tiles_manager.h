@@ -8,6 +8,7 @@
 #include "config/tables/conf_first.h"
 #include "engine/layout/layout.h"
 #include "framework/common.h"
+#include "framework/json/json_codecs.h"
 #include "puzzle/board/cells/tile_data.h"
 #include "puzzle/board/groups/tile_group_manager.h"
 #include "puzzle/board/rules/game_logic.h"

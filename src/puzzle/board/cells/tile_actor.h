@@ -126,6 +126,7 @@ class TileActor : public Component {
   Tween actionRight_;
   Tween actionWrong_;
   Vec2 restPosition_;
+  float rightDelay_ = 0;
   int dressId_ = 1;
   float originScale_ = 1;
 };

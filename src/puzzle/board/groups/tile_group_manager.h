@@ -7,6 +7,7 @@
 
 #include "config/tables/conf_first.h"
 #include "framework/common.h"
+#include "framework/json/json_codecs.h"
 #include "puzzle/board/cells/tile_data.h"
 #include "puzzle/board/groups/tile_actor_group.h"
 
@@ -22,12 +23,8 @@ enum class CheckState { Wait = 0, Check = 1, Ending = 2, End = 3 };
 //
 // Level events: fires "game_current_group_change" (TileActorGroup*, null for none), "tile_right"
 // (TileActor*), "group_right" (bool), "group_wrong", "game_ending", "game_finish", "group_manager_clean".
-class TileGroupManager {
+class TileGroupManager : public Object {
  public:
-  TileGroupManager() = default;
-  TileGroupManager(const TileGroupManager&) = delete;
-  TileGroupManager& operator=(const TileGroupManager&) = delete;
-
   // Once per board.
   void Init(Ref<EventBus> bus, const BoardGrid<Ref<TileActor>>* board, int boardWidth, int boardHeight);
   // Finds the idioms among the cells as they are set up; adds to what is there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/tables/conf_first.h"
+#include "framework/json/json_codecs.h"
 #include "puzzle/board/cells/tile_data.h"
 #include "puzzle/board/rules/game_logic.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
 #include "framework/common.h"
 #include "puzzle/board/cells/tile_data.h"
@@ -51,7 +54,11 @@ class AnswerTile : public Component, public PointerHandler {
   void OnEnable() override;
 
  private:
+  void ScaleTo(float scale, float seconds, Ease ease);
+
   Ref<TextEx> label_;
+  // Only one change of size at a time: a press, a placing or a return.
+  Tween scaling_;
   AnswerState state_ = AnswerState::Invalid;
 };
 
