@@ -44,4 +44,8 @@ nlohmann::json GetGift(const Context& context);
 nlohmann::json SyncNewYear(const Context& context);
 nlohmann::json FestivalInfo(const Context& context);
 
+// The players' own levels.
+nlohmann::json UploadQuestion(const Context& context);
+nlohmann::json GetQuestion(const Context& context);
+
 }  // namespace sandbox
