@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
+#include "engine/core/utf.h"
 #include "data/progress/level_red_info.h"
 #include "framework/prefs/prefs_manager.h"
 #include "puzzle/board/board_links.h"
@@ -169,6 +170,43 @@ TEST_F(BoardRulesTest, TheCashBagSitsOnTheBlankAtItsPlaceInTheBlanksAndOpensWith
   links.redBagsOpen = nullptr;
   Load(level);
   for (int x = 0; x < 9; ++x) EXPECT_FALSE(cell(x, 6).hasRedbag);
+}
+
+// Nine rows of nine characters, with every third cell a blank.
+game::ConfFirst FullBoard() {
+  const std::u32string pool = U"山水风云雨雪花鸟虫鱼龙虎马牛羊春夏秋冬东南西北金木火土日月星";
+  game::ConfFirst level;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      level.word.push_back(engine::ToUtf8(pool[(x * 7 + y * 5) % pool.size()]));
+      level.posx.push_back(x);
+      level.posy.push_back(y);
+      if ((x + y) % 3 == 0) level.answer.push_back(static_cast<int>(level.word.size()) - 1);
+    }
+  }
+  return level;
+}
+
+TEST_F(BoardRulesTest, AFullBoardAndItsCandidatesFitTheScreenApart) {
+  Load(FullBoard());
+  Snap("board_full");
+  float lowestCell = 1e9f;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const engine::Rect bounds = cell(x, y).node().worldBounds();
+      EXPECT_GE(bounds.min.x, -320);
+      EXPECT_LE(bounds.max.x, 320);
+      lowestCell = std::min(lowestCell, bounds.min.y);
+    }
+  }
+  ASSERT_EQ(board().answers.size(), 27u);
+  for (const auto& answer : board().answers) {
+    const engine::Rect bounds = answer->node().worldBounds();
+    EXPECT_LT(bounds.max.y, lowestCell);
+    EXPECT_GE(bounds.min.x, -320);
+    EXPECT_LE(bounds.max.x, 320);
+    EXPECT_GE(bounds.min.y, -568);
+  }
 }
 
 }  // namespace
