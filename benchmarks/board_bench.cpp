@@ -21,7 +21,8 @@ constexpr char kScreen[] = R"(
 // Every cell of the board in use: nine rows and nine columns of nine characters, a third of them blanks and
 // a few blocked.
 game::ConfFirst FullestBoard() {
-  const std::u32string pool = U"一二三四五六七八九十百千万山水风云雨雪花鸟虫鱼龙虎马牛羊春夏秋冬东南西北金木火土日月星";
+  const std::u32string pool =
+      U"一二三四五六七八九十百千万山水风云雨雪花鸟虫鱼龙虎马牛羊春夏秋冬东南西北金木火土日月星";
   game::ConfFirst level;
   std::vector<std::u32string> rows(9), columns(9);
   for (int x = 0; x < 9; ++x) {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "board_fixture.h"
-#include "engine/core/utf.h"
 #include "data/progress/level_red_info.h"
+#include "engine/core/utf.h"
 #include "framework/prefs/prefs_manager.h"
 #include "puzzle/board/board_links.h"
 #include "puzzle/board/groups/tile_group_manager.h"
@@ -23,7 +23,8 @@ game::ConfFirst Crossing() {
 }
 
 // A save of the three idioms with nothing placed: a level that goes on keeps its cash bag's place.
-constexpr char kNothingPlaced[] = R"({"tileList":[],"x":-1,"y":-1,"words":["万","马","奔","腾","云","驾","雾","里","看","花"]})";
+constexpr char kNothingPlaced[] =
+    R"({"tileList":[],"x":-1,"y":-1,"words":["万","马","奔","腾","云","驾","雾","里","看","花"]})";
 
 class BoardRulesTest : public BoardTest {
  protected:
@@ -61,7 +62,8 @@ TEST_F(BoardRulesTest, ACrossingCellTakesTheStrongestJudgementOfItsIdioms) {
 }
 
 TEST_F(BoardRulesTest, OnlyRunsThatAreIdiomsOfTheLevelAreJudged) {
-  game::ConfFirst level = MakeLevel({{"守株待兔", 1, 7}, {"画蛇添足", 1, 3}, {"亡羊补牢", 5, 3}}, {{2, 7}, {2, 3}});
+  game::ConfFirst level =
+      MakeLevel({{"守株待兔", 1, 7}, {"画蛇添足", 1, 3}, {"亡羊补牢", 5, 3}}, {{2, 7}, {2, 3}});
   level.idiom.push_back("画蛇添足亡羊补牢");
   level.idiom.erase(level.idiom.begin() + 1);  // 画蛇添足 and 亡羊补牢 touch, so they make one run.
   level.idiom.erase(level.idiom.begin() + 1);

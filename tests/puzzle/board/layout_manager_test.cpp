@@ -25,10 +25,8 @@ TEST(LayoutManagerTest, SmallBoardsGetBiggerCellsAndShiftByOneCellAtMost) {
     int minX, maxX, minY, maxY;
     float size, x, y;
   } cases[] = {
-      {1, 7, 1, 7, 87, -391.5f, -706.5f},
-      {0, 6, 0, 6, 87, -304.5f, -619.5f},
-      {2, 8, 2, 8, 87, -391.5f, -706.5f},
-      {0, 4, 1, 8, 76.5f, -306, -697.5f},
+      {1, 7, 1, 7, 87, -391.5f, -706.5f}, {0, 6, 0, 6, 87, -304.5f, -619.5f},
+      {2, 8, 2, 8, 87, -391.5f, -706.5f}, {0, 4, 1, 8, 76.5f, -306, -697.5f},
       {0, 8, 0, 4, 68, -306, -621},
   };
   for (const auto& c : cases) {
