@@ -56,6 +56,30 @@ TEST_F(BoardPlayTest, APlayerSolvesTheLevelIdiomByIdiomAndTheBoardEnds) {
   EXPECT_THAT(TakeEvents(), ElementsAre("game_finish"));
 }
 
+TEST_F(BoardPlayTest, ALevelIsPlayedThroughWrongsTakeBacksAHintAndARestartToItsEnd) {
+  Load(ThreeIdioms());
+  TapCandidate("腾");
+  TapCandidate("马");  // Wrong.
+  TapCell(4, 6);       // Take 马 back.
+  EXPECT_EQ(state(2, 6), TileState::Fill);
+  board().MakeHint({0, -500}, false);
+  driver.Wait(1);
+  EXPECT_EQ(state(4, 6), TileState::TipSet) << "the hint moved 腾 out of 马's cell";
+  EXPECT_EQ(selected(), Cell(2, 6));
+  TapCandidate("马");
+  EXPECT_EQ(state(4, 6), TileState::Right);
+  TapCandidate("驾");
+  EXPECT_FALSE(cell(6, 3).data->block);
+
+  board().Restart();
+  driver.Tap("btnOk");
+  EXPECT_EQ(state(4, 6), TileState::Empty);
+  TakeEvents();
+  for (const char* word : {"马", "腾", "驾", "看", "花"}) TapCandidate(word);
+  driver.Wait(2);
+  EXPECT_THAT(TakeEvents(), Contains("game_finish"));
+}
+
 TEST_F(BoardPlayTest, AWrongIdiomShakesAndKeepsItsCellUntilItIsTakenBackOrReplaced) {
   Load(ThreeIdioms());
   TapCandidate("腾");
@@ -107,6 +131,21 @@ TEST_F(BoardPlayTest, AHintFliesToTheSelectedCellAndPlacesItsCharacterEvenFromAn
   EXPECT_EQ(selected(), Cell(4, 6));
   EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"tip_update", "game_tile_hint"}));
   EXPECT_FALSE(board().isPerforming);
+}
+
+TEST_F(BoardPlayTest, ARestartWhileAHintFliesEndsTheHintWithoutAFill) {
+  Load(ThreeIdioms());
+  board().MakeHint({0, -500}, false);
+  driver.Wait(0.3);
+  TakeEvents();
+  board().ReStartGame();
+  driver.Wait(1);
+  EXPECT_EQ(state(2, 6), TileState::Empty);
+  EXPECT_FALSE(board().isPerforming);
+  EXPECT_THAT(TakeEvents(), testing::Not(Contains("game_tile_hint")));
+  EXPECT_EQ(root().FindDescendant("HintLand"), nullptr) << "no landing";
+  TapCandidate("马");
+  EXPECT_EQ(state(2, 6), TileState::Fill) << "taps work again";
 }
 
 TEST_F(BoardPlayTest, AHintThatCostsNeedsAHintInStock) {
