@@ -20,14 +20,16 @@ constexpr int kLevel = 61;
 
 // A board of five idioms with barriers, made by the game's own level maker.
 ConfFirst BarrierBoard() {
+  std::string made;
   for (uint64_t seed = 1; seed < 50; ++seed) {
     LevelMaker maker(seed);
     maker.Init();
     const auto record = maker.CreateConfFirstSync(
         {.sum = 5, .hard = 0, .stay = 3, .middle = 0, .take = 8, .easy = 5, .type = 0, .id = 111, .diff = 1});
     if (record && !record->barrier.empty()) return *record;
+    made += record ? std::to_string(record->word.size()) + " " : "none ";
   }
-  throw std::runtime_error("the level maker made no board with barriers");
+  throw std::runtime_error("the level maker made no board with barriers: " + made);
 }
 
 // The real game on a player at a level past the table, who is handed that board, playing it by taps.
@@ -35,13 +37,23 @@ class LevelPlay : public test::PlayTest {
  protected:
   void StartGame(int level) {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    app.emplace(
+        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
     driver.Frames();
   }
+  // Hands the board to the level screen before it first opens, once the tables are in.
+  void HandOver(const ConfFirst& record) {
+    ASSERT_TRUE(driver.WaitFor([] { return PlayerData::Instance().hasHandled; }));
+    ASSERT_FALSE(InGame::instance()) << "too late: the level screen is up";
+    LevelThread::Instance().SaveConfFirstLocal(record);
+  }
   void WaitForBoard() {
-    ASSERT_TRUE(driver.WaitFor([] { return InGame::instance() && InGame::instance()->node().activeInHierarchy() &&
-                                           board().game() && Input::Instance().enabled; },
-                               30))
+    ASSERT_TRUE(driver.WaitFor(
+        [] {
+          return InGame::instance() && InGame::instance()->node().activeInHierarchy() && board().game() &&
+                 Input::Instance().enabled;
+        },
+        30))
         << "the level screen opens";
     driver.Wait(1);
   }
@@ -91,9 +103,10 @@ class LevelPlay : public test::PlayTest {
 };
 
 TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAndARestart) {
-  const ConfFirst record = BarrierBoard();
   StartGame(kLevel);
-  LevelThread::Instance().SaveConfFirstLocal(record);
+  ASSERT_TRUE(driver.WaitFor([] { return PlayerData::Instance().hasHandled; }));
+  const ConfFirst record = BarrierBoard();
+  HandOver(record);
   WaitForBoard();
   ASSERT_EQ(board().config().word, record.word) << "the level screen plays the record handed to it";
   EXPECT_FALSE(Cells(TileState::Empty).empty());
@@ -137,7 +150,8 @@ TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAn
   driver.Wait(2);
   EXPECT_EQ(player().tipCnt, hints - 1);
   EXPECT_EQ(player().curUseTipCnt, 1);
-  EXPECT_FALSE(Cells(TileState::TipSet).empty() && Cells(TileState::Right).empty()) << "the hint placed a character";
+  EXPECT_FALSE(Cells(TileState::TipSet).empty() && Cells(TileState::Right).empty())
+      << "the hint placed a character";
 
   // Restart: after the confirmation the board is as it was at the start.
   driver.Tap("btnRestart");
@@ -170,9 +184,10 @@ TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAn
 }
 
 TEST_F(LevelPlay, APauseFollowedByAKillBringsTheSameBoardBack) {
-  const ConfFirst record = BarrierBoard();
   StartGame(kLevel);
-  LevelThread::Instance().SaveConfFirstLocal(record);
+  ASSERT_TRUE(driver.WaitFor([] { return PlayerData::Instance().hasHandled; }));
+  const ConfFirst record = BarrierBoard();
+  HandOver(record);
   WaitForBoard();
   FillRight();
   FillRight();
