@@ -37,7 +37,8 @@ std::vector<std::string> BoardReferee::Faults(const game::ConfFirst& level) cons
     const int x = level.posx[i], y = level.posy[i];
     if (x < 0 || x > 8 || y < 0 || y > 8) faults.push_back(fmt::format("cell {} lies off the board", i));
     if (!seen.insert({x, y}).second) faults.push_back(fmt::format("two cells at {},{}", x, y));
-    if (engine::ToUtf32(level.word[i]).size() != 1) faults.push_back(fmt::format("cell {} is not one character", i));
+    if (engine::ToUtf32(level.word[i]).size() != 1)
+      faults.push_back(fmt::format("cell {} is not one character", i));
     minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
   }
   if (!faults.empty()) return faults;
@@ -81,7 +82,8 @@ std::vector<BoardReferee::Line> BoardReferee::IdiomLines(const game::ConfFirst& 
   // A line starts where the cell before it is empty: on the left of a row, above a column.
   for (const auto& [cell, index] : byCell) {
     const auto [x, y] = cell;
-    for (const auto [dx, dy, before] : {std::tuple{1, 0, Cell{x - 1, y}}, std::tuple{0, -1, Cell{x, y + 1}}}) {
+    for (const auto [dx, dy, before] :
+         {std::tuple{1, 0, Cell{x - 1, y}}, std::tuple{0, -1, Cell{x, y + 1}}}) {
       if (byCell.contains(before)) continue;
       Line line;
       line.text = text(cell, dx, dy, line.cells);
@@ -103,8 +105,8 @@ std::vector<BoardReferee::Line> BoardReferee::IdiomLines(const game::ConfFirst& 
   return lines;
 }
 
-// Plays the level: any idiom whose blanks are all free can be filled from the candidates; a solved idiom frees
-// every idiom that shares a cell with it.
+// Plays the level: any idiom whose blanks are all free can be filled from the candidates; a solved idiom
+// frees every idiom that shares a cell with it.
 void BoardReferee::CheckFinish(const game::ConfFirst& level, const std::vector<Line>& lines,
                                std::vector<std::string>& faults) const {
   std::set<int> blocked(level.barrier.begin(), level.barrier.end());
@@ -171,7 +173,8 @@ void BoardReferee::CheckRivals(const game::ConfFirst& level, const std::vector<L
         spelt = held != left.end();
         if (spelt) left.erase(held);
       }
-      if (spelt) faults.push_back(fmt::format("{} could be spelt in place of {}", Utf8(rival), Utf8(line.text)));
+      if (spelt)
+        faults.push_back(fmt::format("{} could be spelt in place of {}", Utf8(rival), Utf8(line.text)));
     }
   }
 }

@@ -33,7 +33,8 @@ std::vector<AutoLevelConf> Recipes(const std::string& table) {
 std::vector<AutoLevelConf> AllRecipes() {
   std::vector<AutoLevelConf> recipes = Recipes("autoLevelNormal.json");
   for (const AutoLevelConf& row : Recipes("autoLevelBarrier.json")) recipes.push_back(row);
-  for (const int sum : {13, 14}) recipes.push_back({.sum = sum, .hard = 2, .middle = 2, .take = 32, .easy = 6});
+  for (const int sum : {13, 14})
+    recipes.push_back({.sum = sum, .hard = 2, .middle = 2, .take = 32, .easy = 6});
   return recipes;
 }
 
@@ -44,7 +45,7 @@ int LevelCount() {
 }
 
 int Count(const game::ConfWordBank& bank, const std::vector<std::string>& idioms,
-          const std::vector<std::string> game::ConfWordBank::*pool) {
+          const std::vector<std::string> game::ConfWordBank::* pool) {
   const std::vector<std::string>& entries = bank.*pool;
   return static_cast<int>(std::ranges::count_if(
       idioms, [&](const std::string& idiom) { return std::ranges::find(entries, idiom) != entries.end(); }));
