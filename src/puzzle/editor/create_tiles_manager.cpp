@@ -144,7 +144,7 @@ void CreateTilesManager::OnPickIdiom(const std::any& payload) {
   const IdiomJoint choice = *picked;
   ClearIdioms();
   if (!groupManager->JointIdiom(choice)) {
-    LogWarning("the idiom {} no longer fits", engine::ToUtf8(choice.words));
+    LogWarning("the idiom {} no longer fits", IdiomText(choice.words));
     return GenerateIdioms();
   }
   ++step;

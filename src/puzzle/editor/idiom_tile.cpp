@@ -1,8 +1,8 @@
 #include "puzzle/editor/idiom_tile.h"
 
-#include "engine/core/utf.h"
 #include "engine/scene/fields.h"
 #include "framework/events/event_bus.h"
+#include "puzzle/editor/tile_create_group_manager.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
@@ -11,7 +11,7 @@ REGISTER_COMPONENT(IdiomTile);
 
 void IdiomTile::SetJoint(IdiomJoint joint) {
   joint_ = std::move(joint);
-  title->SetText(engine::ToUtf8(joint_.words));
+  title->SetText(IdiomText(joint_.words));
 }
 
 void IdiomTile::OnClick() {

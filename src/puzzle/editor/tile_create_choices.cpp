@@ -1,7 +1,7 @@
 // The choices for the player's next idiom.
 #include <algorithm>
 #include <ranges>
-#include <unordered_set>
+#include <set>
 
 #include "engine/core/log.h"
 #include "puzzle/editor/tile_create_group_manager.h"
@@ -12,9 +12,8 @@ namespace {
 using Fits = std::vector<std::vector<IdiomJoint>>;
 
 // Files the idiom under the first of the joints that takes it.
-void AddFit(const TileCreateGroupManager& layout, const std::u32string& idiom,
-            const std::vector<LetterJoint*>& joints, Fits& byJoint,
-            std::unordered_set<std::u32string>& taken) {
+void AddFit(const TileCreateGroupManager& layout, const Idiom& idiom, const std::vector<LetterJoint*>& joints,
+            Fits& byJoint, std::set<Idiom>& taken) {
   const auto joint =
       std::ranges::find_if(joints, [&](LetterJoint* at) { return at->JointPlace(idiom) >= 0; });
   if (joint == joints.end() || layout.IsPlaced(idiom) || !taken.insert(idiom).second) return;
@@ -23,15 +22,27 @@ void AddFit(const TileCreateGroupManager& layout, const std::u32string& idiom,
 
 }  // namespace
 
+// Idioms that were offered before come back only when too few new ones cross, so that a take-back never
+// leaves the player with fewer choices than the layout allows.
 void TileCreateGroupManager::GenerateIdioms(int count, std::vector<IdiomJoint>& outList) {
   if (groups_.empty()) return factory.RandomIdioms(count, outList);
   Update();
-  tempList.clear();
   jointList.clear();
   for (const Layer& layer : std::views::reverse(groups_)) layer.group.TakeJoints(jointList);
   if (jointList.empty()) return engine::LogInfo("no jointable");
-  GatherCrossings(count);
-  if (tempList.empty()) return engine::LogInfo("no joint word");
+  const std::set<Idiom> offered(factory.ignoreList.begin(), factory.ignoreList.end());
+  const size_t before = outList.size();
+  for (const bool again : {false, true}) {
+    const int wanted = count - static_cast<int>(outList.size() - before);
+    if (wanted <= 0) break;
+    tempList.clear();
+    GatherCrossings(wanted, offered, again);
+    Draw(wanted, outList);
+  }
+  if (outList.size() == before) engine::LogInfo("no joint word");
+}
+
+void TileCreateGroupManager::Draw(int count, std::vector<IdiomJoint>& outList) {
   engine::Random draw(rd_.Next());
   for (int i = 0; i < count && !tempList.empty(); ++i) {
     const int at = draw.Int(0, static_cast<int>(tempList.size()));
@@ -41,20 +52,22 @@ void TileCreateGroupManager::GenerateIdioms(int count, std::vector<IdiomJoint>& 
   }
 }
 
-// Every idiom of the pools that crosses the layout, and has been neither placed nor offered, goes to one
-// joint that takes it: easy ones first, then normal and hard ones, each pool in a random order. The pool for
-// the draw then takes as few from each joint as give `count` in all, so that the player has nine to choose
-// from whenever nine exist, and they do not all hang from the most common character.
-void TileCreateGroupManager::GatherCrossings(int count) {
+// Every idiom of the pools that crosses the layout and is not on it, of those offered before or of the
+// others, goes to one joint that takes it: easy ones first, then normal and hard ones, each pool in a random
+// order. The draw then gets as few from each joint as give `count` in all, so that the player has nine to
+// choose from whenever nine exist, and they do not all hang from the most common character.
+void TileCreateGroupManager::GatherCrossings(int count, const std::set<Idiom>& offered, bool offeredOnes) {
   std::vector<LetterJoint*> joints = jointList;
   rd_.Shuffle(joints);
-  std::unordered_set<std::u32string> taken(factory.ignoreList.begin(), factory.ignoreList.end());
+  std::set<Idiom> taken;
   Fits byJoint(joints.size());
   for (const WordsFactory::Pool* pool : {&factory.easy, &factory.normal, &factory.hard}) {
-    std::vector<const std::u32string*> order;
-    for (const std::u32string& idiom : *pool) order.push_back(&idiom);
+    std::vector<const Idiom*> order;
+    for (const Idiom& idiom : *pool) {
+      if (offered.contains(idiom) == offeredOnes) order.push_back(&idiom);
+    }
     rd_.Shuffle(order);
-    for (const std::u32string* idiom : order) AddFit(*this, *idiom, joints, byJoint, taken);
+    for (const Idiom* idiom : order) AddFit(*this, *idiom, joints, byJoint, taken);
   }
   size_t each = 0, gathered = 0, longest = 0;
   for (const auto& fits : byJoint) longest = std::max(longest, fits.size());

@@ -8,6 +8,10 @@
 
 namespace game {
 
+std::string IdiomText(const Idiom& idiom) {
+  return engine::ToUtf8(std::u32string_view(idiom.data(), idiom.size()));
+}
+
 TileCreateGroupManager::TileCreateGroupManager(TileCreateMap& map, int width, int height, uint64_t seed)
     : tileDatas(map), width(width), height(height), factory(seed ^ 0xED17), rd_(seed) {
   tempList.reserve(kPoolSize);
@@ -23,8 +27,8 @@ LetterJoint* TileCreateGroupManager::NewJoint(Layer& layer, int x, int y, char32
 }
 
 bool TileCreateGroupManager::JointIdiom(const IdiomJoint& idiomJoint) {
-  const std::u32string& words = idiomJoint.words;
-  if (words.size() != kIdiomLength || IsPlaced(words)) return false;
+  const Idiom& words = idiomJoint.words;
+  if (IsPlaced(words)) return false;
   Layer layer{TileCreateGroup({}, words, false), {}};
   TileCreateGroup::Joints& joints = layer.group.group;
   LetterJoint* across = idiomJoint.letter;
@@ -96,11 +100,10 @@ void TileCreateGroupManager::Refresh() {
 }
 
 void TileCreateGroupManager::TotalIdioms(std::vector<std::string>& outList) const {
-  for (const Layer& layer : std::views::reverse(groups_))
-    outList.push_back(engine::ToUtf8(layer.group.words));
+  for (const Layer& layer : std::views::reverse(groups_)) outList.push_back(IdiomText(layer.group.words));
 }
 
-bool TileCreateGroupManager::IsPlaced(const std::u32string& idiom) const {
+bool TileCreateGroupManager::IsPlaced(const Idiom& idiom) const {
   return std::ranges::any_of(groups_, [&](const Layer& layer) { return layer.group.words == idiom; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct ConfWordBank;
 
 // The idioms that a player has laid on the editor's board, the last one on top, and the choices offered for
 // the next one. After every change the layout is centred and the map is written again from the idioms.
+// An idiom as text.
+std::string IdiomText(const Idiom& idiom);
+
 class TileCreateGroupManager {
  public:
   // At most this many crossing idioms are gathered before the choices are drawn from them.
@@ -34,14 +38,15 @@ class TileCreateGroupManager {
   void Update();
   void ShiftCenter();
   void Refresh();
-  // Appends up to `count` choices: easy idioms to begin with, then idioms that cross the layout.
+  // Appends up to `count` choices: easy idioms to begin with, then idioms that cross the layout, those not
+  // offered before first.
   void GenerateIdioms(int count, std::vector<IdiomJoint>& outList);
   // The placed idioms, the last placed first.
   void TotalIdioms(std::vector<std::string>& outList) const;
 
   int Count() const { return static_cast<int>(groups_.size()); }
   const TileCreateGroup& Top() const { return groups_.back().group; }
-  bool IsPlaced(const std::u32string& idiom) const;
+  bool IsPlaced(const Idiom& idiom) const;
 
   TileCreateMap& tileDatas;
   int width;
@@ -64,7 +69,8 @@ class TileCreateGroupManager {
 
   LetterJoint* NewJoint(Layer& layer, int x, int y, char32_t letter);
   void Push(Layer layer);
-  void GatherCrossings(int count);
+  void GatherCrossings(int count, const std::set<Idiom>& offered, bool offeredOnes);
+  void Draw(int count, std::vector<IdiomJoint>& outList);
 
   // The first placed at the front, the top at the back.
   std::vector<Layer> groups_;

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -18,6 +19,15 @@ namespace game {
 namespace {
 
 using Cell = std::pair<int, int>;
+
+Idiom Of(std::string_view text) {
+  const std::u32string characters = engine::ToUtf32(text);
+  Idiom idiom{};
+  std::ranges::copy(characters | std::views::take(kIdiomLength), idiom.begin());
+  return idiom;
+}
+
+std::string TextOf(const IdiomJoint& joint) { return IdiomText(joint.words); }
 
 ConfWordBank BuiltBank() {
   std::ifstream file(BuiltInContentFolder() / "Assets/Res/Configs/WordTable.json");
@@ -111,16 +121,18 @@ Index IndexOf(const ConfWordBank& bank) {
 }
 
 // Every idiom of the bank that can cross the layout and has not been placed or offered before.
-std::set<std::u32string> Crossings(const TileCreateGroupManager& layout, const Index& bank,
-                                   const std::vector<std::u32string>& offeredBefore) {
+std::set<std::string> Crossings(const TileCreateGroupManager& layout, const Index& bank,
+                                const std::vector<Idiom>& offeredBefore) {
   const Board board(EditorRecord(layout));
-  std::set<std::u32string> found;
+  std::set<std::string> found;
   for (const auto& [cell, letter] : board.letters) {
     const auto holding = bank.find(letter);
     if (holding == bank.end()) continue;
     for (const std::u32string& idiom : holding->second) {
-      if (layout.IsPlaced(idiom) || std::ranges::find(offeredBefore, idiom) != offeredBefore.end()) continue;
-      if (board.Crosses(idiom, cell)) found.insert(idiom);
+      const std::string text = engine::ToUtf8(idiom);
+      if (layout.IsPlaced(Of(text)) || std::ranges::find(offeredBefore, Of(text)) != offeredBefore.end())
+        continue;
+      if (board.Crosses(idiom, cell)) found.insert(text);
     }
   }
   return found;
@@ -144,7 +156,7 @@ TEST_F(EditorLayout, TheFirstIdiomIsCentredOnTheMiddleRowAndUndoClearsTheBoard) 
   layout.Init(ConfWordBank{.easy = {"一心一意", "心想事成", "三心二意"}});
   const std::vector<IdiomJoint> first = Draw();
   ASSERT_EQ(first.size(), 3u);
-  const auto chosen = std::ranges::find(first, U"一心一意", &IdiomJoint::words);
+  const auto chosen = std::ranges::find(first, "一心一意", TextOf);
   ASSERT_NE(chosen, first.end());
   ASSERT_TRUE(layout.JointIdiom(*chosen));
 
@@ -168,11 +180,11 @@ TEST_F(EditorLayout, OffersExactlyTheCrossingsThereAreAndLaysThemDownwards) {
   layout.Init(ConfWordBank{.easy = {"一心一意"}, .hard = {"大公无私", "意气风发"}, .normal = {"心想事成"}});
   ASSERT_TRUE(layout.JointIdiom(Draw().at(0)));
   std::vector<IdiomJoint> choices = Draw();
-  std::vector<std::u32string> words;
-  for (const IdiomJoint& choice : choices) words.push_back(choice.words);
-  EXPECT_THAT(words, testing::UnorderedElementsAre(U"心想事成", U"意气风发"));
+  std::vector<std::string> words;
+  for (const IdiomJoint& choice : choices) words.push_back(TextOf(choice));
+  EXPECT_THAT(words, testing::UnorderedElementsAre("心想事成", "意气风发"));
 
-  ASSERT_TRUE(layout.JointIdiom(*std::ranges::find(choices, U"心想事成", &IdiomJoint::words)));
+  ASSERT_TRUE(layout.JointIdiom(*std::ranges::find(choices, "心想事成", TextOf)));
   const ConfFirst record = EditorRecord(layout);
   EXPECT_FALSE(ConfFirstLayoutProblem(record)) << *ConfFirstLayoutProblem(record);
   EXPECT_THAT(record.idiom, testing::ElementsAre("心想事成", "一心一意"));
@@ -180,28 +192,30 @@ TEST_F(EditorLayout, OffersExactlyTheCrossingsThereAreAndLaysThemDownwards) {
   EXPECT_EQ(map[4][6].word, U'心');
   EXPECT_EQ(map[4][3].word, U'成');
   EXPECT_EQ(map[3][6].word, U'一');
-  EXPECT_EQ(layout.Top().words, U"心想事成");
+  EXPECT_EQ(IdiomText(layout.Top().words), "心想事成");
 
-  // 意气风发 was offered already, and nothing else crosses.
-  EXPECT_TRUE(Draw().empty());
+  // Nothing new crosses, so 意气风发 is offered again; 心 is taken.
+  const std::vector<IdiomJoint> again = Draw();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(TextOf(again[0]), "意气风发");
 }
 
 TEST_F(EditorLayout, AChoiceThatNoLongerFitsAndAnIdiomOnTheBoardAreRefused) {
   layout.Init(ConfWordBank{.easy = {"一心一意"}, .normal = {"心想事成", "心花怒放", "意气风发"}});
   ASSERT_TRUE(layout.JointIdiom(Draw().at(0)));
   const std::vector<IdiomJoint> choices = Draw();
-  const auto pick = [&](std::u32string_view words) {
-    return *std::ranges::find(choices, words, &IdiomJoint::words);
+  const auto pick = [&](std::string_view words) {
+    return *std::ranges::find(choices, std::string(words), TextOf);
   };
-  ASSERT_TRUE(layout.JointIdiom(pick(U"心想事成")));
+  ASSERT_TRUE(layout.JointIdiom(pick("心想事成")));
   const ConfFirst before = EditorRecord(layout);
 
   const std::vector<IdiomJoint> next = Draw();
-  ASSERT_EQ(next.size(), 0u) << "意气风发 was offered, and 心 is taken";
+  ASSERT_EQ(next.size(), 1u) << "only 意气风发 crosses, as 心 is taken";
   // Both wanted the 心 that 心想事成 now crosses.
-  EXPECT_FALSE(layout.JointIdiom(pick(U"心花怒放")));
-  IdiomJoint twice = pick(U"意气风发");
-  twice.words = U"一心一意";
+  EXPECT_FALSE(layout.JointIdiom(pick("心花怒放")));
+  IdiomJoint twice = pick("意气风发");
+  twice.words = Of("一心一意");
   EXPECT_FALSE(layout.JointIdiom(twice));
   EXPECT_EQ(EditorRecord(layout).word, before.word);
   EXPECT_EQ(layout.Count(), 2);
@@ -223,20 +237,26 @@ TEST(EditorSessions, KeepASoundCentredBoardAndOfferEveryCrossingUpToNine) {
     std::vector<ConfFirst> boards{EditorRecord(layout)};
     std::vector<std::string> picked;
     for (int move = 0; move < 32; ++move) {
-      const std::vector<std::u32string> offeredBefore = layout.factory.ignoreList;
+      const std::vector<Idiom> offeredBefore = layout.factory.ignoreList;
       std::vector<IdiomJoint> choices;
       layout.GenerateIdioms(9, choices);
       if (layout.Count() == 0) {
         EXPECT_EQ(choices.size(), 9u);
       } else {
-        const std::set<std::u32string> crossings = Crossings(layout, index, offeredBefore);
+        const std::set<std::string> crossings = Crossings(layout, index, {});
+        const std::set<std::string> fresh = Crossings(layout, index, offeredBefore);
         EXPECT_EQ(choices.size(), std::min<size_t>(9, crossings.size()));
-        for (const IdiomJoint& choice : choices) EXPECT_TRUE(crossings.contains(choice.words));
+        size_t freshOnes = 0;
+        for (const IdiomJoint& choice : choices) {
+          EXPECT_TRUE(crossings.contains(TextOf(choice)));
+          freshOnes += fresh.contains(TextOf(choice));
+        }
+        EXPECT_EQ(freshOnes, std::min(choices.size(), fresh.size())) << "new idioms come first";
       }
       if (layout.Count() < 5 && !choices.empty() && player.Int(0, 4) != 0) {
         const IdiomJoint& choice = choices[player.Int(0, static_cast<int>(choices.size()))];
         ASSERT_TRUE(layout.JointIdiom(choice));
-        picked.insert(picked.begin(), engine::ToUtf8(choice.words));
+        picked.insert(picked.begin(), TextOf(choice));
         boards.push_back(EditorRecord(layout));
       } else if (layout.Count() > 0) {
         layout.Pop();

@@ -63,7 +63,7 @@ class LevelEditor : public test::PlayTest {
   static std::vector<std::string> Choices() {
     std::vector<std::string> shown;
     for (Node& button : Find("InCreate").FindDescendant("down")->children()) {
-      if (!button.doomed()) shown.push_back(engine::ToUtf8(button.Require<IdiomTile>().Joint().words));
+      if (!button.doomed()) shown.push_back(IdiomText(button.Require<IdiomTile>().Joint().words));
     }
     return shown;
   }
@@ -134,14 +134,12 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   Snap("editor_mid");
 
   Pick();
-  const ConfFirst four = board().GenerateConfig();
+  EXPECT_NE(board().GenerateConfig().word, three.word);
   Undo();
   EXPECT_EQ(board().step, 3);
   EXPECT_EQ(board().GenerateConfig().word, three.word);
   EXPECT_EQ(Cells(), CellsOf(three));
   EXPECT_EQ(Choices().size(), 9u);
-  EXPECT_THAT(Choices(), testing::Not(testing::Contains(four.idiom[0])))
-      << "what was taken back is not offered";
 
   Pick();
   Pick();
