@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 #include "app/app.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
 #include "engine/core/utf.h"
+#include "engine/io/file.h"
 #include "engine/ui/toggle.h"
 #include "framework/events/event_bus.h"
 #include "framework/windows/ui_manager.h"
@@ -110,6 +113,16 @@ class LevelEditor : public test::PlayTest {
     return uploads;
   }
   sandbox::GameServer& server() { return *app->localServer(); }
+  // The steps of the analytics events of that name, in order.
+  std::vector<std::string> Reports(const std::string& event) const {
+    std::vector<std::string> steps;
+    std::istringstream lines(ReadFile(dataFolder.path() / "analytics_events.jsonl").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      const auto entry = nlohmann::json::parse(line);
+      if (entry.value("event", "") == event) steps.push_back(entry["properties"].value("step", ""));
+    }
+    return steps;
+  }
 
   std::optional<App> app;
 };
@@ -163,6 +176,7 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_FALSE(uploads[0].second);
   ASSERT_TRUE(PlayerData::Instance().questionId);
+  EXPECT_EQ(Reports("user_question"), std::vector<std::string>{"upload"});
 
   // The challenge panel fetches the level back and opens its preview.
   Requets::GetMyCustomGame fetch;
