@@ -62,5 +62,23 @@ TEST_F(RewardedVideoFlow, EachCountCarriesTheSeedOfTheLastOneThatWentThrough) {
   }
 }
 
+TEST_F(RewardedVideoFlow, OnlyAVideoWatchedToItsEndPaysAndTheTwentyFirstOfADayIsRefused) {
+  const Task<bool> closed = VideoManager::playRewardVideo(VideoType::Tip, true);
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("演示广告"); }));
+  driver.Tap("提前关闭");
+  ASSERT_TRUE(driver.WaitFor([&] { return !closed.pending(); }));
+  EXPECT_FALSE(closed.result());
+  EXPECT_TRUE(sent.empty()) << "nothing is counted for a video closed early";
+
+  for (int watched = 1; watched <= 20; ++watched) ASSERT_TRUE(Watch()) << watched;
+  const Task<bool> refused = VideoManager::playRewardVideo(VideoType::Tip, true);
+  ASSERT_TRUE(driver.WaitFor([&] { return !refused.pending(); }));
+  EXPECT_FALSE(refused.result());
+  EXPECT_TRUE(driver.Sees(VideoManager::kCapToast));
+  EXPECT_FALSE(driver.Sees("演示广告"));
+  driver.Wait(1);
+  EXPECT_EQ(sent.size(), 20u);
+}
+
 }  // namespace
 }  // namespace game
