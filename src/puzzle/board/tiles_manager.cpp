@@ -53,6 +53,7 @@ TileActor* TilesManager::TileAt(int x, int y) const {
 void TilesManager::Init() {
   if (isInited_) return;
   isInited_ = true;
+  if (!eventBus) eventBus = node().GetInParents<EventBus>();
   eventBus->RegisterEvent("game_tile_select", this, &TilesManager::OnTileSelect);
   eventBus->RegisterEvent("game_tile_select_and_clean", this, &TilesManager::OnTileSelectAndClean);
   eventBus->RegisterEvent("tip_block_tile", this, &TilesManager::OnTipBlock);
@@ -178,7 +179,7 @@ void TilesManager::Describe(Fields& fields) {
   fields.Value("hintPrefab", hintPrefab);
   fields.Value("blockTipPrefab", blockTipPrefab);
   fields.Part("layoutManager", layoutManager);
-  fields.Part("eventBus", eventBus);
+  fields.Value("eventBus", eventBus);
   fields.OptionalPart("groupSpecial", groupSpecial);
 }
 

@@ -36,6 +36,7 @@ class TilesManager : public Component {
   LayoutPtr hintPrefab;
   LayoutPtr blockTipPrefab;
   Ref<LayoutManager> layoutManager;
+  // The nearest one above the board unless the layout names another.
   Ref<EventBus> eventBus;
   // Where the special levels put their items.
   Ref<Node> groupSpecial;

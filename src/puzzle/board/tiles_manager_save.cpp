@@ -27,8 +27,9 @@ bool NamesBlanksOnly(const LevelSave& save, const TilesManager& board) {
 
 std::string TilesManager::GetSaveString() const {
   LevelSave save;
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) tiles[x][y]->Save(save.tileList);
+  // Before the first level the board has no cells yet.
+  for (const auto& column : tiles) {
+    for (const Ref<TileActor>& tile : column) tile->Save(save.tileList);
   }
   save.words = config_.word;
   if (const TileActor* selected = SelectedTile()) {

@@ -21,7 +21,9 @@ bool OneOf(TileState state, std::initializer_list<TileState> states) {
 }  // namespace
 
 bool TileActor::IsWaitToHandle() const { return !data->block && OneOf(data->state, {Empty, Wrong}); }
-bool TileActor::IsIdiomPart() const { return OneOf(data->state, {Set, TipSet, Empty, TileState::Fill, Wrong, Right}); }
+bool TileActor::IsIdiomPart() const {
+  return OneOf(data->state, {Set, TipSet, Empty, TileState::Fill, Wrong, Right});
+}
 bool TileActor::IsFilled() const { return OneOf(data->state, {Set, TipSet, TileState::Fill, Wrong, Right}); }
 bool TileActor::IsFilledByPlayer() const { return OneOf(data->state, {TileState::Fill, Wrong}); }
 bool TileActor::IsFillRight() const { return data->state == Right; }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "framework/sound/sound_effect_manager.h"
+#include "ui_toolkit/screen/logic_screen.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,17 @@ constexpr float kArrowHigh = 100;
 constexpr float kArrowLow = 70;
 constexpr float kArrowSeconds = 0.75f;
 constexpr float kPanelSeconds = 0.5f;
+constexpr float kScreenMargin = 12;
+
+// Moves the panel sideways until it lies on the screen; the arrow keeps pointing at the cell.
+void KeepOnScreen(Node& panel) {
+  const float half = static_cast<float>(LogicScreen::width()) / 2 - kScreenMargin;
+  const Rect bounds = panel.worldBounds();
+  float shift = 0;
+  if (bounds.max.x > half) shift = half - bounds.max.x;
+  if (bounds.min.x < -half) shift = -half - bounds.min.x;
+  panel.anchoredPosition.x += shift / panel.parent()->worldScale().x;
+}
 
 }  // namespace
 
@@ -42,6 +54,7 @@ void TipActor::OnStart() {
   Sequence bounce(*arrow);
   bounce.Append(MoveYTo(*arrow, kArrowHigh, kArrowSeconds)).Append(MoveYTo(*arrow, kArrowLow, kArrowSeconds));
   bounce.SetLoops(Tween::kForever);
+  KeepOnScreen(*description);
   description->scale = {0, 0};
   ScaleTo(*description, 1, kPanelSeconds).SetEase(Ease::OutBack);
   LogInfo("tip pos: {} {}", description->worldPosition().x, description->worldPosition().y);
