@@ -10,10 +10,10 @@ bool LetterJoint::IsJointable() const {
   return Available() && std::ranges::any_of(placeAvailable, [](bool fits) { return fits; });
 }
 
-int LetterJoint::JointPlace(const std::u32string& idiom) const {
+int LetterJoint::JointPlace(const Idiom& idiom) const {
   if (!Available()) return -1;
-  const size_t index = idiom.find(letter);
-  if (index == std::u32string::npos || index >= kIdiomLength) return -1;
+  const auto index = std::ranges::find(idiom, letter) - idiom.begin();
+  if (index >= kIdiomLength) return -1;
   const int place = verticalAvailable ? kIdiomLength - 1 - static_cast<int>(index) : static_cast<int>(index);
   return placeAvailable[place] ? place : -1;
 }

@@ -10,6 +10,8 @@ namespace game {
 
 // Idioms of the generated boards have four characters.
 constexpr int kIdiomLength = 4;
+// One idiom, in reading order. Fixed in size, so that trying idioms allocates nothing.
+using Idiom = std::array<char32_t, kIdiomLength>;
 
 // One placed character, which two idioms may share. Its place in a crossing idiom counts from that idiom's
 // lower left end: the character's index in a horizontal idiom, 3 minus it in a vertical one.
@@ -20,7 +22,7 @@ class LetterJoint {
   bool Available() const { return verticalAvailable || horizontalAvailable; }
   bool IsJointable() const;
   // Where an idiom across this joint would have it, or -1. Only the character's first occurrence is tried.
-  int JointPlace(const std::u32string& idiom) const;
+  int JointPlace(const Idiom& idiom) const;
   void CalculateAvailableFromMap(const TileCreateMap& map, int width, int height);
   bool CheckAvailableVertical(int place, const TileCreateMap& map, int width, int height) const;
   bool CheckAvailableHorizontal(int place, const TileCreateMap& map, int width, int height) const;
@@ -44,7 +46,7 @@ class LetterJoint {
 struct IdiomJoint {
   LetterJoint* letter = nullptr;
   int place = 0;
-  std::u32string words;
+  Idiom words{};
 };
 
 }  // namespace game

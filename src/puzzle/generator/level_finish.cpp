@@ -30,7 +30,8 @@ std::optional<ConfFirst> LevelMaker::ToConfig(const AutoLevelConf& params) {
   if (!KeepRivalsOut()) return std::nullopt;
   if (params.stay > 0) PlaceBarriers(params.stay);
   ConfFirst record = Emit();
-  for (const TileCreateGroup& group : groups) record.idiom.push_back(engine::ToUtf8(group.words));
+  for (const TileCreateGroup& group : groups)
+    record.idiom.push_back(engine::ToUtf8(std::u32string_view(group.words.data(), group.words.size())));
   return record;
 }
 

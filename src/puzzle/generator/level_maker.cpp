@@ -95,7 +95,7 @@ void LevelMaker::JointIdiom(const IdiomJoint& candidate) {
   if (!across) {
     for (int i = 0; i < kIdiomLength; ++i)
       joints[i] = NewJoint((width - 1) / 2 - 2 + i, (height - 1) / 2, candidate.words[i]);
-    Push(TileCreateGroup(joints, candidate.words, false));
+    Place(TileCreateGroup(joints, candidate.words, false));
     return;
   }
   const bool vertical = across->verticalAvailable;
@@ -108,14 +108,19 @@ void LevelMaker::JointIdiom(const IdiomJoint& candidate) {
       joints[i] = NewJoint(across->x - candidate.place + i, across->y, candidate.words[i]);
     }
   }
-  Push(TileCreateGroup(joints, candidate.words, vertical));
+  Place(TileCreateGroup(joints, candidate.words, vertical));
 }
 
 void LevelMaker::Push(TileCreateGroup group) {
+  Place(std::move(group));
+  Update();
+}
+
+// The build moves the idioms before it looks for crossings again, so it works them out only then.
+void LevelMaker::Place(TileCreateGroup group) {
   groups.push_back(std::move(group));
   groups.back().attachData(tileDatas, mark);
   mark <<= 1;
-  Update();
 }
 
 void LevelMaker::Refresh() {

@@ -29,6 +29,7 @@ class LevelMaker {
 
   std::optional<IdiomJoint> NextIdiom();
   void JointIdiom(const IdiomJoint& candidate);
+  // Adds a placed idiom and works out again where others may cross.
   void Push(TileCreateGroup group);
   void Refresh();
   void Update();
@@ -56,6 +57,7 @@ class LevelMaker {
  private:
   bool Lay(const AutoLevelConf& params);
   LetterJoint* NewJoint(int x, int y, char32_t letter);
+  void Place(TileCreateGroup group);
   void Bounds();
   void ShiftAll(int dx, int dy);
   void GiveCells();

@@ -27,12 +27,14 @@ LevelThread::~LevelThread() {
   worker_.reset();
 }
 
-void LevelThread::Init() {
+void LevelThread::Init(Build build) {
   if (worker_) return;
   auto maker = std::make_unique<LevelMaker>(Engine::Instance().random().Next());
   maker->Init();
+  if (!build)
+    build = [](LevelMaker& made, const AutoLevelConf& params) { return made.CreateConfFirstSync(params); };
   worker_ = std::make_unique<LevelWorker>(
-      std::move(maker),
+      std::move(maker), std::move(build),
       [this](uint64_t ticket, std::optional<ConfFirst> record) { Publish(ticket, std::move(record)); });
   AutoLevelGennerator::Instance().Init();
 }
@@ -128,7 +130,7 @@ Task<std::shared_ptr<ConfFirst>> LevelThread::MakeLevelConf(int level) {
 
 std::shared_ptr<ConfFirst> LevelThread::Fallback(int level) {
   ConfigMgr& config = ConfigMgr::Instance();
-  LazyList<ConfFirst>& backups = *config.backupFirst.Value;
+  auto& backups = *config.backupFirst.Value;
   std::shared_ptr<ConfFirst> backup;
   if (backups.Count() > 0) backup = backups.TryGetValue(Engine::Instance().random().Int(0, backups.Count()));
   // With no stand-in the table's own level is played.

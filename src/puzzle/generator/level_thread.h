@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace game {
 
+class LevelMaker;
 class LevelWorker;
 
 // Progress of the current request for a level.
@@ -24,13 +26,17 @@ class LevelThread : public Object {
  public:
   static constexpr char kCacheKey[] = "auto_level";
 
+  // How a job builds its level; the maker's own build unless a test stands in for it. Runs on the worker.
+  using Build = std::function<std::optional<ConfFirst>(LevelMaker& maker, const AutoLevelConf& params)>;
+
   static LevelThread& Instance() { return Singleton<LevelThread>(); }
 
   LevelThread();
   ~LevelThread() override;
 
-  // Once at start-up, after the tables are loaded and before the player's save is read.
-  void Init();
+  // Once at start-up, after the tables are loaded and before the player's save is read. A test may hand in
+  // its own build.
+  void Init(Build build = {});
   // Starts the work for the level after a passed one; nothing while a build is running.
   void Prepare(int level);
   // The record to play for `level`: a finished build, the cached record, or else what the work for `level`

@@ -5,8 +5,11 @@
 
 namespace game {
 
-LevelWorker::LevelWorker(std::unique_ptr<LevelMaker> maker, Publish publish)
-    : maker_(std::move(maker)), publish_(std::move(publish)), thread_([this] { Loop(); }) {}
+LevelWorker::LevelWorker(std::unique_ptr<LevelMaker> maker, Build build, Publish publish)
+    : maker_(std::move(maker)),
+      build_(std::move(build)),
+      publish_(std::move(publish)),
+      thread_([this] { Loop(); }) {}
 
 LevelWorker::~LevelWorker() {
   {
@@ -36,7 +39,7 @@ void LevelWorker::Loop() {
       job.swap(waiting_);
     }
     engine::LogInfo("线程开始计算");
-    std::optional<ConfFirst> record = maker_->CreateConfFirstSync(job->params);
+    std::optional<ConfFirst> record = build_(*maker_, job->params);
     if (!record)
       engine::LogWarning("no level for {} idioms after {} restarts", job->params.sum, maker_->restarts());
     engine::LogInfo("线程结束");

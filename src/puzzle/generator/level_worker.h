@@ -20,7 +20,9 @@ class LevelWorker {
   // Called on the worker's thread when a build ends: its ticket, and its record or none.
   using Publish = std::function<void(uint64_t ticket, std::optional<ConfFirst> record)>;
 
-  LevelWorker(std::unique_ptr<LevelMaker> maker, Publish publish);
+  using Build = std::function<std::optional<ConfFirst>(LevelMaker& maker, const AutoLevelConf& params)>;
+
+  LevelWorker(std::unique_ptr<LevelMaker> maker, Build build, Publish publish);
   // Waits for the build in hand, if any.
   ~LevelWorker();
   LevelWorker(const LevelWorker&) = delete;
@@ -40,6 +42,7 @@ class LevelWorker {
   void Loop();
 
   std::unique_ptr<LevelMaker> maker_;
+  Build build_;
   Publish publish_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -22,7 +22,7 @@ const std::vector<int>* RivalIdioms::Holding(int place, char32_t character) cons
   return found == byPlace_.end() ? nullptr : &found->second;
 }
 
-std::optional<int> RivalIdioms::RivalPlace(const std::u32string& idiom, const Blanks& blanks,
+std::optional<int> RivalIdioms::RivalPlace(const Idiom& idiom, const Blanks& blanks,
                                            const Candidates& candidates) const {
   // Every rival has the idiom's given characters, so the shortest list of one of them holds all rivals.
   const std::vector<int>* shortest = nullptr;
@@ -49,7 +49,7 @@ std::optional<int> RivalIdioms::RivalPlace(const std::u32string& idiom, const Bl
   return std::nullopt;
 }
 
-int RivalIdioms::Differs(const std::u32string& idiom, const std::u32string& rival, const Blanks& blanks,
+int RivalIdioms::Differs(const Idiom& idiom, const Idiom& rival, const Blanks& blanks,
                          const Candidates& candidates) {
   int differs = -1;
   for (int place = 0; place < kIdiomLength; ++place) {

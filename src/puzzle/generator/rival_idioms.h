@@ -26,17 +26,16 @@ class RivalIdioms {
 
   // A blank of `idiom` at which some other idiom that fits its given cells and the candidates differs from
   // it; none when no such idiom exists.
-  std::optional<int> RivalPlace(const std::u32string& idiom, const Blanks& blanks,
-                                const Candidates& candidates) const;
+  std::optional<int> RivalPlace(const Idiom& idiom, const Blanks& blanks, const Candidates& candidates) const;
 
  private:
   static uint64_t Key(int place, char32_t character) { return (uint64_t{character} << 2) | place; }
   const std::vector<int>* Holding(int place, char32_t character) const;
   // The first place where `rival` differs from `idiom`, or -1 when it is no rival.
-  static int Differs(const std::u32string& idiom, const std::u32string& rival, const Blanks& blanks,
+  static int Differs(const Idiom& idiom, const Idiom& rival, const Blanks& blanks,
                      const Candidates& candidates);
 
-  std::vector<std::u32string> idioms_;
+  std::vector<Idiom> idioms_;
   // The idioms with a character at a place.
   std::unordered_map<uint64_t, std::vector<int>> byPlace_;
 };

@@ -4,8 +4,8 @@
 
 namespace game {
 
-TileCreateGroup::TileCreateGroup(Joints group, std::u32string words, bool isVertical)
-    : group(group), isVertical(isVertical), words(std::move(words)) {}
+TileCreateGroup::TileCreateGroup(Joints group, const Idiom& words, bool isVertical)
+    : group(group), isVertical(isVertical), words(words) {}
 
 void TileCreateGroup::Update(const TileCreateMap& map, int width, int height) {
   for (LetterJoint* joint : group) joint->CalculateAvailableFromMap(map, width, height);

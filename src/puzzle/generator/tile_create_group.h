@@ -14,7 +14,7 @@ class TileCreateGroup {
  public:
   using Joints = std::array<LetterJoint*, kIdiomLength>;
 
-  TileCreateGroup(Joints group, std::u32string words, bool isVertical);
+  TileCreateGroup(Joints group, const Idiom& words, bool isVertical);
 
   int Count() const { return kIdiomLength; }
   void Update(const TileCreateMap& map, int width, int height);
@@ -42,7 +42,7 @@ class TileCreateGroup {
 
   Joints group;
   bool isVertical;
-  std::u32string words;
+  Idiom words;
 
  private:
   void SetBlock(TileCreateMap& map, bool block) const;

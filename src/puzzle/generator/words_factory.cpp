@@ -13,9 +13,9 @@ WordsFactory::Pool Copy(const std::vector<std::string>& idioms) {
   WordsFactory::Pool pool;
   pool.reserve(idioms.size());
   for (const std::string& idiom : idioms) {
-    std::u32string characters = engine::ToUtf32(idiom);
+    const std::u32string characters = engine::ToUtf32(idiom);
     if (characters.size() == kIdiomLength) {
-      pool.push_back(std::move(characters));
+      pool.push_back({characters[0], characters[1], characters[2], characters[3]});
     } else {
       engine::LogWarning("word left out: {}", idiom);
     }
@@ -63,7 +63,7 @@ const WordsFactory::Index& WordsFactory::IndexFor(const Pool& pool) const {
   return &pool == &hard ? hardIndex_ : &pool == &normal ? normalIndex_ : easyIndex_;
 }
 
-std::optional<std::u32string> WordsFactory::Start(int diff) {
+std::optional<Idiom> WordsFactory::Start(int diff) {
   const Pool& pool = PoolOf(diff);
   if (pool.empty()) return std::nullopt;
   return pool[rd.Int(0, static_cast<int>(pool.size()))];
@@ -73,7 +73,7 @@ std::optional<IdiomJoint> WordsFactory::PickIdiom(int diff, LetterJoint& joint) 
   return PickIdiomInList(PoolOf(diff), joint);
 }
 
-bool WordsFactory::Fits(const std::u32string& idiom, const LetterJoint& joint) const {
+bool WordsFactory::Fits(const Idiom& idiom, const LetterJoint& joint) const {
   return joint.JointPlace(idiom) >= 0 && std::ranges::find(ignoreList, idiom) == ignoreList.end();
 }
 
@@ -99,7 +99,7 @@ std::optional<IdiomJoint> WordsFactory::PickIdiomInList(const Pool& pool, Letter
   return std::nullopt;
 }
 
-void WordsFactory::IgnoreIdiom(const std::u32string& idiom) {
+void WordsFactory::IgnoreIdiom(const Idiom& idiom) {
   if (std::ranges::find(ignoreList, idiom) == ignoreList.end()) ignoreList.push_back(idiom);
 }
 

@@ -16,7 +16,7 @@ struct ConfWordBank;
 // easy. It also remembers the idioms that the board being built uses, so that none is placed twice.
 class WordsFactory {
  public:
-  using Pool = std::vector<std::u32string>;
+  using Pool = std::vector<Idiom>;
 
   explicit WordsFactory(uint64_t seed = 0);
 
@@ -25,11 +25,11 @@ class WordsFactory {
   void Init(const ConfWordBank& bank);
 
   // A random idiom of the class; none when its pool is empty.
-  std::optional<std::u32string> Start(int diff);
+  std::optional<Idiom> Start(int diff);
   std::optional<IdiomJoint> PickIdiom(int diff, LetterJoint& joint);
   // The first idiom that fits the joint, looking up the pool from a random entry and then down from it.
   std::optional<IdiomJoint> PickIdiomInList(const Pool& pool, LetterJoint& joint);
-  void IgnoreIdiom(const std::u32string& idiom);
+  void IgnoreIdiom(const Idiom& idiom);
   void ClearIgnores() { ignoreList.clear(); }
   // Up to `count` different easy idioms, in random order.
   void RandomIdioms(int count, std::vector<IdiomJoint>& out);
@@ -37,7 +37,7 @@ class WordsFactory {
 
   const Pool& PoolOf(int diff) const;
 
-  std::vector<std::u32string> ignoreList;
+  std::vector<Idiom> ignoreList;
   Pool hard;
   Pool normal;
   Pool easy;
@@ -48,7 +48,7 @@ class WordsFactory {
   using Index = std::unordered_map<char32_t, std::vector<int>>;
   static Index IndexOf(const Pool& pool);
   const Index& IndexFor(const Pool& pool) const;
-  bool Fits(const std::u32string& idiom, const LetterJoint& joint) const;
+  bool Fits(const Idiom& idiom, const LetterJoint& joint) const;
 
   Index hardIndex_;
   Index normalIndex_;
