@@ -16,11 +16,23 @@ list(FILTER content_files EXCLUDE REGEX "\\.md$")
 set(content_list ${PROJECT_BINARY_DIR}/content-sources.txt)
 file(CONFIGURE OUTPUT ${content_list} CONTENT "${content_files}")
 
+# The level tables are made by the game's own level generator from the dictionary. The tool leaves a file that
+# comes out the same untouched, so a change of the game builds the content again only when the levels change.
+set(LEVELS_DIR ${PROJECT_BINARY_DIR}/levels)
+set(level_tables ${LEVELS_DIR}/first.json ${LEVELS_DIR}/firstBackup.json)
+add_custom_command(
+  OUTPUT ${level_tables}
+  COMMAND level-tables --idioms ${content_source}/idioms.tsv --out ${LEVELS_DIR}
+  DEPENDS level-tables ${content_source}/idioms.tsv
+  COMMENT "Making the level tables"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT ${CONTENT_DIR}/.stamp
   COMMAND content-builder build --source ${content_source} --out ${CONTENT_DIR} --cache ${CONTENT_CACHE_DIR}
+          --levels ${LEVELS_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_DIR}/.stamp
-  DEPENDS content-builder ${content_list} ${content_files}
+  DEPENDS content-builder ${content_list} ${content_files} ${level_tables}
   COMMENT "Building content"
   VERBATIM)
 add_custom_target(content ALL DEPENDS ${CONTENT_DIR}/.stamp)

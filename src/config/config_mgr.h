@@ -11,6 +11,7 @@
 #include "config/online_conf.h"
 #include "config/tables/conf_dress.h"
 #include "config/tables/conf_first.h"
+#include "config/tables/conf_first_check.h"
 #include "config/tables/conf_ranks.h"
 #include "config/tables/conf_shop.h"
 #include "config/tables/conf_wives.h"
@@ -91,7 +92,8 @@ class ConfigMgr : public Object {
   // Level records fetched from the server.
   std::map<int, std::shared_ptr<ConfFirst>> confFirstOnline;
   LazyConf<std::map<int, ConfLvl>> confLvl;
-  LazyConf<LazyDictionary<int, ConfFirst>> confFirst;
+  // Level records that break a rule of the board are logged and never played.
+  LazyConf<LazyDictionary<int, ConfFirst, LevelRecordCheck>> confFirst;
   LazyConf<LazyDictionary<std::string, ConfWordInfo>> confWordInfo;
   LazyConf<LazyDictionary<std::string, ConfWordInfo>> confWordInfoLong;
   LazyConf<std::map<std::string, ConfNameInfo>> confNameInfo;
@@ -101,7 +103,7 @@ class ConfigMgr : public Object {
   LazyConf<std::map<int, ConfStory>> confStory;
   LazyConf<std::map<std::string, std::vector<ConfDressInfo>>> confDress;
   LazyConf<ConfShop> confIap;
-  LazyConf<LazyList<ConfFirst>> backupFirst;
+  LazyConf<LazyList<ConfFirst, LevelRecordCheck>> backupFirst;
   LazyConf<ConfRedBagUpgrade> confRedBagUpgrade;
   // The sum of every companion's weight, once it is first needed.
   int64_t wifeTotalWeight = 0;

@@ -12,7 +12,7 @@ std::shared_ptr<ConfFirst> ConfigMgr::GetQuestionConfByLvl(int lvl) {
   if (record) {
     LogWarning("question from online:{}", lvl);
   } else {
-    LazyDictionary<int, ConfFirst>& shipped = *confFirst.Value;
+    auto& shipped = *confFirst.Value;
     // Past the last level, the last but one is played again. A row that is there but broken is not replaced.
     const int key = shipped.raw.contains(lvl) ? lvl : static_cast<int>(shipped.Count()) - 1;
     record = shipped.TryGetValue(key);
@@ -50,8 +50,13 @@ Task<> ConfigMgr::CheckQuestionConfOnline() {
     co_return;
   }
   LogWarning("question from online count:{}", records.size());
-  for (ConfFirst& record : records)
+  for (ConfFirst& record : records) {
+    if (const auto problem = ConfFirstProblem(record)) {
+      LogError("level {} from the server is refused: {}", record.id, *problem);
+      continue;
+    }
     confFirstOnline[record.id] = std::make_shared<ConfFirst>(std::move(record));
+  }
 }
 
 }  // namespace game

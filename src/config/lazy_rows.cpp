@@ -87,4 +87,8 @@ void LogBadRow(std::string_view table, std::string_view key, const JsonError& er
   engine::LogError("{} row {}: {}", table, key, error.what());
 }
 
+void LogRefusedRow(std::string_view table, std::string_view key, std::string_view problem) {
+  engine::LogError("{} row {} is refused: {}", table, key, problem);
+}
+
 }  // namespace game::lazy_rows_detail

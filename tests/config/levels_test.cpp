@@ -1,19 +1,26 @@
 #include "config_test.h"
 #include "data/init_mark.h"
+#include "engine/core/utf.h"
 
 namespace test {
 namespace {
 
 using game::ConfFirst;
 
+// A sound record of one idiom across the bottom row, with one blank.
+game::Json Record(int id, const char* idiom = "一心一意") {
+  const std::u32string characters = engine::ToUtf32(idiom);
+  game::Json word = game::Json::array();
+  for (const char32_t character : characters) word.push_back(engine::ToUtf8(character));
+  return {{"word", word},     {"posx", {0, 1, 2, 3}}, {"posy", {0, 0, 0, 0}},
+          {"idiom", {idiom}}, {"answer", {1}},        {"id", id},
+          {"mod", 1}};
+}
+
 // Level records as the level generator writes them: each row is its own JSON text.
 std::string LevelTable(int count) {
   game::Json table = game::Json::object();
-  for (int level = 1; level <= count; ++level) {
-    table[std::to_string(level)] = game::Json{{"word", {"一", "心"}}, {"posx", {0, 1}}, {"posy", {0, 0}},
-                                              {"answer", {1}},        {"id", level},    {"mod", 1}}
-                                       .dump();
-  }
+  for (int level = 1; level <= count; ++level) table[std::to_string(level)] = Record(level).dump();
   return table.dump();
 }
 
@@ -79,13 +86,34 @@ TEST_F(ConfigLevelsTest, ABadRowIsLoggedAndTriedAgain) {
   EXPECT_EQ(config.GetQuestionConfByLvl(1)->id, 1);
 }
 
+TEST_F(ConfigLevelsTest, ARecordThatBreaksARuleOfTheBoardIsNeverPlayed) {
+  game::Json table = game::Json::parse(LevelTable(3));
+  game::Json noBlank = Record(2);
+  noBlank["answer"] = game::Json::array();
+  table["2"] = noBlank.dump();
+  game::Json notAnIdiomOfTheBoard = Record(3);
+  notAnIdiomOfTheBoard["idiom"] = {"一心二意"};
+  table["3"] = notAnIdiomOfTheBoard.dump();
+  config.confFirst.Value->DecodeFromJson(table.dump(), "first.json");
+  EXPECT_EQ(config.GetQuestionConfByLvl(2), nullptr);
+  EXPECT_EQ(config.GetQuestionConfByLvl(3), nullptr);
+  EXPECT_TRUE(Logged("first.json row 2 is refused: 一心一意 has no blank"));
+  EXPECT_TRUE(Logged("first.json row 3 is refused: 一心二意 is no whole row or column of the board"));
+  EXPECT_EQ(config.GetQuestionConfByLvl(1)->id, 1);
+}
+
 TEST_F(ConfigLevelsTest, BackupLevelsDecodeByIndex) {
-  game::LazyList<ConfFirst>& backup = *config.backupFirst.Value;
-  EXPECT_EQ(backup.Count(), 0) << "the content has no backup levels yet";
-  backup.DecodeFromJson(R"(["{\"id\": 7}", "{\"id\": 8}", "[]"])", "firstBackup.json");
-  ASSERT_EQ(backup.Count(), 3);
+  auto& backup = *config.backupFirst.Value;
+  EXPECT_GE(backup.Count(), 100) << "the content's stand-ins";
+  game::Json offTheBoard = Record(9);
+  offTheBoard["posx"] = {6, 7, 8, 9};
+  backup.DecodeFromJson(game::Json({Record(7).dump(), Record(8).dump(), "[]", offTheBoard.dump()}).dump(),
+                        "firstBackup.json");
+  ASSERT_EQ(backup.Count(), 4);
+  EXPECT_EQ(backup.TryGetValue(3), nullptr) << "a record off the board is refused";
+  EXPECT_TRUE(Logged("firstBackup.json row 3 is refused: cell 3 is off the board"));
   EXPECT_EQ(backup.TryGetValue(-1), nullptr);
-  EXPECT_EQ(backup.TryGetValue(3), nullptr);
+  EXPECT_EQ(backup.TryGetValue(4), nullptr);
   EXPECT_EQ(backup.TryGetValue(2), nullptr) << "an array is no record";
   EXPECT_EQ(backup.TryGetValue(1)->id, 8);
   EXPECT_EQ(backup.TryGetValue(1), backup.TryGetValue(1));
@@ -94,7 +122,9 @@ TEST_F(ConfigLevelsTest, BackupLevelsDecodeByIndex) {
 
 TEST_F(ConfigLevelsTest, LevelsFromTheServer) {
   host->playerLevel = 40;
-  host->rangeReply = Reply(R"({"confs": [{"id": 41, "word": ["天"]}, {"id": 42, "name": "x"}]})");
+  game::Json confs = {Record(41, "天长地久"), Record(42), Record(43)};
+  confs[2]["answer"] = {9};
+  host->rangeReply = Reply(game::Json{{"confs", confs}}.dump());
   Await(config.CheckQuestionConfOnline());
   EXPECT_TRUE(host->requests.empty()) << "asked while offline";
 
@@ -102,9 +132,11 @@ TEST_F(ConfigLevelsTest, LevelsFromTheServer) {
   Await(config.CheckQuestionConfOnline());
   EXPECT_THAT(host->requests, testing::ElementsAre("FirstRange playerId=77 start=40 end=45"));
   ASSERT_NE(config.GetQuestionConfByLvlOnline(41), nullptr);
-  EXPECT_EQ(config.GetQuestionConfByLvl(41)->word, std::vector<std::string>{"天"});
+  EXPECT_EQ(config.GetQuestionConfByLvl(41)->word, (std::vector<std::string>{"天", "长", "地", "久"}));
   EXPECT_NE(config.GetQuestionConfByLvlOnline(42), nullptr);
-  EXPECT_TRUE(Logged("question from online count:2"));
+  EXPECT_EQ(config.GetQuestionConfByLvlOnline(43), nullptr);
+  EXPECT_TRUE(Logged("level 43 from the server is refused: answer names cell 9, which is not there"));
+  EXPECT_TRUE(Logged("question from online count:3"));
 
   // The next level is known now, so nothing is asked.
   Await(config.CheckQuestionConfOnline());

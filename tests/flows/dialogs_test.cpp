@@ -1,3 +1,4 @@
+#include "app/start_up.h"
 #include "framework/dialogs/common_confirm.h"
 #include "framework/dialogs/common_tip.h"
 #include "framework/dialogs/info_box.h"
@@ -17,7 +18,12 @@ constexpr char kLongText[] =
 // The dialogs as a player meets them: over the loading screen, by taps.
 class Dialogs : public test::GameTest {
  protected:
-  Dialogs() { driver.Wait(1); }
+  // No first screen, so that the loading screen stays under the dialogs.
+  Dialogs() {
+    StartUpLinks::Instance().showHome = nullptr;
+    StartUpLinks::Instance().showFirstLevel = nullptr;
+    driver.Wait(1);
+  }
 
   static int OpenWindows() { return Find("gameUI").childCount() - 1; }
   static bool Dimmed() { return root().FindDescendant("GrayBG"); }

@@ -36,7 +36,12 @@ class StartUpTest : public ::test::PlayTest {
     app.emplace(AppSetup{
         .options = options, .clock = clock, .storage = storage, .seed = 1, .headless = true, .level = level});
     if (companion) NativeInterface::SetCompanion(std::move(companion));
-    if (withScreens) LinkScreens();
+    if (withScreens) {
+      LinkScreens();
+    } else {
+      StartUpLinks::Instance().showHome = nullptr;
+      StartUpLinks::Instance().showFirstLevel = nullptr;
+    }
   }
 
   // Answers nothing, not even the permission request.

@@ -41,7 +41,7 @@ void Publish(const Files& files, const fs::path& out, const fs::path& folder, Bu
 }  // namespace
 
 BuildSummary Build(const BuildFolders& folders) {
-  Context context(folders.source, folders.cache);
+  Context context(folders.source, folders.cache, folders.levels);
   for (const auto step : kSteps) step(context);
   const Files bundles = PackBundles(context.assets());
   BuildSummary summary;

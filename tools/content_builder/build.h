@@ -8,6 +8,8 @@ struct BuildFolders {
   std::filesystem::path source;
   std::filesystem::path out;
   std::filesystem::path cache;
+  // first.json and firstBackup.json as the level generator made them; without it the tables are empty.
+  std::filesystem::path levels;
 };
 
 struct BuildSummary {

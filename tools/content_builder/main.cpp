@@ -11,6 +11,7 @@ struct Options {
   std::string source;
   std::string out;
   std::string cache;
+  std::string levels;
   content::SheetOptions sheet;
 };
 
@@ -26,8 +27,10 @@ CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, Optio
 void AddBuild(CLI::App& app, Options& options) {
   CLI::App& command = AddCommand(app, "build", "Build the assets and pack them into bundles", options);
   command.add_option("--cache", options.cache, "Keeps rendered results between builds")->required();
+  command.add_option("--levels", options.levels, "Holds the level tables that the level generator made")
+      ->check(CLI::ExistingDirectory);
   command.callback([&] {
-    const auto summary = content::Build({options.source, options.out, options.cache});
+    const auto summary = content::Build({options.source, options.out, options.cache, options.levels});
     fmt::print("content: {} files, {} written, {} removed\n", summary.files, summary.written,
                summary.removed);
   });

@@ -8,6 +8,12 @@
 #include "engine/core/failure.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
+#include "framework/json/json_extensions.h"
+#include "playtest/solve.h"
+#include "puzzle/generator/auto_level_gennerator.h"
+#include "puzzle/generator/level_samples.h"
+#include "puzzle/generator/level_thread.h"
+#include "puzzle/generator/test_game.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +38,32 @@ std::string TextsAsJson() {
   return list.dump();
 }
 
+// Waits for start-up to give the adaptive difficulty its tables.
+void PrintLevels(Driver& driver, int count, std::ostream& output) {
+  if (count < 1 || count > 100000) throw Failure("expected a count from 1 to 100000");
+  if (!driver.WaitFor([] { return game::AutoLevelGennerator::Instance().isInited(); }))
+    throw Failure("the level generator never started");
+  for (const game::ConfFirst& level : game::SampleLevels(count))
+    output << game::JsonExtensions::ToText(level) << '\n';
+  output.flush();
+}
+
+// The generator's developer checks.
+void Bench(Driver& driver, const std::string& what, std::ostream& output) {
+  if (!driver.WaitFor([] { return game::AutoLevelGennerator::Instance().isInited(); }))
+    throw Failure("the level generator never started");
+  if (what == "hard") {
+    const auto task = game::LevelThread::Instance().GeneratorHard();
+    if (!driver.WaitFor([&] { return !task.pending(); }) || !task.result())
+      throw Failure("no level was built");
+    output << game::JsonExtensions::ToText(*task.result()) << std::endl;
+  } else if (what.starts_with("words ")) {
+    game::TestGame().TestWrongIdiom(what.substr(6));
+  } else {
+    throw Failure("bench takes hard, or words FOLDER");
+  }
+}
+
 void Run(Driver& driver, const std::string& command, const std::string& rest, std::ostream& output) {
   if (command == "texts") {
     output << TextsAsJson() << std::endl;
@@ -49,6 +81,12 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
     driver.Tap(rest);
   } else if (command == "screenshot" && !rest.empty()) {
     driver.Screenshot(rest);
+  } else if (command == "solve") {
+    Solve(driver);
+  } else if (command == "bench") {
+    Bench(driver, rest, output);
+  } else if (command == "levels") {
+    PrintLevels(driver, static_cast<int>(Numbers(rest, 1)[0]), output);
   } else if (command == "show" && !rest.empty()) {
     Node& root = Scene::Instance().root();
     FieldType<LayoutPtr>::Parse(rest, root)->Instantiate(root);
@@ -74,7 +112,11 @@ const char kCommandHelp[] =
   drag X1 Y1 X2 Y2
   texts                  print the visible labels as one line of JSON
   screenshot FILE.png
-  show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written)";
+  show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
+  solve                  fill the open board with its right characters, tapping as a player does
+  levels N               print N newly generated levels, one JSON record a line, from every recipe in turn
+  bench hard             build one of the developers' largest levels and print it
+  bench words FOLDER     write the level table's idioms with their readings into FOLDER)";
 
 void RunScript(Driver& driver, std::istream& commands, std::ostream& output) {
   const int failuresBefore = FailureCount();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/json/json_fields.h"
+#include "framework/json/json_codecs.h"
 
 namespace game {
 

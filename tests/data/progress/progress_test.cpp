@@ -98,7 +98,15 @@ void ProgressTest::Settle() {
 void ProgressTest::AddLevelRecords(int from, int to) {
   game::Json rows = game::Json::object();
   for (int level = from; level <= to; ++level) {
-    rows[std::to_string(level)] = game::Json{{"id", level}, {"mod", 0}}.dump();
+    // The smallest sound board: one idiom with one blank.
+    rows[std::to_string(level)] = game::Json{{"word", {"一", "心", "一", "意"}},
+                                             {"posx", {0, 1, 2, 3}},
+                                             {"posy", {0, 0, 0, 0}},
+                                             {"idiom", {"一心一意"}},
+                                             {"answer", {1}},
+                                             {"id", level},
+                                             {"mod", 0}}
+                                      .dump();
   }
   config().confFirst.Value->DecodeFromJson(rows.dump());
 }

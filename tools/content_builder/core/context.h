@@ -16,12 +16,14 @@ using Files = std::map<std::string, std::string>;
 // What a step of the build works with. See also ParallelFor, RunProgram, ReadFile and ContentError.
 class Context {
  public:
-  Context(std::filesystem::path source, std::filesystem::path cache)
-      : source_(std::move(source)), cache_(std::move(cache)) {}
+  Context(std::filesystem::path source, std::filesystem::path cache, std::filesystem::path levels = {})
+      : source_(std::move(source)), cache_(std::move(cache)), levels_(std::move(levels)) {}
 
   // The content folder.
   const std::filesystem::path& source() const { return source_; }
   const Cache& cache() const { return cache_; }
+  // Where the level generator left the level tables; empty for none.
+  const std::filesystem::path& levels() const { return levels_; }
 
   // Adds an asset at a path below Assets/Res, from any thread. A path that is taken or unsafe is a fault of
   // `origin`, the source of the asset. Nothing reaches the disk until every step has succeeded.
@@ -32,6 +34,7 @@ class Context {
  private:
   std::filesystem::path source_;
   Cache cache_;
+  std::filesystem::path levels_;
   std::mutex mutex_;
   Files assets_;
   std::map<std::string, Location> origins_;

@@ -34,6 +34,7 @@ struct Tables {
 };
 
 // Reads idioms.tsv and tables/ in the content folder. Throws ContentError at the first fault.
-Tables CompileTables(const std::filesystem::path& source);
+// The level tables come from `levels` when it is given, and are empty otherwise.
+Tables CompileTables(const std::filesystem::path& source, const std::filesystem::path& levels = {});
 
 }  // namespace content

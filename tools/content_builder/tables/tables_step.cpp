@@ -6,7 +6,7 @@ namespace content {
 
 void BuildTables(Context& context) {
   if (!std::filesystem::exists(context.source() / "tables")) return;
-  Tables tables = CompileTables(context.source());
+  Tables tables = CompileTables(context.source(), context.levels());
   for (const auto& [path, row] : tables.needs) {
     if (!context.assets().contains("Assets/Res/" + path)) row.Fail("this row needs {}", path);
   }

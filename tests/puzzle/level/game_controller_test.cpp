@@ -1,0 +1,92 @@
+#include "puzzle/level/game_controller.h"
+
+#include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/board/tiles_manager.h"
+#include "puzzle/level/in_game.h"
+#include "puzzle/level/level_links.h"
+#include "puzzle/level/level_screen_fixture.h"
+
+namespace game {
+namespace {
+
+Task<> Done() { co_return; }
+
+using GameControllerTest = test::LevelScreenTest;
+using test::kLevel;
+
+TEST_F(GameControllerTest, TheSaveKeyFollowsTheModeAndTheRecord) {
+  GameController& plain = controller();
+  ConfFirst record;
+  record.id = 57;
+  struct Case {
+    GameDefines::GameMode mode;
+    const char* key;
+  };
+  const GameDefines::GameMode kept = plain.mode;
+  for (const Case& c :
+       {Case{GameDefines::GameMode::Normal, "57"}, Case{GameDefines::GameMode::Challenge, "challenge_57"},
+        Case{GameDefines::GameMode::Create, ""}}) {
+    plain.mode = c.mode;
+    EXPECT_EQ(plain.GetSaveID(&record), c.key);
+  }
+  EXPECT_EQ(plain.GetSaveID(nullptr), "");
+  plain.mode = kept;
+}
+
+TEST_F(GameControllerTest, APauseSavesTheBoardUnderItsRecordAndHomeComesBackToTheSameOne) {
+  int saves = 0;
+  Events().SaveGame.Add(&root(), [&saves] { ++saves; });
+  Engine::Instance().SetPaused(true);
+  Engine::Instance().SetPaused(false);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(SavedBoard(), controller().tilesManager->GetSaveString());
+
+  const auto record = controller().config();
+  const int64_t started = controller().startTime();
+  driver.Wait(3);
+  driver.Tap("btnHome");
+  WaitForScreen();
+  EXPECT_EQ(controller().config(), record) << "the level under way, not a new one";
+  EXPECT_EQ(controller().startTime(), started) << "the time away counts";
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(showings, 2);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheCompleteScreen) {
+  bool bagOpen = true;
+  std::vector<int> finished;
+  LevelLinks& links = LevelLinks::Instance();
+  links.isRedBagShowing = [&bagOpen] { return bagOpen; };
+  links.showFinish = [&finished](int level, std::shared_ptr<const ConfFirst>, bool isTop, SpecialLevelMod,
+                                 int) {
+    EXPECT_TRUE(isTop);
+    finished.push_back(level);
+    return Done();
+  };
+  player().finishScore = 95;
+  const std::string saveKey = std::to_string(controller().config()->id);
+  controller().SaveGame();
+
+  bus().FireEvent("game_finish");
+  bus().FireEvent("game_finish");
+  driver.Wait(1);
+  EXPECT_EQ(player().level, kLevel + 1) << "passed once";
+  EXPECT_FALSE(Engine::Instance().preferences().HasKey(saveKey)) << "the finished board's save is gone";
+  EXPECT_TRUE(finished.empty()) << "the level-complete screen waits while the cash bag is open";
+  const std::vector<Json> passes = Tracked("pass_round");
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(passes[0]["lvl"], kLevel);
+  EXPECT_EQ(passes[0]["score"], 9);
+
+  bagOpen = false;
+  driver.Wait(0.1);
+  EXPECT_EQ(finished, std::vector<int>{kLevel});
+  EXPECT_EQ(controller().state(), GameController::GameState::End);
+  EXPECT_FALSE(InGame::instance()->node().activeSelf()) << "the screen hid itself";
+  EXPECT_EQ(quits, 1);
+  links = {};
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "playtest/solve.h"
+
+#include "framework/json/json_codecs.h"
+#include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/board/tiles_manager.h"
+#include "puzzle/board/widgets/answer_tile.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr int kMostTaps = 400;
+
+TilesManager& OpenBoard() {
+  for (TilesManager* board : engine::Scene::Instance().root().GetAllInChildren<TilesManager>()) {
+    if (board->game()) return *board;
+  }
+  throw Failure("no board is open");
+}
+
+// A cell that still wants its character and can take it now.
+TileActor* NextCell(const TilesManager& board) {
+  for (const auto& column : board.tiles) {
+    for (const Ref<TileActor>& cell : column) {
+      if (!cell || !cell->data || cell->data->Block()) continue;
+      const TileState state = cell->data->State();
+      const bool open = state == TileState::Empty || state == TileState::Fill || state == TileState::Wrong;
+      if (open && cell->PlacedWord() != cell->data->Word()) return cell.get();
+    }
+  }
+  return nullptr;
+}
+
+AnswerTile* CandidateFor(const TilesManager& board, const std::string& word) {
+  for (const Ref<AnswerTile>& candidate : board.answers) {
+    if (candidate && candidate->Isvalid() && candidate->Word() == word) return candidate.get();
+  }
+  return nullptr;
+}
+
+// A cell that holds the character elsewhere, wrongly.
+TileActor* HolderOf(const TilesManager& board, const std::string& word) {
+  for (const auto& column : board.tiles) {
+    for (const Ref<TileActor>& cell : column) {
+      if (cell && cell->IsFilledByPlayer() && cell->PlacedWord() == word && cell->data->Word() != word)
+        return cell.get();
+    }
+  }
+  return nullptr;
+}
+
+void TapNode(Driver& driver, const engine::Node& node) { driver.TapAt(node.worldPosition()); }
+
+}  // namespace
+
+void Solve(Driver& driver) {
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    TilesManager& board = OpenBoard();
+    while (board.isPerforming) driver.Wait(0.1);
+    TileActor* cell = NextCell(board);
+    if (!cell) {
+      driver.Wait(2);  // the end check
+      return;
+    }
+    const std::string word = cell->data->Word();
+    TapNode(driver, cell->node());
+    if (AnswerTile* candidate = CandidateFor(board, word)) {
+      TapNode(driver, candidate->node());
+    } else if (TileActor* holder = HolderOf(board, word)) {
+      TapNode(driver, holder->node());
+    } else {
+      throw Failure("no candidate shows " + word);
+    }
+  }
+  throw Failure("the board did not fill up");
+}
+
+}  // namespace playtest
