@@ -20,14 +20,14 @@ constexpr char kEnterGame[] = "进入游戏";
 
 }  // namespace
 
-Task<> Loading::HandOver(bool loggedIn) {
+Task<> Loading::HandOver() {
   while (isTween_) co_await RealDelay(kBarPoll);
   co_await ShowHome();
   Events().OnNetworkChanged.Remove(this, &Loading::OnNetChange);
   Events().OnNetworkChanged.Add(&NetworkManager::OnReconnect);
   VideoManager::Init();
-  // The network came back while the offline road was handing over, when nobody was listening.
-  if (!loggedIn && InitMark::Instance().hasNetwork) NetworkManager::OnReconnect(true);
+  // Whatever the road tried before, the network's return is heard as it is from now on.
+  if (returnedMeanwhile_ && InitMark::Instance().hasNetwork) NetworkManager::OnReconnect(true);
 }
 
 Task<> Loading::ShowHome() {

@@ -65,8 +65,7 @@ class Loading : public Component {
   Task<> LoadData();
   bool permissionHeard_ = false;
   Task<> OnlineRoad();
-  // After the online road, the login has been tried already.
-  Task<> HandOver(bool loggedIn);
+  Task<> HandOver();
   Task<bool> ShowFirstScreen();
 
   Ref<Label> tip;
@@ -79,6 +78,9 @@ class Loading : public Component {
   bool syncTipWanted_ = false;
   bool syncTipOpening_ = false;
   bool roadTaken_ = false;
+  // The network came back while a road ran, when only this screen was listening; the login follows the
+  // hand-over.
+  bool returnedMeanwhile_ = false;
 };
 
 }  // namespace game

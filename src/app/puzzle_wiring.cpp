@@ -1,7 +1,6 @@
 #include "app/puzzle_wiring.h"
 
 #include "app/start_up.h"
-#include "puzzle/generator/level_thread.h"
 #include "puzzle/level/in_game.h"
 
 namespace game {
@@ -22,7 +21,6 @@ Task<> ShowLevelForHome() {
 
 void WirePuzzle() {
   StartUpLinks& start = StartUpLinks::Instance();
-  start.initLevelMaker = [] { LevelThread::Instance().Init(); };
   start.showFirstLevel = ShowFirstLevel;
   start.showHome = ShowLevelForHome;
 }

@@ -4,6 +4,7 @@
 #include "app/analytics_wiring.h"
 #include "app/build_settings.h"
 #include "app/puzzle_wiring.h"
+#include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -21,6 +22,7 @@
 #include "platform_bridge/app_manager.h"
 #include "platform_bridge/bridge_links.h"
 #include "platform_bridge/native_interface.h"
+#include "puzzle/generator/level_thread.h"
 
 namespace game {
 namespace {
@@ -60,6 +62,7 @@ void WireServices(const std::string& serverUrl) {
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();
   WireAds();
+  StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
 }
 

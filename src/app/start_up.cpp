@@ -89,7 +89,10 @@ void Loading::StartGame() {
 }
 
 Task<> Loading::OnNetChange(bool hasNet) {
-  if (roadTaken_) co_return;
+  if (roadTaken_) {
+    returnedMeanwhile_ = returnedMeanwhile_ || hasNet;
+    co_return;
+  }
   if (hasNet) {
     co_await OnlineRoad();
     co_return;
@@ -102,7 +105,7 @@ Task<> Loading::OnNetChange(bool hasNet) {
     co_return;
   }
   roadTaken_ = true;
-  co_await HandOver(/*loggedIn=*/false);
+  co_await HandOver();
 }
 
 Task<> Loading::OnlineRoad() {
@@ -111,7 +114,7 @@ Task<> Loading::OnlineRoad() {
   co_await CheckUpdate();
   ConfigMgr::Instance().UpdateLvlConfLevel();
   ClearSyncTip();
-  co_await HandOver(/*loggedIn=*/true);
+  co_await HandOver();
 }
 
 // Connected by the update itself, which comes with its own screens.

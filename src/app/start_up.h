@@ -19,8 +19,10 @@ struct StartUpLinks {
   std::function<void()> initGuides;
   // A new player's cash account, before the first level.
   std::function<Task<>()> updateCashAccount;
-  // A player at level 1 goes straight into the level; the task ends once the screen is up.
+  // A player at level 1 goes straight into the level, marked as the first entry; the task ends once the
+  // screen is up.
   std::function<Task<>()> showFirstLevel;
+  // The home screen, fading in, with no wife chosen.
   std::function<Task<>()> showHome;
 };
 

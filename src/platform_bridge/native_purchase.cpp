@@ -67,9 +67,9 @@ void NativeInterface::RestorePurchase() {
 }
 
 void NativeInterface::GotoAppStore() {
+  if (const auto& track = BridgeLinks::Instance().track) track("hot_update", {{"step", "gotoStore"}});
   const ChannelData* channel = RecordFor("GotoAppStore");
   if (!channel) return;
-  if (const auto& track = BridgeLinks::Instance().track) track("hot_update", {{"step", "gotoStore"}});
   if (!channel->market.empty()) {
     if (callAndroid2("toMarket", channel->applicationId, channel->market) == "false") {
       CommonUtils::ShowToast("未从应用市场找到该游戏", 2000);

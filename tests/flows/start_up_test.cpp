@@ -6,6 +6,7 @@
 #include "data/player_data.h"
 #include "engine/core/log.h"
 #include "flows/start_up_fixture.h"
+#include "framework/events/game_global.h"
 #include "sandbox/game_server.h"
 #include "support/loopback_server.h"
 
@@ -124,6 +125,44 @@ TEST_F(StartUpRoads, TheNetworkReturningWhileTheOfflineRoadHandsOverStillLogsIn)
   ASSERT_EQ(shown(), 0) << "the network came back before the first screen";
   ASSERT_TRUE(ShowsFirstScreen());
   EXPECT_TRUE(driver.WaitFor([] { return uid() != 0; }, kLongWait));
+}
+
+// The server answers the handshake but refuses the login. Its return after an outage logs in, whether it
+// comes after the first screen or while that screen is still opening.
+TEST_F(StartUpRoads, ALoginRefusedAfterAGoodHandshakeStillHandsOverAndLogsInLater) {
+  for (const double opening : {0.0, 60.0}) {
+    SCOPED_TRACE(opening);
+    Options options{.dataFolder = dataFolder / std::to_string(static_cast<int>(opening))};
+    Build(options);
+    sandbox::GameServer& server = *app->localServer();
+    server.Script({.kind = sandbox::Outcome::Kind::Refusal, .route = "game/entry/native", .times = 0});
+    screens().seconds = opening;
+    std::vector<std::string> said;
+    Events().OnLoadingState.Add(&root(), [&said](float, const std::string& message) {
+      if (!message.empty() && (said.empty() || said.back() != message)) said.push_back(message);
+    });
+    driver.Frames();
+    ASSERT_TRUE(driver.WaitFor([&] { return !said.empty() && said.back() == "登录失败"; }, 10));
+    if (opening == 0) {
+      ASSERT_TRUE(ShowsFirstScreen());
+      EXPECT_THAT(said, ElementsAre("正在登录账号", "开始登录游戏", "登录失败", "进入游戏"));
+      EXPECT_THAT(LoginSteps(options.dataFolder), ElementsAre("enter", "preload_finish", "display_scene"));
+    }
+    EXPECT_EQ(uid(), 0);
+
+    server.ClearScripts();
+    server.Script({.route = "handshake", .times = 0});
+    ASSERT_TRUE(driver.WaitFor([] { return !InitMark::Instance().hasNetwork; }, 40));
+    server.ClearScripts();
+    ASSERT_TRUE(driver.WaitFor([] { return InitMark::Instance().hasNetwork; }, 10));
+    if (opening > 0) {
+      ASSERT_EQ(shown(), 0) << "the network came back before the first screen";
+      ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, opening));
+    }
+    EXPECT_TRUE(driver.WaitFor([] { return uid() != 0; }, kLongWait));
+    EXPECT_EQ(TakeFailures(), 0);
+    Events().OnLoadingState.RemoveAll(&root());
+  }
 }
 
 // The phone holds an account record, the server cannot be reached and nothing is saved on this device.

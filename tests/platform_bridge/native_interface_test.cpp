@@ -109,17 +109,27 @@ TEST_F(BridgeCallTest, APurchaseGoesOutWithThePaymentChosenAndNotAtAllWhenTheCho
 }
 
 TEST_F(BridgeCallTest, TheStoreJumpOpensTheMarketOrElseDownloadsTheChannelsPackage) {
+  BridgeLinks::Instance().track = [this](const std::string& event, const Json& properties) {
+    calls.push_back(event + " " + properties.dump());
+  };
+  constexpr char kTracked[] = R"(hot_update {"step":"gotoStore"})";
   InitMark::Instance().channel = "markettest";
   answer = "false";
   NativeInterface::GotoAppStore();
-  EXPECT_THAT(calls, ElementsAre("toMarket com.example.idiompuzzle.market\ncom.example.market"));
+  EXPECT_THAT(calls, ElementsAre(kTracked, "toMarket com.example.idiompuzzle.market\ncom.example.market"));
   driver.Frames(2);
   EXPECT_TRUE(driver.Sees("未从应用市场找到该游戏"));
 
   calls.clear();
   InitMark::Instance().channel = "pubtest";
   NativeInterface::GotoAppStore();
-  EXPECT_THAT(calls, ElementsAre("GetApk https://download.example.com/publish/tavmo_pubtest.apk"));
+  EXPECT_THAT(calls, ElementsAre(kTracked, "GetApk https://download.example.com/publish/tavmo_pubtest.apk"));
+
+  // The press is reported even where there is nowhere to go.
+  calls.clear();
+  InitMark::Instance().channel = "nowhere";
+  NativeInterface::GotoAppStore();
+  EXPECT_THAT(calls, ElementsAre(kTracked));
 }
 
 }  // namespace

@@ -31,13 +31,18 @@ const ChannelData& Channel() {
   return record ? *record : none;
 }
 
-// While an ad covers the screen: the spinner up and the music quiet, without touching the player's switch.
+// The music is quiet while an ad plays, without touching the player's switch, so a quit meanwhile keeps it.
+struct QuietMusic {
+  QuietMusic() { SoundEffectManager::instance().MuteMusic(true); }
+  ~QuietMusic() { SoundEffectManager::instance().MuteMusic(false); }
+  QuietMusic(const QuietMusic&) = delete;
+  QuietMusic& operator=(const QuietMusic&) = delete;
+};
+
+// A rewarded video's cover: the spinner goes up before the music goes quiet, and down after it is back.
 struct AdCover {
-  AdCover() { SoundEffectManager::instance().MuteMusic(true); }
-  ~AdCover() { SoundEffectManager::instance().MuteMusic(false); }
-  AdCover(const AdCover&) = delete;
-  AdCover& operator=(const AdCover&) = delete;
   Waiting::Scope spinner;
+  QuietMusic quiet;
 };
 
 void ToastFailure(const std::optional<std::string>& result) {
@@ -110,16 +115,17 @@ Task<bool> VideoManager::PlayFullVideo() {
   if (!InitMark::Instance().isNativeApp) co_return true;
   if (!State().isInited || PlayerData::Instance().IsVIP()) co_return false;
   Events().OnFlowAdState.Raise(false);
+  const QuietMusic quiet;
   TrackAd("full_video", Step("pass_level", "try"));
-  {
-    const AdCover cover;
-    State().playVideoResult = "";
-    std::string result = co_await AdPlatformManager::showInterstitialAd(Channel().adInterId);
-    Events().OnFlowAdState.Raise(true);
-    State().playVideoResult = std::move(result);
-  }
+  State().playVideoResult = "";
+  std::optional<Waiting::Scope> spinner(std::in_place);
+  std::string result = co_await AdPlatformManager::showInterstitialAd(Channel().adInterId);
+  Events().OnFlowAdState.Raise(true);
+  State().playVideoResult = std::move(result);
   const bool shown = State().playVideoResult == "true";
   TrackAd("full_video", Step("pass_level", shown ? "success" : "fail"));
+  // The music comes back once the spinner has gone.
+  spinner.reset();
   co_return shown;
 }
 

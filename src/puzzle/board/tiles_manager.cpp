@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr char kRedBagIndexKey[] = "redBagIndex";
-constexpr float kAnswerLineDelay = 0.1f;
 
 bool Asks(const std::function<bool()>& link) { return link && link(); }
 
@@ -136,37 +135,6 @@ void TilesManager::DrawRedBag() {
   if (!PlayerData::Instance().GetLevelRedBagInfo()) return;
   const int blanks = static_cast<int>(config_.answer.size());
   PrefsManager::SetInt(kRedBagIndexKey, Engine::Instance().random().Int(0, blanks));
-}
-
-void TilesManager::AlignTiles() {
-  const TileLayoutInfo layout = layoutManager->GetTileLayout(tileDatas, width, height);
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      TileActor& tile = *tiles[x][y];
-      KillTweens(tile.node());
-      if (tile.node().parent() != layoutManager->up.get()) tile.node().SetParent(*layoutManager->up);
-      tile.node().SetLocalPosition({layout.x + layout.size * (static_cast<float>(x) + 0.5f),
-                                    layout.y + layout.size * (static_cast<float>(y) + 0.5f)});
-      tile.SetOriginScale(layout.size / layoutManager->defalutSize);
-      tile.isRight = false;
-      tile.ForgetDecorations();
-    }
-  }
-}
-
-void TilesManager::AlignAnswers() {
-  const TileLayoutInfo layout = layoutManager->GetAnswerLayout(static_cast<int>(answers.size()));
-  for (size_t i = 0; i < answers.size(); ++i) {
-    ::game::AnswerTile& candidate = *answers[i];
-    const int column = static_cast<int>(i) % layout.lineCapacity;
-    const int line = static_cast<int>(i) / layout.lineCapacity;
-    candidate.node().SetLocalPosition({layout.x + layout.size * (static_cast<float>(column) + 0.5f),
-                                       layout.y - layout.size * (static_cast<float>(line) + 0.5f)});
-    candidate.originScale = layout.size / layoutManager->defalutSize;
-    candidate.eventBus = eventBus;
-    candidate.node().SetActive(true);
-    candidate.ActionShow(static_cast<float>(line) * kAnswerLineDelay);
-  }
 }
 
 void TilesManager::OnUpdate() {

@@ -162,6 +162,35 @@ TEST_F(VideoManagerTest, AnInterstitialIsShownToPlayersButNotToMembers) {
                                             R"(full_video {"kind":"pass_level","step":"fail"})"));
 }
 
+// The music goes quiet before an interstitial is reported tried and comes back only after its result;
+// a rewarded video is reported on either side of its cover.
+TEST_F(VideoManagerTest, EachAdIsReportedInsideOrOutsideItsQuietAsItShouldBe) {
+  SoundEffectManager::instance().PlaySoundEffect_Loop("bg_main");
+  driver.Wait(0.3);
+  std::vector<std::string> heard;
+  const auto note = [&heard](std::string what) {
+    heard.push_back(what + (engine().audio().musicVolume() == 0 ? " quiet" : " music"));
+  };
+  AdLinks::Instance().track = [&note](const std::string&, const Json& properties) {
+    note(properties.at("step").get<std::string>());
+  };
+  Events().OnFlowAdState.Add(&root(), [&note](bool show) { note(show ? "slot back" : "slot hidden"); });
+
+  const Task<bool> interstitial = VideoManager::PlayFullVideo();
+  ASSERT_TRUE(driver.WaitFor([&] { return CardUp(); }));
+  driver.Tap("提前关闭");
+  EXPECT_TRUE(Await(interstitial));
+  EXPECT_EQ(engine().audio().musicVolume(), 1);
+  // The card, being a window, hides the slot as well.
+  EXPECT_THAT(heard, testing::ElementsAre("slot hidden music", "try quiet", "slot hidden quiet",
+                                          "slot back quiet", "success quiet"));
+
+  heard.clear();
+  EXPECT_TRUE(Await(VideoManager::playRewardVideo(VideoType::Tip, true)));
+  EXPECT_THAT(heard, testing::ElementsAre("try music", "slot hidden quiet", "success music"));
+  Events().OnFlowAdState.RemoveAll(&root());
+}
+
 TEST_F(VideoManagerTest, OffTheDeviceAdsSucceedWithoutANetwork) {
   InitMark::Instance().isNativeApp = false;
   AdPlatformManager::Install(nullptr);

@@ -3,6 +3,8 @@
 #include "board_fixture.h"
 #include "data/progress/level_red_info.h"
 #include "engine/core/utf.h"
+#include "engine/ui/image.h"
+#include "framework/assets/assets_manager.h"
 #include "framework/prefs/prefs_manager.h"
 #include "puzzle/board/board_links.h"
 #include "puzzle/board/groups/tile_group_manager.h"
@@ -172,6 +174,21 @@ TEST_F(BoardRulesTest, TheCashBagSitsOnTheBlankAtItsPlaceInTheBlanksAndOpensWith
   links.redBagsOpen = nullptr;
   Load(level);
   for (int x = 0; x < 9; ++x) EXPECT_FALSE(cell(x, 6).hasRedbag);
+}
+
+TEST_F(BoardRulesTest, ANewSkinRedrawsTheCellsAtOnce) {
+  Load(ThreeIdioms());
+  const auto shown = [this](int x, int y) { return cell(x, y).displayer->Require<engine::Image>().sprite; };
+  const auto skin = [](const std::string& name) {
+    return game::AssetsManager::Load<engine::Sprite>("Assets/Res/Dress/Level/" + name + ".png");
+  };
+  EXPECT_EQ(shown(1, 6), skin("word_normal_1"));
+  game::BoardLinks::Instance().onDressChange.Raise("Adorn", 3);
+  EXPECT_EQ(shown(1, 6), skin("word_normal_1"));
+  game::BoardLinks::Instance().onDressChange.Raise("Level", 3);
+  EXPECT_EQ(shown(1, 6), skin("word_normal_3"));
+  EXPECT_EQ(shown(7, 3), skin("word_unselect_3"));
+  EXPECT_EQ(shown(2, 6), skin("word_select_3"));
 }
 
 // Nine rows of nine characters, with every third cell a blank.
