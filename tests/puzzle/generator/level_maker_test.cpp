@@ -8,6 +8,7 @@
 #include "config/tables/conf_words.h"
 #include "engine/core/utf.h"
 #include "puzzle/generator/board_referee.h"
+#include "puzzle/generator/rival_idioms.h"
 
 namespace test {
 namespace {
@@ -136,6 +137,38 @@ TEST(WordsFactory, APickAnswersWhatAScanOfThePoolWould) {
   }
   EXPECT_GT(found, 500);
   EXPECT_LT(found, 2000) << "some joints take nothing";
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(RivalIdioms, AnotherIdiomSpeltFromTheCandidatesIsFoundWhereItDiffers) {
+  game::WordsFactory factory;
+  factory.Init(game::ConfWordBank{{"甲乙丙丁", "甲丙乙丁", "甲乙丙戊"}, {}, {}});
+  game::RivalIdioms rivals;
+  rivals.Init(factory);
+  const game::Idiom idiom = factory.easy[0];
+  const auto candidates = [](std::u32string characters) {
+    game::RivalIdioms::Candidates counted;
+    for (const char32_t c : characters) counted.emplace_back(c, 1);
+    return counted;
+  };
+  struct Case {
+    game::RivalIdioms::Blanks blanks;
+    std::u32string candidates;
+    std::optional<int> place;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{false, true, true, false}, U"乙丙", 1},              // 甲丙乙丁 from the same two candidates.
+           {{false, true, false, false}, U"乙丙", std::nullopt},  // 丙 is given where the rival has 乙.
+           {{false, false, false, true}, U"丁", std::nullopt},    // 戊 is no candidate.
+           {{false, false, false, true}, U"丁戊", 3},             // It is, from another blank.
+       }) {
+    EXPECT_EQ(rivals.RivalPlace(idiom, c.blanks, candidates(c.candidates)), c.place);
+  }
 }
 
 }  // namespace
