@@ -88,5 +88,39 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   links = {};
 }
 
+// What a level's start tells the screen's bus and the game, in the order it tells them.
+class StartOrderTest : public GameControllerTest {
+ protected:
+  StartOrderTest() {
+    for (const char* name : {"tip_update", "show_level_1", "start_level"})
+      bus().RegisterEvent(name, &root(), [this, name] { heard.push_back(name); });
+    Events().OnStartLoadLevel.Add(&root(), [this] { heard.push_back("OnStartLoadLevel"); });
+    Events().OnLevelLoaded.Add(&root(), [this] { heard.push_back("OnLevelLoaded"); });
+    Events().OnShowLevel.Add(&root(), [this] { heard.push_back("OnShowLevel"); });
+    Events().OnLevelStart.Add(&root(), [this] { heard.push_back("OnLevelStart"); });
+    Events().OnInGameShowing.Add(&root(), [this] { heard.push_back("OnInGameShowing"); });
+    Events().OnInGameShowed.Add(&root(), [this] { heard.push_back("OnInGameShowed"); });
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(StartOrderTest, AResumedLevelOnlyRefreshesAndANewOneLoadsBeforeItStarts) {
+  driver.Wait(3);
+  driver.Tap("btnHome");
+  WaitForScreen();
+  driver.Wait(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"tip_update", "show_level_1", "OnShowLevel", "OnInGameShowing",
+                                             "OnInGameShowed"}));
+
+  heard.clear();
+  const auto finished = controller().config();
+  bus().FireEvent("game_finish");
+  ASSERT_TRUE(driver.WaitFor([&] { return controller().config() != finished; }, 30));
+  WaitForScreen();
+  driver.Wait(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"OnStartLoadLevel", "OnLevelLoaded", "start_level",
+                                             "OnLevelStart", "OnInGameShowing", "OnInGameShowed"}));
+}
+
 }  // namespace
 }  // namespace game
