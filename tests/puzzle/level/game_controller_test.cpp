@@ -74,6 +74,9 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   EXPECT_EQ(player().level, kLevel + 1) << "passed once";
   EXPECT_FALSE(Engine::Instance().preferences().HasKey(saveKey)) << "the finished board's save is gone";
   EXPECT_TRUE(finished.empty()) << "the level-complete screen waits while the cash bag is open";
+  Engine::Instance().SetPaused(true);
+  Engine::Instance().SetPaused(false);
+  EXPECT_FALSE(Engine::Instance().preferences().HasKey(saveKey)) << "a pause on the way out saves no board";
   const std::vector<Json> passes = Tracked("pass_round");
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_EQ(passes[0]["lvl"], kLevel);
