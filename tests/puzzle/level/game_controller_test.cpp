@@ -81,6 +81,8 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_EQ(passes[0]["lvl"], kLevel);
   EXPECT_EQ(passes[0]["score"], 9);
+  for (const char* key : {"duration", "combo", "specialCount", "mod", "useTipCnt"})
+    EXPECT_TRUE(passes[0].contains(key) && passes[0][key].is_number_integer()) << key;
 
   bagOpen = false;
   driver.Wait(0.1);
