@@ -176,10 +176,19 @@ TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAn
   EXPECT_EQ(Placed(), before);
 
   // The rest, by taps, to the end: the barriers open as the idioms across them come right.
+  for (int taps = 0; taps < 40 && Cells(TileState::Empty).size() > 1 && OpenCell(); ++taps) {
+    FillRight();
+    driver.Wait(0.3);
+  }
+  if (OpenCell()) FillRight();
+  driver.Wait(0.5);
+  Snap("level_end");
   playtest::Solve(driver);
   EXPECT_EQ(player().level, kLevel + 1) << "the pass advanced the player";
   WaitForBoard();
   EXPECT_NE(board().config().word, record.word) << "the finish went on to the next level";
+  driver.Wait(0.6);
+  Snap("level_next");
   EXPECT_EQ(TakeFailures(), 0);
 }
 

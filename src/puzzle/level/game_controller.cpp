@@ -80,6 +80,9 @@ std::string GameController::GetSaveID(const ConfFirst* conf) const {
 std::string GameController::ReadSave() const { return Prefs().GetString(GetSaveID(config_.get())); }
 
 void GameController::SaveGame() {
+  // A finished board is not saved: its save is gone, and a pause on the way out would bring it back solved
+  // if the same record is dealt again.
+  if (state_ != GameState::Running) return;
   const std::string key = GetSaveID(config_.get());
   if (key.empty()) return;
   Prefs().SetString(key, tilesManager->GetSaveString());

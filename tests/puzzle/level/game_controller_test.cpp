@@ -74,10 +74,15 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   EXPECT_EQ(player().level, kLevel + 1) << "passed once";
   EXPECT_FALSE(Engine::Instance().preferences().HasKey(saveKey)) << "the finished board's save is gone";
   EXPECT_TRUE(finished.empty()) << "the level-complete screen waits while the cash bag is open";
+  Engine::Instance().SetPaused(true);
+  Engine::Instance().SetPaused(false);
+  EXPECT_FALSE(Engine::Instance().preferences().HasKey(saveKey)) << "a pause on the way out saves no board";
   const std::vector<Json> passes = Tracked("pass_round");
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_EQ(passes[0]["lvl"], kLevel);
   EXPECT_EQ(passes[0]["score"], 9);
+  for (const char* key : {"duration", "combo", "specialCount", "mod", "useTipCnt"})
+    EXPECT_TRUE(passes[0].contains(key) && passes[0][key].is_number_integer()) << key;
 
   bagOpen = false;
   driver.Wait(0.1);
@@ -86,6 +91,40 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   EXPECT_FALSE(InGame::instance()->node().activeSelf()) << "the screen hid itself";
   EXPECT_EQ(quits, 1);
   links = {};
+}
+
+// What a level's start tells the screen's bus and the game, in the order it tells them.
+class StartOrderTest : public GameControllerTest {
+ protected:
+  StartOrderTest() {
+    for (const char* name : {"tip_update", "show_level_1", "start_level"})
+      bus().RegisterEvent(name, &root(), [this, name] { heard.push_back(name); });
+    Events().OnStartLoadLevel.Add(&root(), [this] { heard.push_back("OnStartLoadLevel"); });
+    Events().OnLevelLoaded.Add(&root(), [this] { heard.push_back("OnLevelLoaded"); });
+    Events().OnShowLevel.Add(&root(), [this] { heard.push_back("OnShowLevel"); });
+    Events().OnLevelStart.Add(&root(), [this] { heard.push_back("OnLevelStart"); });
+    Events().OnInGameShowing.Add(&root(), [this] { heard.push_back("OnInGameShowing"); });
+    Events().OnInGameShowed.Add(&root(), [this] { heard.push_back("OnInGameShowed"); });
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(StartOrderTest, AResumedLevelOnlyRefreshesAndANewOneLoadsBeforeItStarts) {
+  driver.Wait(3);
+  driver.Tap("btnHome");
+  WaitForScreen();
+  driver.Wait(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"tip_update", "show_level_1", "OnShowLevel", "OnInGameShowing",
+                                             "OnInGameShowed"}));
+
+  heard.clear();
+  const auto finished = controller().config();
+  bus().FireEvent("game_finish");
+  ASSERT_TRUE(driver.WaitFor([&] { return controller().config() != finished; }, 30));
+  WaitForScreen();
+  driver.Wait(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"OnStartLoadLevel", "OnLevelLoaded", "start_level",
+                                             "OnLevelStart", "OnInGameShowing", "OnInGameShowed"}));
 }
 
 }  // namespace
