@@ -176,6 +176,27 @@ TEST_F(BoardRulesTest, TheCashBagSitsOnTheBlankAtItsPlaceInTheBlanksAndOpensWith
   for (int x = 0; x < 9; ++x) EXPECT_FALSE(cell(x, 6).hasRedbag);
 }
 
+TEST_F(BoardRulesTest, AnUnopenedCashBagDoesNotStayOnACellOfTheNextLevel) {
+  game::BoardLinks& links = game::BoardLinks::Instance();
+  links.redBagsOpen = links.cashAccountKnown = [] { return true; };
+  game::PrefsManager::SetString(game::RedUnlockInfo::kStoreKey,
+                                R"({"lvl":7,"cashBag":{"earnID":"e1","earnType":"level"}})");
+  game::PrefsManager::SetInt("redBagIndex", 0);
+  Load(ThreeIdioms(), kNothingPlaced);
+  ASSERT_TRUE(cell(2, 6).hasRedbag);
+
+  board().CleanAll();
+  Load(Crossing());  // (2, 6) is no cell of this level.
+  std::vector<Cell> bags;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      if (cell(x, y).hasRedbag) bags.emplace_back(x, y);
+    }
+  }
+  ASSERT_EQ(bags.size(), 1u);
+  EXPECT_EQ(state(bags[0].first, bags[0].second), TileState::Empty) << "on a blank of the new level";
+}
+
 TEST_F(BoardRulesTest, ANewSkinRedrawsTheCellsAtOnce) {
   Load(ThreeIdioms());
   const auto shown = [this](int x, int y) { return cell(x, y).displayer->Require<engine::Image>().sprite; };
