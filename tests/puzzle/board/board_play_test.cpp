@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
+#include "engine/engine.h"
 #include "puzzle/board/cells/tile_blocker.h"
 
 namespace test {
@@ -204,6 +205,33 @@ TEST_F(BoardPlayTest, ABlockedCellCannotBeChosenAndATapOnItTogglesItsTip) {
   Rebuild();
   Load(ThreeIdioms());
   EXPECT_FALSE(board().showsBlockTip()) << "not again, even on a new board";
+}
+
+// The screen is 640 by 1136, measured from its centre; the head bar takes the top 112.
+TEST_F(BoardPlayTest, TheTipOnABlockedCellStaysOnTheScreenAndOffTheCellAtEveryCorner) {
+  engine::Engine::Instance().preferences().SetString("hasBlockTip", "true");
+  const Cell corners[] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+  for (const Cell& corner : corners) {
+    SCOPED_TRACE(testing::Message() << corner.first << ", " << corner.second);
+    const int row = corner.second;
+    Rebuild();
+    Load(MakeLevel({{"一心一意", 0, row}, {"画蛇添足", 5, row}}, {{0, row}, {8, row}}, {{0, row}, {8, row}}));
+    TapCell(corner.first, row);
+    driver.Wait(0.6);
+    ASSERT_TRUE(board().showsBlockTip());
+    if (corner == Cell{8, 8}) Snap("board_tip_top_right");
+    const engine::Rect panel = board().node().FindDescendant("description")->worldBounds();
+    const engine::Vec2 at = cell(corner.first, row).node().worldPosition();
+    const engine::Vec2 arrow = board().node().FindDescendant("arrow")->worldPosition();
+    EXPECT_GE(panel.min.x, -320);
+    EXPECT_LE(panel.max.x, 320);
+    EXPECT_LE(panel.max.y, 568 - 112) << "clear of the head bar";
+    EXPECT_GE(panel.min.y, -568);
+    EXPECT_FALSE(panel.Contains(at)) << "the cell it speaks of stays in sight";
+    const bool below = panel.max.y < at.y;
+    EXPECT_EQ(below, arrow.y < at.y) << "the arrow stands between the cell and the panel";
+    EXPECT_EQ(below, row == 8);
+  }
 }
 
 }  // namespace

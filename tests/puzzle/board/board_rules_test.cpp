@@ -8,6 +8,7 @@
 #include "framework/prefs/prefs_manager.h"
 #include "puzzle/board/board_links.h"
 #include "puzzle/board/groups/tile_group_manager.h"
+#include "puzzle/board/layout_manager.h"
 
 namespace test {
 namespace {
@@ -176,6 +177,27 @@ TEST_F(BoardRulesTest, TheCashBagSitsOnTheBlankAtItsPlaceInTheBlanksAndOpensWith
   for (int x = 0; x < 9; ++x) EXPECT_FALSE(cell(x, 6).hasRedbag);
 }
 
+TEST_F(BoardRulesTest, AnUnopenedCashBagDoesNotStayOnACellOfTheNextLevel) {
+  game::BoardLinks& links = game::BoardLinks::Instance();
+  links.redBagsOpen = links.cashAccountKnown = [] { return true; };
+  game::PrefsManager::SetString(game::RedUnlockInfo::kStoreKey,
+                                R"({"lvl":7,"cashBag":{"earnID":"e1","earnType":"level"}})");
+  game::PrefsManager::SetInt("redBagIndex", 0);
+  Load(ThreeIdioms(), kNothingPlaced);
+  ASSERT_TRUE(cell(2, 6).hasRedbag);
+
+  board().CleanAll();
+  Load(Crossing());  // (2, 6) is no cell of this level.
+  std::vector<Cell> bags;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      if (cell(x, y).hasRedbag) bags.emplace_back(x, y);
+    }
+  }
+  ASSERT_EQ(bags.size(), 1u);
+  EXPECT_EQ(state(bags[0].first, bags[0].second), TileState::Empty) << "on a blank of the new level";
+}
+
 TEST_F(BoardRulesTest, ANewSkinRedrawsTheCellsAtOnce) {
   Load(ThreeIdioms());
   const auto shown = [this](int x, int y) { return cell(x, y).displayer->Require<engine::Image>().sprite; };
@@ -225,6 +247,32 @@ TEST_F(BoardRulesTest, AFullBoardAndItsCandidatesFitTheScreenApart) {
     EXPECT_GE(bounds.min.x, -320);
     EXPECT_LE(bounds.max.x, 320);
     EXPECT_GE(bounds.min.y, -568);
+  }
+}
+
+// Every count of candidates a level may have stands inside the tray, centred, with no lonely candidate on a
+// line of its own beneath a full one.
+TEST_F(BoardRulesTest, TheCandidatesFillTheTrayInBalancedLinesForEveryCount) {
+  const game::LayoutManager& layout = *board().layoutManager;
+  const engine::Node& down = *layout.down;
+  const engine::Rect tray = board().node().Find("tray")->worldBounds();
+  for (int count = 2; count <= 40; ++count) {
+    SCOPED_TRACE(count);
+    const game::TileLayoutInfo info = layout.GetAnswerLayout(count);
+    const int lines = (count + info.lineCapacity - 1) / info.lineCapacity;
+    const int last = count - (lines - 1) * info.lineCapacity;
+    const float width = info.size * static_cast<float>(std::min(count, info.lineCapacity));
+    const engine::Vec2 topLeft = down.localToWorld().Map({info.x, info.y});
+    const engine::Vec2 bottomRight =
+        down.localToWorld().Map({info.x + width, info.y - info.size * static_cast<float>(lines)});
+    EXPECT_GE(topLeft.x, tray.min.x);
+    EXPECT_LE(bottomRight.x, tray.max.x);
+    EXPECT_LE(topLeft.y, tray.max.y);
+    EXPECT_GE(bottomRight.y, tray.min.y);
+    EXPECT_NEAR(topLeft.x + bottomRight.x, tray.min.x + tray.max.x, 4) << "centred across";
+    EXPECT_NEAR(topLeft.y + bottomRight.y, tray.min.y + tray.max.y, 48) << "centred up and down";
+    if (lines > 1) EXPECT_GT(last, 1) << "a last line of one";
+    if (count >= 6) EXPECT_GT(topLeft.y - bottomRight.y, 0.5f * (tray.max.y - tray.min.y)) << "half the tray";
   }
 }
 

@@ -54,7 +54,11 @@ void TileActor::Clean() {
   answer = nullptr;
 }
 
-void TileActor::ResetState() { answer = nullptr; }
+// A cleared board carries no cash bag: the next level puts its own on one of its blanks.
+void TileActor::ResetState() {
+  answer = nullptr;
+  hasRedbag = false;
+}
 
 void TileActor::MarkNormal() {
   if (IsFilledByPlayer()) MarkState(TileState::Fill);

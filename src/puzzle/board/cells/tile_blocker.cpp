@@ -14,6 +14,20 @@ constexpr float kArrowLow = 70;
 constexpr float kArrowSeconds = 0.75f;
 constexpr float kPanelSeconds = 0.5f;
 constexpr float kScreenMargin = 12;
+// The head bar and the combo bar stand over the top of the board.
+constexpr float kTopReserve = 150;
+
+// A panel that would rise under the head bar stands below its cell instead, the arrow turned to point up.
+bool FitsAbove(const Node& panel) {
+  return panel.worldBounds().max.y <= static_cast<float>(LogicScreen::height()) / 2 - kTopReserve;
+}
+
+void TurnBelow(Node& arrow, Node& panel) {
+  arrow.anchoredPosition.y = -arrow.anchoredPosition.y;
+  arrow.scale.y = -arrow.scale.y;
+  panel.pivot.y = 1 - panel.pivot.y;
+  panel.anchoredPosition.y = -panel.anchoredPosition.y;
+}
 
 // Moves the panel sideways until it lies on the screen; the arrow keeps pointing at the cell.
 void KeepOnScreen(Node& panel) {
@@ -51,8 +65,11 @@ void TileBlocker::Describe(Fields& fields) {
 }
 
 void TipActor::OnStart() {
+  const float side = FitsAbove(*description) ? 1.0f : -1.0f;
+  if (side < 0) TurnBelow(*arrow, *description);
   Sequence bounce(*arrow);
-  bounce.Append(MoveYTo(*arrow, kArrowHigh, kArrowSeconds)).Append(MoveYTo(*arrow, kArrowLow, kArrowSeconds));
+  bounce.Append(MoveYTo(*arrow, side * kArrowHigh, kArrowSeconds))
+      .Append(MoveYTo(*arrow, side * kArrowLow, kArrowSeconds));
   bounce.SetLoops(Tween::kForever);
   KeepOnScreen(*description);
   description->scale = {0, 0};
