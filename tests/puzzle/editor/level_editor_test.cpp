@@ -210,6 +210,7 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   Open(ques);
   EXPECT_TRUE(Shown("previewNode"));
   EXPECT_EQ(Text("tipLabel"), "");
+  Snap("editor_preview_answered");
 }
 
 TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
@@ -223,6 +224,7 @@ TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
   Pick();
   ASSERT_TRUE(Shown("sign"));
   driver.Tap("sign");
+  Snap("editor_signed");
   const ConfFirst made = board().GenerateConfig();
 
   const std::pair<Outcome, const char*> failures[] = {
