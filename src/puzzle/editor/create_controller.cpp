@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scoped_flag.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/toggle.h"
 #include "framework/events/event_bus.h"
+#include "framework/util/game_util.h"
 #include "puzzle/editor/create_tiles_manager.h"
 #include "puzzle/editor/create_toolbar.h"
 #include "puzzle/editor/editor_record.h"
@@ -51,8 +53,15 @@ Task<> CreateController::Upload() {
     LogError("the level was not uploaded: {}", *problem);
     co_return;
   }
-  const std::string qid = co_await SendUploadCustomGame(UploadText(record), toolbar->IsSign());
-  if (qid.empty()) co_return;
+  const bool isSign = toolbar->IsSign();
+  // The board stays as sent, so that the preview after it shows the level the server keeps.
+  for (Node* control : {&*toolbar->undoBtn, &*toolbar->finishBtn, &toolbar->sign->node()})
+    GameUtil::SetActiveEx(*control, false);
+  const std::string qid = co_await SendUploadCustomGame(UploadText(record), isSign);
+  if (qid.empty()) {
+    toolbar->OnStepChange(manager->step);
+    co_return;
+  }
   toolbar->ShowPreview();
   ShowTitle("我的关卡");
 }

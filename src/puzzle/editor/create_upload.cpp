@@ -43,6 +43,8 @@ Task<std::string> SendUploadCustomGame(std::string ques, bool isSign) {
   std::string qid = QuestionId(*reply->response);
   if (qid.empty()) co_return {};
   PlayerData::Instance().questionId = qid;
+  // The count was the earlier level's, and the challenge panel only ever raises it: a new level starts at 0.
+  PlayerData::Instance().quesAnsCnt = 0;
   MarkLocalDataChanged();
   InfoBox::Show("上传关卡成功", kToastSeconds);
   TrackUtil::Track("user_question", {{"step", "upload"}});

@@ -167,6 +167,7 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   Find("InCreate").FindDescendant("sign")->Require<Toggle>().SetIsOn(true);
   const ConfFirst made = board().GenerateConfig();
   ASSERT_EQ(made.idiom.size(), 5u);
+  PlayerData::Instance().quesAnsCnt = 3;  // answers to an earlier level, which the new one replaces
   Finish();
   EXPECT_TRUE(driver.Sees("上传关卡成功"));
   EXPECT_EQ(Text("title"), "我的关卡");
@@ -176,6 +177,7 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_FALSE(uploads[0].second);
   ASSERT_TRUE(PlayerData::Instance().questionId);
+  EXPECT_EQ(PlayerData::Instance().quesAnsCnt, 0);
   EXPECT_EQ(Reports("user_question"), std::vector<std::string>{"upload"});
 
   // The challenge panel fetches the level back and opens its preview.
@@ -208,6 +210,7 @@ TEST_F(LevelEditor, FiveIdiomsPickedByTapsWithAnUndoAreUploadedAndPreviewedAsThe
   Open(ques);
   EXPECT_TRUE(Shown("previewNode"));
   EXPECT_EQ(Text("tipLabel"), "");
+  Snap("editor_preview_answered");
 }
 
 TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
@@ -221,6 +224,7 @@ TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
   Pick();
   ASSERT_TRUE(Shown("sign"));
   driver.Tap("sign");
+  Snap("editor_signed");
   const ConfFirst made = board().GenerateConfig();
 
   const std::pair<Outcome, const char*> failures[] = {
@@ -230,7 +234,7 @@ TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
     server().Script(outcome);
     Finish();
     EXPECT_TRUE(driver.WaitFor([&] { return driver.Sees(toast); }, 5)) << toast;
-    EXPECT_TRUE(Shown("finishBtn"));
+    EXPECT_TRUE(Shown("finishBtn") && Shown("undoBtn") && Shown("sign")) << "back as they were";
     EXPECT_EQ(Text("title"), "创建关卡");
     EXPECT_EQ(board().GenerateConfig().word, made.word);
     driver.Wait(3);
@@ -251,6 +255,7 @@ TEST_F(LevelEditor, AFailedUploadLeavesTheBoardAsItWasForAnotherTry) {
       &board(), [&](HttpContext& context) { sent += context.path == "game/question/upload"; });
   const EventBus& bus = Find("InCreate").Require<EventBus>();
   bus.FireEvent("game_finish");
+  EXPECT_FALSE(Shown("undoBtn") || Shown("finishBtn") || Shown("sign")) << "nothing changes while it is sent";
   bus.FireEvent("game_finish");
   driver.Wait(1);
   EXPECT_EQ(sent, 1);
