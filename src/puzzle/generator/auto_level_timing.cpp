@@ -74,13 +74,14 @@ void AutoLevelGennerator::OnLevelEnd() {
 float AutoLevelGennerator::GetVariance() const {
   if (!_record || _record->correctTime.empty()) return 0;
   const std::vector<int64_t>& times = _record->correctTime;
-  const int count = static_cast<int>(times.size());
-  int sum = 0;
-  for (const int64_t time : times) sum += static_cast<int>(time);
-  const int mean = sum / count;
+  const int64_t count = static_cast<int64_t>(times.size());
+  // Whole seconds throughout. A clock that jumped can leave an idiom with years, which must not overflow.
+  int64_t sum = 0;
+  for (const int64_t time : times) sum += time;
+  const int64_t mean = sum / count;
   float squares = 0;
   for (const int64_t time : times) {
-    const float off = static_cast<float>(static_cast<int>(time) - mean);
+    const float off = static_cast<float>(time - mean);
     squares += off * off;
   }
   const float variance = squares / static_cast<float>(count);

@@ -106,19 +106,22 @@ Task<std::shared_ptr<ConfFirst>> LevelThread::MakeLevelConf(int level) {
   const auto table = ConfigMgr::Instance().GetQuestionConfByLvl(level);
   const int mod = table ? table->mod : 0;
   std::shared_ptr<ConfFirst> answer;
-  for (int waited = 0; !answer;) {
+  // The state is looked at before each wait, never after the last one: a build that ends during it comes
+  // too late, like any other.
+  for (int waited = 0;;) {
     const MakeState now = state();
     if (now == MakeState::End) {
       answer = TakeResult();
-      if (!answer) break;
-    } else if (now == MakeState::Invalid || waited >= kPatienceMs) {
-      // The build gave up, or takes too long.
-      answer = Fallback(level);
-      if (!answer) break;
-    } else {
+      break;
+    }
+    if (now != MakeState::Invalid) {
       co_await RealDelay(kPoll);
       waited += kPollMs;
+      if (waited < kPatienceMs) continue;
     }
+    // The build gave up, or takes too long.
+    answer = Fallback(level);
+    break;
   }
   if (answer) {
     answer->mod = mod;

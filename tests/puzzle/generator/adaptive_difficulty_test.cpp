@@ -122,5 +122,15 @@ TEST_F(AdaptiveDifficultyTest, TimeWhilePausedIsNotCounted) {
   EXPECT_FLOAT_EQ(generator().GetVariance(), 4.667f) << "14 / 3, to three decimals";
 }
 
+TEST_F(AdaptiveDifficultyTest, IdiomsTimedOverAClockThatJumpedStillGiveAMeasure) {
+  player().level = 90;
+  game::Events().OnLevelStart.Raise();
+  for (const double seconds : {2e9, 2e9, 4.0}) {
+    clock.Advance(seconds);
+    generator().OnIdiomRight();
+  }
+  EXPECT_GT(generator().GetVariance(), 8e17f) << "two huge times and a short one differ widely";
+}
+
 }  // namespace
 }  // namespace test

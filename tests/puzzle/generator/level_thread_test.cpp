@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "app/analytics_wiring.h"
 #include "config/config_mgr.h"
@@ -181,6 +183,26 @@ TEST_F(SlowLevelThreadTest, AfterASecondAStandInIsPlayedAndTheLateBuildIsDropped
   ASSERT_TRUE(driver.WaitFor([&] { return thread().state() == MakeState::End; }));
   const auto next = Await(thread().MakeLevelConf(kGenerated + 1));
   EXPECT_EQ(next->idiom.size(), 4u) << "the abandoned build published nothing";
+}
+
+// The wait looks at the build 31 times, 33 ms apart, and not again after the last wait.
+TEST_F(SlowLevelThreadTest, ABuildThatEndsDuringTheLastWaitComesTooLate) {
+  Plan(kGenerated, 6);
+  const double start = engine::Time::Instance().real();
+  const auto task = thread().MakeLevelConf(kGenerated);
+  // Thirty waits of two frames each take a second; the thirty-first has begun.
+  while (engine::Time::Instance().real() - start < 1.005) driver.Frames();
+  ASSERT_TRUE(task.pending());
+  Release();
+  for (int slept = 0; thread().state() != MakeState::End && slept < 30000; ++slept)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(thread().state(), MakeState::End) << "the build ended";
+  const auto answer = Await(task);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_THAT(TrackedEvents(), testing::Contains("autolevel_fail"));
+  EXPECT_TRUE(Logged("default auto:"));
+  EXPECT_EQ(Cached(), game::JsonExtensions::ToText(*answer));
+  EXPECT_EQ(Await(thread().MakeLevelConf(kGenerated)), answer) << "the stand-in stays the answer";
 }
 
 TEST_F(SlowLevelThreadTest, ABuildStillRunningWhenTheGameEndsIsWaitedFor) {
