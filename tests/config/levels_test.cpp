@@ -88,16 +88,16 @@ TEST_F(ConfigLevelsTest, ABadRowIsLoggedAndTriedAgain) {
 
 TEST_F(ConfigLevelsTest, ARecordThatBreaksARuleOfTheBoardIsNeverPlayed) {
   game::Json table = game::Json::parse(LevelTable(3));
-  game::Json noBlank = Record(2);
-  noBlank["answer"] = game::Json::array();
-  table["2"] = noBlank.dump();
+  game::Json twice = Record(2);
+  twice["answer"] = {1, 1};
+  table["2"] = twice.dump();
   game::Json notAnIdiomOfTheBoard = Record(3);
   notAnIdiomOfTheBoard["idiom"] = {"一心二意"};
   table["3"] = notAnIdiomOfTheBoard.dump();
   config.confFirst.Value->DecodeFromJson(table.dump(), "first.json");
   EXPECT_EQ(config.GetQuestionConfByLvl(2), nullptr);
   EXPECT_EQ(config.GetQuestionConfByLvl(3), nullptr);
-  EXPECT_TRUE(Logged("first.json row 2 is refused: 一心一意 has no blank"));
+  EXPECT_TRUE(Logged("first.json row 2 is refused: answer names cell 1 twice"));
   EXPECT_TRUE(Logged("first.json row 3 is refused: 一心二意 is no whole row or column of the board"));
   EXPECT_EQ(config.GetQuestionConfByLvl(1)->id, 1);
 }

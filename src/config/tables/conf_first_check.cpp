@@ -80,12 +80,6 @@ Problem FindGroups(const ConfFirst& record, Board& board) {
   for (const std::string& idiom : record.idiom) {
     if (!found.contains(idiom)) return fmt::format("{} is no whole row or column of the board", idiom);
   }
-  std::vector<bool> covered(record.word.size());
-  for (const auto& group : board.groups) {
-    for (const int cell : group) covered[cell] = true;
-  }
-  const auto stray = std::ranges::find(covered, false);
-  if (stray != covered.end()) return fmt::format("cell {} is in no idiom", stray - covered.begin());
   return std::nullopt;
 }
 
@@ -148,12 +142,6 @@ std::optional<std::string> ConfFirstProblem(const ConfFirst& record) {
   Board board;
   if (auto problem = CheckLayout(record, board)) return problem;
   if (auto problem = CheckIndices(record)) return problem;
-  std::vector<bool> blank(record.word.size());
-  for (const int cell : record.answer) blank[cell] = true;
-  for (const auto& group : board.groups) {
-    if (std::ranges::none_of(group, [&](int cell) { return blank[cell]; }))
-      return fmt::format("{} has no blank", Text(record, group));
-  }
   return CheckBarriers(record, board);
 }
 

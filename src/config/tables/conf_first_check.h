@@ -12,9 +12,10 @@ namespace game {
 // - `word`, `posx` and `posy` are as long as each other, each `word` one character, every cell on the board
 //   and no two on one cell;
 // - `answer` holds distinct cells, `barrier` cells that exist;
-// - each `idiom` is a whole run of a row or a column, and every cell lies in one;
-// - every idiom has a blank;
+// - there is an idiom, since a board without one never ends, and each is a whole run of a row or a column;
 // - with barriers, some idiom starts free and solving idioms frees every blocked one.
+// A given-only idiom or a cell outside every idiom is allowed here: the board copes. Our own tables are held
+// to more in their tests.
 std::optional<std::string> ConfFirstProblem(const ConfFirst& record);
 
 // The same for a board whose cells are all to be filled, which has no blanks or barriers of its own: a

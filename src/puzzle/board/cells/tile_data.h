@@ -18,7 +18,7 @@ enum class TileState {
   Right = 6,     // In an idiom judged right.
 };
 
-// The model of one board position. The generator's cells derive from it.
+// The model of one board position.
 class TileData {
  public:
   virtual ~TileData() = default;
