@@ -69,6 +69,14 @@ TEST_F(ChipDataTest, TheServersCountsComeBackAsRepeatsAndSurviveARestart) {
   EXPECT_TRUE(chips().hasIdiomRewarded(3));
 }
 
+TEST_F(ChipDataTest, StoriesAndChipsOfTheServerThatNoStoryHasAreSkipped) {
+  chips().LoadFromChallengeData(nlohmann::json::parse(
+      R"({"nextChip":95,"rewardIdiom":[1,999],"got":{"11":1,"95":1,"9991":2,"12":0,"-4":1}})"));
+  EXPECT_EQ(*chips().HasGotChips, (std::map<int, int>{{11, 1}}));
+  EXPECT_EQ(*chips().GotRewordIdioms, (std::set<int>{1}));
+  EXPECT_EQ(chips().NextChip, 95) << "left for the claim to clear";
+}
+
 TEST_F(ChipDataTest, TheChallengeChipMovesFromAnnouncedToPendingToGrantedOffline) {
   InitMark::Instance().hasNetwork = false;
   EXPECT_FALSE(Await(chips().receiveChipRwd()));

@@ -1,6 +1,7 @@
 // The chip store's exchanges with the server.
 #include <nlohmann/json.hpp>
 
+#include "config/config_mgr.h"
 #include "data/const_val.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
@@ -48,13 +49,28 @@ void LogFailure(const HttpContext& context, std::string_view what) {
 
 }  // namespace
 
+// Stories and chips that our table lacks are left out, so that no view looks them up. The announced and
+// pending chips stay as sent: the scratch card grants nothing for an unknown one, but its claim clears it.
 void ChipData::ReplaceFromServer(const Json& data) {
   const auto read = JsonExtensions::FromJson<ServerChips>(data);
   NextChip = read.nextChip;
   CurrentChip = read.remainingChip;
   GotRewordIdioms.emplace();
-  for (int sid : read.rewardIdiom.value_or(std::vector<int>())) GotRewordIdioms->insert(sid);
-  HasGotChips = read.got.value_or(std::map<int, int>());
+  for (int sid : read.rewardIdiom.value_or(std::vector<int>())) {
+    if (ConfigMgr::Instance().confStory.Value->contains(sid)) {
+      GotRewordIdioms->insert(sid);
+    } else {
+      LogWarning("The server's rewarded story {} is not in the story table; skipped", sid);
+    }
+  }
+  HasGotChips.emplace();
+  for (const auto& [chip, count] : read.got.value_or(std::map<int, int>())) {
+    if (IsKnownChip(chip) && count > 0) {
+      (*HasGotChips)[chip] = count;
+    } else {
+      LogWarning("The server's chip {} (x{}) names no character of a story; skipped", chip, count);
+    }
+  }
 }
 
 Task<> ChipData::SyncChipInfo() {
