@@ -15,8 +15,8 @@ namespace sandbox {
 struct ServerOptions {
   // Where the server keeps its SQLite file.
   std::filesystem::path dataFolder;
-  // The game's built tables (upgrade, wife, decorate and story), which the rank, wedding, dress and chip rules
-  // read.
+  // The game's built tables (upgrade, wife, decorate and story), which the rank, wedding, dress and chip
+  // rules read.
   std::filesystem::path tablesFolder;
   // The posters, one of which the announcement board shows. Without it the board shows nothing.
   std::filesystem::path picturesFolder;

@@ -52,7 +52,8 @@ class StoryChipsFlow : public test::GameTest {
 TEST_F(StoryChipsFlow, FourRubbedCardsCompleteAStoryWhoseRewardIsPaidOnce) {
   for (int i = 0; i < 4; ++i) WinAndRub();
   Sync();
-  for (int position = 1; position <= 4; ++position) EXPECT_EQ(ChipData::Instance().getChipCnt(1, position), 1);
+  for (int position = 1; position <= 4; ++position)
+    EXPECT_EQ(ChipData::Instance().getChipCnt(1, position), 1);
   const int energy = PlayerData::Instance().energy;
 
   UIManager::ShowUI(IdiomCollLayer::UIPATH);

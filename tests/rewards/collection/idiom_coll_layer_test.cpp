@@ -19,7 +19,9 @@ class IdiomCollLayerTest : public CollectionTest {
  protected:
   static ChipData& chips() { return ChipData::Instance(); }
   static IdiomCollLayer* Collection() { return root().GetInChildren<IdiomCollLayer>(Among::All); }
-  static IdiomStoryCell& Cell(int sid) { return Find("story_" + std::to_string(sid)).Require<IdiomStoryCell>(); }
+  static IdiomStoryCell& Cell(int sid) {
+    return Find("story_" + std::to_string(sid)).Require<IdiomStoryCell>();
+  }
   // A part of a story's cell, by its path below the cell.
   static Node& Part(int sid, const std::string& path) {
     Node* part = Find("story_" + std::to_string(sid)).Find(path);
@@ -35,8 +37,8 @@ class IdiomCollLayerTest : public CollectionTest {
 };
 
 TEST_F(IdiomCollLayerTest, CellsShowWhatIsOwnedAndTheListScrollsToTheLowestNewChip) {
-  chips().LoadFromChallengeData(nlohmann::json::parse(
-      R"({"rewardIdiom":[3],"got":{"11":1,"12":1,"13":3,"14":1,"21":1}})"));
+  chips().LoadFromChallengeData(
+      nlohmann::json::parse(R"({"rewardIdiom":[3],"got":{"11":1,"12":1,"13":3,"14":1,"21":1}})"));
   chips().ReceiveChip(41);
   chips().ReceiveChip(23);
   Open();
