@@ -26,10 +26,10 @@ constexpr float kButtonFrom = 0.5f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kFlightScale = 0.1f;
 
-// Foil is never one flat grey: each cell a shade lighter or darker, the same on every card.
+// A soft sheen from the lower left to the upper right, as foil catches the light.
 Color CellShade(int index) {
-  const unsigned mixed = static_cast<unsigned>(index) * 2654435761u >> 24;
-  const float shade = 0.75f + 0.06f * static_cast<float>(mixed) / 255;
+  const float across = static_cast<float>(index / ChipReceiveLayer::MaskY + index % ChipReceiveLayer::MaskY);
+  const float shade = 0.70f + 0.12f * across / (ChipReceiveLayer::MaskX + ChipReceiveLayer::MaskY - 2);
   return Color{shade, shade + 0.02f, shade + 0.04f, 1};
 }
 
