@@ -1,0 +1,76 @@
+#include "rewards/finish/finish_layer.h"
+
+#include "engine/ui/label.h"
+#include "framework/events/game_global.h"
+#include "puzzle/level/level_screen_fixture.h"
+
+namespace game {
+namespace {
+
+// The level-complete screen over a solved level of the real game.
+class FinishLayerTest : public test::LevelScreenTest {
+ protected:
+  FinishLayerTest() {
+    Events().OnFinishOneLevel.Add(&root(), [this] { ++pacingPoints; });
+    Events().OnFinishShowing.Add(&root(), [this](FinishLayer&) { ++finishShowings; });
+  }
+
+  Task<> Open(SpecialLevelMod mod, int count) {
+    return FinishLayer::Show(test::kLevel, controller().config(), true, mod, count);
+  }
+  static bool IsOpen() { return root().FindDescendant("FinishLayer") != nullptr; }
+  static bool Shown(const std::string& name) { return Find(name).activeInHierarchy(); }
+
+  int pacingPoints = 0, finishShowings = 0;
+};
+
+TEST_F(FinishLayerTest, ANormalLevelRaisesThePacingPointAfterTheWaitAndTheNextButtonStartsTheLevel) {
+  const Task<> shown = Open(SpecialLevelMod::Normal, 0);
+  driver.Wait(0.3);
+  EXPECT_EQ(finishShowings, 1);
+  EXPECT_EQ(pacingPoints, 0) << "not before the half-second wait";
+  driver.Wait(1);
+  EXPECT_TRUE(shown.done());
+  EXPECT_EQ(pacingPoints, 1);
+  EXPECT_FALSE(Shown("groupGold"));
+  EXPECT_FALSE(Shown("btnFestival"));
+  EXPECT_TRUE(driver.Sees("第61关"));
+  Snap("finish_normal");
+
+  const int levelBefore = player().level;
+  driver.Tap("下一关");
+  WaitForScreen();
+  driver.Wait(1);
+  EXPECT_EQ(player().level, levelBefore);
+  EXPECT_FALSE(IsOpen()) << "closed once the level screen is up";
+}
+
+TEST_F(FinishLayerTest, AGoldLevelShowsItsHaulAndNoGoldHidesIt) {
+  Open(SpecialLevelMod::Diamond, 0);
+  driver.Wait(1.5);
+  EXPECT_FALSE(Shown("groupGold"));
+  Find("FinishLayer").Destroy();
+
+  Open(SpecialLevelMod::Diamond, 7);
+  driver.Wait(1.5);
+  EXPECT_TRUE(Shown("groupGold"));
+  EXPECT_EQ(Find("labelGold").Require<Label>().text(), "收集：<size=32><color=#66cc66>7</color></size>");
+  EXPECT_EQ(pacingPoints, 2);
+  Snap("finish_gold");
+}
+
+TEST_F(FinishLayerTest, ManyLanternsLeaveThePacingPointToTheDoubleOffer) {
+  Open(SpecialLevelMod::Festival, 27);
+  driver.Wait(1.5);
+  EXPECT_TRUE(Shown("btnFestival"));
+  EXPECT_EQ(pacingPoints, 1);
+  Find("FinishLayer").Destroy();
+
+  Open(SpecialLevelMod::Festival, 28);
+  driver.Wait(1.5);
+  EXPECT_EQ(pacingPoints, 1);
+  EXPECT_EQ(finishShowings, 2);
+}
+
+}  // namespace
+}  // namespace game
