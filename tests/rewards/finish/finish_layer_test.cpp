@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
 #include "puzzle/level/level_screen_fixture.h"
+#include "rewards/finish/finish_links.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(FinishLayerTest, ManyLanternsLeaveThePacingPointToTheDoubleOffer) {
   driver.Wait(1.5);
   EXPECT_EQ(pacingPoints, 1);
   EXPECT_EQ(finishShowings, 2);
+}
+
+TEST_F(FinishLayerTest, HomeOpensTheHomeScreenFirstAndThenCloses) {
+  int homes = 0;
+  bool openWhenHomeCame = false;
+  FinishLinks::Instance().showHome = [&]() -> Task<> {
+    ++homes;
+    openWhenHomeCame = IsOpen();
+    co_return;
+  };
+  Open(SpecialLevelMod::Normal, 0);
+  driver.Wait(1.5);
+  driver.Tap("首 页");
+  driver.Wait(0.2);
+  EXPECT_EQ(homes, 1);
+  EXPECT_TRUE(openWhenHomeCame);
+  EXPECT_FALSE(IsOpen());
+  FinishLinks::Instance() = {};
 }
 
 }  // namespace
