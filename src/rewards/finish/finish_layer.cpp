@@ -1,5 +1,7 @@
 #include "rewards/finish/finish_layer.h"
 
+#include <algorithm>
+
 #include "config/config_mgr.h"
 #include "data/local_setting.h"
 #include "data/player_data.h"
@@ -15,6 +17,7 @@
 #include "framework/windows/ui_manager.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
 #include "puzzle/level/headbar.h"
+#include "rewards/collection/word_book/word_list.h"
 #include "rewards/finish/finish_tip.h"
 #include "rewards/finish/finish_title.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
@@ -64,7 +67,10 @@ void FinishLayer::InitLayer() {
   InitSpecialModCount();
   InitLabel();
   InitBtn();
-  // The idiom list joins here once the word book's list is in the game.
+  // The last idiom found comes first.
+  std::vector<std::string> idioms = conf ? conf->idiom : std::vector<std::string>();
+  std::reverse(idioms.begin(), idioms.end());
+  wordGroup->Require<WordList>().SetWords(idioms);
 }
 
 void FinishLayer::InitDress() {

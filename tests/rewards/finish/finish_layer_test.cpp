@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
 #include "puzzle/level/level_screen_fixture.h"
+#include "rewards/collection/word_book/idiom_word.h"
 #include "rewards/finish/finish_links.h"
 
 namespace game {
@@ -36,6 +37,9 @@ TEST_F(FinishLayerTest, ANormalLevelRaisesThePacingPointAfterTheWaitAndTheNextBu
   EXPECT_FALSE(Shown("groupGold"));
   EXPECT_FALSE(Shown("btnFestival"));
   EXPECT_TRUE(driver.Sees("第61关"));
+  const std::vector<std::string>& idioms = controller().config()->idiom;
+  ASSERT_FALSE(idioms.empty());
+  EXPECT_EQ(Find("item0").Require<IdiomWord>().Word(), idioms.back()) << "the last found comes first";
   Snap("finish_normal");
 
   const int levelBefore = player().level;
