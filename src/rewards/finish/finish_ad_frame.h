@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform_bridge/ads/ad_sdk.h"
+
+namespace game {
+
+struct FlowWindow;
+
+// Where the level-complete screen's native ad goes, in device pixels: the server's frame, given in logical
+// units, scaled to the device and centred across.
+NativeAdLayout FinishAdFrame(const FlowWindow& frame, int screenWidth, int screenHeight, int logicWidth);
+
+}  // namespace game
