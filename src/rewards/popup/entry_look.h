@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/math.h"
+#include "framework/common.h"
 #include "rewards/popup/item_node.h"
 
 namespace game {

@@ -9,9 +9,12 @@
 #include "rewards/popup/entry_look.h"
 #include "rewards/popup/reward_queue.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace game {
 
-class Image;
 class OnShowAni;
 class OnlyOneClickButton;
 class TextEx;
