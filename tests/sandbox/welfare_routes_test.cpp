@@ -21,20 +21,18 @@ class WelfareRoutes : public ServerTest {
   int64_t uid;
 };
 
-TEST_F(WelfareRoutes, EachReportIsKeptInItsOwnCounterAndARetryOnlyOnce) {
+// Two rewards of one kind and amount may well come within one second (a popup's double, then the next
+// caller's grant), so a report that comes again counts again.
+TEST_F(WelfareRoutes, EachReportIsKeptInItsOwnCounterEvenTwiceInOneSecond) {
   const nlohmann::json before = KeyInfo(uid);
   for (const auto& [type, num] : {std::pair{"tipCnt", 15}, {"energy", 4}, {"diamond", 20}}) {
     ASSERT_EQ(Report(type, num).errcode(), 0) << type;
-    EXPECT_EQ(Report(type, num).errcode(), 0) << "a retry of " << type;
+    ASSERT_EQ(Report(type, num).errcode(), 0) << type;
   }
-  EXPECT_EQ(Counter("tipCnt"), before.at("tipCnt").get<int>() + 15);
-  EXPECT_EQ(Counter("energy"), before.at("energy").get<int>() + 4);
-  EXPECT_EQ(Counter("diamond"), before.at("diamond").get<int>() + 20);
+  EXPECT_EQ(Counter("tipCnt"), before.at("tipCnt").get<int>() + 30);
+  EXPECT_EQ(Counter("energy"), before.at("energy").get<int>() + 8);
+  EXPECT_EQ(Counter("diamond"), before.at("diamond").get<int>() + 40);
   EXPECT_EQ(Report("festival_coin", 3).errcode(), 0) << "lanterns are reported too";
-
-  now += 1;
-  ASSERT_EQ(Report("tipCnt", 15).errcode(), 0);
-  EXPECT_EQ(Counter("tipCnt"), before.at("tipCnt").get<int>() + 30) << "the same reward again, a second later";
 }
 
 TEST_F(WelfareRoutes, AMembersVideoRewardCountsTwice) {
@@ -59,14 +57,17 @@ TEST_F(WelfareRoutes, AReportOfNothingKnownChangesNothing) {
     int num;
     int64_t from;
     int errcode;
-  } cases[] = {{"gold", 5, 0, 40001}, {"tipCnt", -5, 0, 40001}, {"tipCnt", 100001, 0, 40001},
+  } cases[] = {{"gold", 5, 0, 40001},
+               {"tipCnt", -5, 0, 40001},
+               {"tipCnt", 100001, 0, 40001},
                {"tipCnt", 5, uid + 1, 40004}};
   for (const auto& bad : cases) {
     now += 1;
     EXPECT_EQ(Report(bad.type, bad.num, false, bad.from).errcode(), bad.errcode) << bad.type << bad.num;
   }
   const nlohmann::json after = KeyInfo(uid);
-  for (const char* counter : {"tipCnt", "energy", "diamond"}) EXPECT_EQ(after.at(counter), before.at(counter));
+  for (const char* counter : {"tipCnt", "energy", "diamond"})
+    EXPECT_EQ(after.at(counter), before.at(counter));
 }
 
 }  // namespace

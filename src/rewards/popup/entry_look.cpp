@@ -72,7 +72,8 @@ std::optional<EntryLook> DressLook(const ItemNode& node) {
   const std::string idText = split == std::string::npos ? "" : node.extra.substr(split + 1);
   int id = 0;
   const auto [end, failed] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-  if (idText.empty() || failed != std::errc() || end != idText.data() + idText.size() || !KnownDress(slot, id)) {
+  if (idText.empty() || failed != std::errc() || end != idText.data() + idText.size() ||
+      !KnownDress(slot, id)) {
     LogError("The reward popup skips the dress \"{}\", which the table lacks", node.extra);
     return std::nullopt;
   }

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// How the reward popup shows one item, worked out without a screen. Pictures and figures are full asset paths.
+// How the reward popup shows one item, worked out without a screen. Pictures and figures are full asset
+// paths.
 struct EntryLook {
   enum class Art { Icon, Figure, Chip };
   Art art = Art::Icon;
@@ -36,7 +37,8 @@ struct EntryLook {
   std::string normalText;
 
   // Answers nothing, and logs why, for an item that names no row of our tables (a wife, story chip, dress or
-  // rank that the server knows and we do not), or a counted kind with nothing in it: such an entry is skipped.
+  // rank that the server knows and we do not), or a counted kind with nothing in it: such an entry is
+  // skipped.
   static std::optional<EntryLook> Of(const ItemNode& node);
   // The plate grows with the name, which reads downwards.
   static Vec2 PlateSize(const std::string& name);

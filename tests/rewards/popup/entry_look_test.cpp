@@ -1,8 +1,8 @@
 #include "rewards/popup/entry_look.h"
 
+#include "data/progress/progress_test.h"
 #include "engine/layout/layout.h"
 #include "framework/assets/assets_manager.h"
-#include "data/progress/progress_test.h"
 
 namespace game {
 namespace {
@@ -60,10 +60,11 @@ TEST_F(EntryLookTest, AnIdThatNamesNoRowOfOurTablesIsSkipped) {
     ItemType type;
     int count;
     std::string extra;
-  } unknown[] = {{ItemType::Wife, 9999, ""},     {ItemType::Wife, 0, ""},          {ItemType::IdiomWord, 9991, ""},
-                 {ItemType::IdiomWord, 10, ""},  {ItemType::IdiomWord, 15, ""},    {ItemType::IdiomWordRandom, 0, ""},
-                 {ItemType::Dress, 1, "Sky_99"}, {ItemType::Dress, 1, "Sky"},      {ItemType::Dress, 1, "Sky_x6"},
-                 {ItemType::Dress, 1, "_6"},     {ItemType::Dress, 1, "Roof_6"},   {ItemType::Tip, 0, ""}};
+  } unknown[] = {
+      {ItemType::Wife, 9999, ""},     {ItemType::Wife, 0, ""},        {ItemType::IdiomWord, 9991, ""},
+      {ItemType::IdiomWord, 10, ""},  {ItemType::IdiomWord, 15, ""},  {ItemType::IdiomWordRandom, 0, ""},
+      {ItemType::Dress, 1, "Sky_99"}, {ItemType::Dress, 1, "Sky"},    {ItemType::Dress, 1, "Sky_x6"},
+      {ItemType::Dress, 1, "_6"},     {ItemType::Dress, 1, "Roof_6"}, {ItemType::Tip, 0, ""}};
   for (const auto& [type, count, extra] : unknown)
     EXPECT_FALSE(Look(type, count, extra)) << static_cast<int>(type) << " " << count << " " << extra;
   EXPECT_TRUE(Logged("skips the wife 9999"));
@@ -75,7 +76,8 @@ TEST_F(EntryLookTest, EveryFigureAndPictureThatAnEntryCanNameExists) {
   for (auto type : {ItemType::Energy, ItemType::Tip, ItemType::Diamond}) looks.push_back(*Look(type, 1));
   for (const auto& [id, wife] : *config().confWifeInfo.Value) looks.push_back(*Look(ItemType::Wife, id));
   for (const auto& [slot, items] : *config().confDress.Value) {
-    for (const auto& item : items) looks.push_back(*Look(ItemType::Dress, 1, slot + "_" + std::to_string(item.did)));
+    for (const auto& item : items)
+      looks.push_back(*Look(ItemType::Dress, 1, slot + "_" + std::to_string(item.did)));
   }
   EXPECT_GT(looks.size(), 30u);
   for (const EntryLook& look : looks) {

@@ -46,9 +46,9 @@ bool ItemReceiveTest::Shown(const std::string& part) {
 }
 
 std::string ItemReceiveTest::Text(const std::string& part) {
-  Node* found = !popup()                                  ? nullptr
+  Node* found = !popup()                              ? nullptr
                 : part.find('/') != std::string::npos ? popup()->node().Find(part)
-                                                        : popup()->node().FindDescendant(part);
+                                                      : popup()->node().FindDescendant(part);
   return found ? found->Require<TextEx>().text() : "(missing)";
 }
 
@@ -59,7 +59,8 @@ bool ItemReceiveTest::WatchCard() {
 std::vector<std::string> ItemReceiveTest::Reports() const {
   std::vector<std::string> reports;
   for (const auto& fields : server.Sent(kBonus))
-    reports.push_back(fields.value("type", "") + "=" + fields.value("num", "") + " " + fields.value("isVideo", ""));
+    reports.push_back(fields.value("type", "") + "=" + fields.value("num", "") + " " +
+                      fields.value("isVideo", ""));
   return reports;
 }
 

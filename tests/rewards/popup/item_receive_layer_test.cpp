@@ -28,8 +28,8 @@ TEST_F(ItemReceiveLayerTest, TwoShowsOpenOneWindowThatShowsEveryKindInTurnAndEnd
     ++firstDone;
     answeredAtCallback = answered.size();
   });
-  ItemReceiveLayer::Show({Entry(Diamond, 0), Entry(Dress, 1, false, "Sky_6"), Entry(FortuneGod, 1)}, {0, -300},
-                         [&] { ++secondDone; });
+  ItemReceiveLayer::Show({Entry(Diamond, 0), Entry(Dress, 1, false, "Sky_6"), Entry(FortuneGod, 1)},
+                         {0, -300}, [&] { ++secondDone; });
   EXPECT_EQ(Popups(), 1);
   EXPECT_FLOAT_EQ(popup()->node().worldPosition().y, 120) << "only the call that opens it places it";
   EXPECT_EQ(adStates, std::vector<bool>{false});
@@ -68,7 +68,8 @@ TEST_F(ItemReceiveLayerTest, TwoShowsOpenOneWindowThatShowsEveryKindInTurnAndEnd
   EXPECT_EQ(Showing(), "1000 1");
   EXPECT_EQ(Text("name"), "招财童子");
   EXPECT_EQ(Text(kNormalText), "回 府");
-  EXPECT_EQ(popup()->node().FindDescendant("rewardObj")->childCount(), 1) << "the wife has gone with her entry";
+  EXPECT_EQ(popup()->node().FindDescendant("rewardObj")->childCount(), 1)
+      << "the wife has gone with her entry";
   Snap("popup_fortune_god");
   driver.Tap("回 府");
 
@@ -126,8 +127,9 @@ TEST_F(ItemReceiveLayerTest, AVideoPaysTheEntryThatStartedItOnceEvenWhenThePlaye
   // Both buttons stay live during the video; on a phone the ad may be slow to cover them.
   popup()->OnBtnDoubleClick();
   popup()->OnBtnNormalClick();
-  ASSERT_TRUE(driver.WaitFor([] { return popup() && popup()->currentReward() &&
-                                         popup()->currentReward()->node.type == Diamond; }, 10));
+  ASSERT_TRUE(driver.WaitFor(
+      [] { return popup() && popup()->currentReward() && popup()->currentReward()->node.type == Diamond; },
+      10));
   ASSERT_TRUE(driver.WaitFor([this] { return !CardUp(); }, 30));
   EXPECT_EQ(Showing(), "31 7") << "the next entry stays on screen";
   EXPECT_TRUE(Clickable("btnNormal") && Clickable("btnDouble"));
