@@ -12,6 +12,7 @@
 #include "data/player_data.h"
 #include "data/progress/player_config_host.h"
 #include "data/progress/progress_links.h"
+#include "framework/util/common_utils.h"
 #include "framework/windows/ui_root.h"
 #include "net/http_client.h"
 #include "net/login/app_login_manager.h"
@@ -60,6 +61,10 @@ void WireServices(const std::string& serverUrl) {
   bridge.track = TrackJson;
   ProgressLinks::Instance().track = TrackJson;
   WireAnalytics();
+  CommonLinks::Instance().flyParent = []() -> Node* {
+    const Ref<UIRoot> root = UIRoot::instance();
+    return root ? root->gameUI.get() : nullptr;
+  };
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();
   WireAds();

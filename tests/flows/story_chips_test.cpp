@@ -5,6 +5,7 @@
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "rewards/collection/stories/idiom_coll_layer.h"
+#include "rewards/popup/item_receive_layer.h"
 #include "sandbox/game_server.h"
 #include "support/game_test.h"
 
@@ -65,6 +66,10 @@ TEST_F(StoryChipsFlow, FourRubbedCardsCompleteAStoryWhoseRewardIsPaidOnce) {
   EXPECT_TRUE(ChipData::Instance().hasIdiomRewarded(1));
   EXPECT_FALSE(Find("story_1").FindDescendant("GetPowerBtn")->activeSelf());
   EXPECT_TRUE(Find("story_1").FindDescendant("ShowStoryBtn")->activeSelf());
+  ASSERT_NE(ItemReceiveLayer::instance(), nullptr) << "the popup shows the story's energy";
+  driver.Tap("btnNormal");
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }));
+  EXPECT_EQ(PlayerData::Instance().energy, energy + 10) << "the popup only shows what the claim granted";
   Snap("story_rewarded");
 
   // After a restart the server's copy says so too, and asking again pays nothing.

@@ -14,9 +14,8 @@ struct CollectionLinks {
   // either the chip does not fly.
   std::function<Ref<Node>()> homeHub;
   std::function<Ref<Node>()> collectBtn;
-  // The reward popup for a story's energy, flying to the home hub's energy bar; the energy is granted
-  // already.
-  std::function<void(int energy)> showEnergyReward;
+  // The home hub's energy bar, where a story's energy flies. Without it the energy is shown, not flown.
+  std::function<Ref<Node>()> homeEnergyBar;
   // Reopens the mode menu if it was open before the scratch card.
   std::function<void()> reShowMenu;
 };

@@ -13,6 +13,7 @@
 #include "rewards/collection/collection_links.h"
 #include "rewards/collection/stories/idiom_story_layer.h"
 #include "rewards/collection/stories/idiom_story_word.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game {
 namespace {
@@ -117,7 +118,17 @@ Task<> IdiomStoryCell::OnClickGetPowerBtn() {
   GetPowerBtn->node().SetActive(false);
   ShowStoryBtn->node().SetActive(true);
   UpdateFinishImage();
-  if (const auto& show = CollectionLinks::Instance().showEnergyReward) show(ChipData::kStoryReward);
+  ShowEnergyReward();
+}
+
+// The claim granted the energy already; the popup only shows it.
+void IdiomStoryCell::ShowEnergyReward() {
+  const auto& bar = CollectionLinks::Instance().homeEnergyBar;
+  ItemReceiveData entry;
+  entry.node = ItemNode::ParseOneItem(ItemType::Energy, ChipData::kStoryReward);
+  entry.transformTo = bar ? bar() : nullptr;
+  entry.needFly = entry.transformTo != nullptr;
+  ItemReceiveLayer::Show(std::move(entry), Vec2{});
 }
 
 void IdiomStoryCell::Describe(Fields& fields) {

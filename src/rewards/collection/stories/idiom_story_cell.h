@@ -35,6 +35,7 @@ class IdiomStoryCell : public Component {
   void RemoveListener();
   void OnClickShowStoryBtn();
   Task<> OnClickGetPowerBtn();
+  void ShowEnergyReward();
 
   // Null until it is filled.
   const ConfStory* ThisConf() const { return thisConf_.get(); }
