@@ -1,20 +1,13 @@
 #include "platform_bridge/analytics.h"
 
-#include "engine/core/singleton.h"
+#include "framework/util/replaceable_service.h"
 
 namespace game {
-namespace {
 
-struct Installed {
-  std::shared_ptr<AnalyticsSdk> sdk = std::make_shared<AnalyticsSdk>();
-};
-
-}  // namespace
-
-AnalyticsSdk& AnalyticsSdk::Instance() { return *engine::Singleton<Installed>().sdk; }
+AnalyticsSdk& AnalyticsSdk::Instance() { return ReplaceableService<AnalyticsSdk>::Get(); }
 
 void AnalyticsSdk::Install(std::shared_ptr<AnalyticsSdk> sdk) {
-  engine::Singleton<Installed>().sdk = sdk ? std::move(sdk) : std::make_shared<AnalyticsSdk>();
+  ReplaceableService<AnalyticsSdk>::Install(std::move(sdk));
 }
 
 }  // namespace game

@@ -1,29 +1,25 @@
 #include "platform_bridge/notify/local_notification.h"
 
-#include "engine/core/singleton.h"
+#include "framework/util/replaceable_service.h"
 
 namespace game {
 namespace {
 
-struct Installed {
-  std::shared_ptr<ReminderService> service = std::make_shared<ReminderService>();
-};
-
-ReminderService& Service() { return *engine::Singleton<Installed>().service; }
+using Service = ReplaceableService<ReminderService>;
 
 }  // namespace
 
 void LocalNotification::Install(std::shared_ptr<ReminderService> service) {
-  engine::Singleton<Installed>().service = service ? std::move(service) : std::make_shared<ReminderService>();
+  Service::Install(std::move(service));
 }
 
-void LocalNotification::Init() { Service().Init(); }
+void LocalNotification::Init() { Service::Get().Init(); }
 
 int LocalNotification::SendNotification(const LocalReminder& reminder) {
-  Service().Post(reminder);
+  Service::Get().Post(reminder);
   return reminder.id;
 }
 
-void LocalNotification::ClearNotifications() { Service().Clear(); }
+void LocalNotification::ClearNotifications() { Service::Get().Clear(); }
 
 }  // namespace game
