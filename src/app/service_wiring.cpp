@@ -2,6 +2,7 @@
 
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
+#include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/puzzle_wiring.h"
 #include "app/start_up.h"
@@ -64,6 +65,7 @@ void WireServices(const std::string& serverUrl) {
   WireAds();
   StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
+  WireBox();
 }
 
 }  // namespace game
