@@ -24,6 +24,9 @@ nlohmann::json PostRealName(const Context& context);
 nlohmann::json AddModCount(const Context& context);
 nlohmann::json AdCount(const Context& context);
 
+// Rewards that the client granted and reports.
+nlohmann::json BonusStaff(const Context& context);
+
 // Ranks and weddings.
 nlohmann::json UpdateRole(const Context& context);
 nlohmann::json UpdateHouse(const Context& context);

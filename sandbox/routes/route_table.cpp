@@ -53,7 +53,7 @@ constexpr std::array kRoutes = {
     Route{"game/rank/world", Get},
     Route{"game/rank/week", Get},
     Route{"game/rank/daily_combo", Get},
-    Route{"game/welfare/got-free-reward", Get},
+    Route{"game/welfare/got-free-reward", Get, BonusStaff},
     Route{"game/welfare/full-ad-reward", Get},
     Route{"game/poem/start_game", Post},
     Route{"game/poem/count", Get},

@@ -4,6 +4,7 @@
 #include "app/analytics_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/collection_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
@@ -65,6 +66,7 @@ void WireServices(const std::string& serverUrl) {
   WireAds();
   StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
+  WireCollections();
   WireBox();
 }
 

@@ -12,7 +12,7 @@ ItemReceiveData Entry(ItemType type, int count, bool showDouble = false) {
   return ItemReceiveData{.node = ItemNode::ParseOneItem(type, count), .showDouble = showDouble};
 }
 
-class RewardQueueTest : public test::PlayTest {
+class RewardQueueTest : public test::EngineTest {
  protected:
   RewardQueue& queue = RewardQueue::Instance();
 
