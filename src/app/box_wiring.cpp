@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "rewards/box/box_panel.h"
+#include "rewards/collection/chips/chip_data.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,8 @@ BoxPanelData FestivalBoxData(const FestivalPrizeBox& box) {
   data.MainTitleText = box.title;
   data.viceTitleType = BoxPanelViceTitleType::White;
   data.viceTitleText = box.desc;
+  // The chips among the prizes were issued by the server.
+  data.itemReceiveAction = [] { ChipData::Instance().SyncChipInfo(); };
   return data;
 }
 

@@ -14,7 +14,7 @@
 #include "platform_bridge/ads/video_manager.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "rewards/box/box_links.h"
-#include "rewards/popup/reward_queue.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game {
 namespace {
@@ -67,17 +67,24 @@ class BoxPanelTest : public test::ProgressTest {
     ASSERT_TRUE(driver.WaitFor([] { return !Open(); }, 10)) << "the box never closed";
     Settle();
   }
-  // What the box gave the reward popup, as "kind:count".
-  static std::vector<std::string> HandedOver() {
+  // What the reward popup shows of the box's items, as "kind:count", taken one by one as a player does,
+  // until the popup has closed and run the box's action.
+  std::vector<std::string> HandedOver() {
     std::vector<std::string> items;
-    while (auto taken = RewardQueue::Instance().Next()) {
-      const ItemNode& node = taken->entry.node;
-      EXPECT_FALSE(taken->entry.showDouble || taken->entry.needFly) << "the popup offers nothing more";
-      items.push_back(std::to_string(static_cast<int>(node.type)) + ":" + std::to_string(node.count) +
-                      (node.extra.empty() ? "" : ":" + node.extra));
+    while (driver.WaitFor([] { return !popup() || popup()->currentReward(); }, 5) && popup()) {
+      const ItemReceiveData& entry = *popup()->currentReward();
+      EXPECT_FALSE(entry.showDouble || entry.needFly) << "the popup offers nothing more";
+      items.push_back(std::to_string(static_cast<int>(entry.node.type)) + ":" +
+                      std::to_string(entry.node.count) +
+                      (entry.node.extra.empty() ? "" : ":" + entry.node.extra));
+      if (items.size() == 1) Snap("box_handed_over");
+      driver.Tap("btnNormal");
+      driver.Wait(1);
     }
+    Settle();
     return items;
   }
+  static ItemReceiveLayer* popup() { return ItemReceiveLayer::instance(); }
   // The reports as "type num isVideo".
   std::vector<std::string> Reports() const {
     std::vector<std::string> reports;
@@ -133,6 +140,7 @@ TEST_F(BoxPanelTest, OpensPlainlyOrDoubledAndAMemberGetsTwiceWhatIsReported) {
     EXPECT_THAT(HandedOver(), ElementsAre("1:" + std::to_string(c.granted)));
   }
   EXPECT_EQ(closed, 3);
+  EXPECT_EQ(received, 3) << "the popup runs the box's action once it is done";
   EXPECT_THAT(Tracked(), ElementsAre("normal", "double", "double"));
 }
 
@@ -165,6 +173,7 @@ TEST_F(BoxPanelTest, ABoxWithNothingInItClosesAtOnceAndRunsNothing) {
 TEST_F(BoxPanelTest, AFestivalBoxShowsItsPrizesWithoutGrantOrReport) {
   WireBox();
   player().energy = 5;
+  player().level = 20;
   FestivalPrizeBox prizes{.items = {{.type = 1, .count = 3},
                                     {.type = 41, .count = 1, .extra = "Adorn_6"},
                                     {.type = 77, .count = 1},
@@ -192,6 +201,8 @@ TEST_F(BoxPanelTest, AFestivalBoxShowsItsPrizesWithoutGrantOrReport) {
   EXPECT_EQ(player().energy, 5);
   EXPECT_TRUE(Reports().empty());
   EXPECT_THAT(HandedOver(), ElementsAre("1:3", "41:1:Adorn_6", "22:52"));
+  EXPECT_EQ(server.Sent("game/chall/chipInfo").size(), 1)
+      << "the story chips are fetched once the prizes are taken";
 }
 
 TEST_F(BoxPanelTest, TheAdPacingsOfferOpensAsABoxOfItsItem) {
