@@ -2,6 +2,7 @@
 
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
+#include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
 #include "app/puzzle_wiring.h"
@@ -71,6 +72,7 @@ void WireServices(const std::string& serverUrl) {
   StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
   WireCollections();
+  WireBox();
 }
 
 }  // namespace game
