@@ -60,6 +60,7 @@ Tables::Tables(const std::filesystem::path& folder) {
           {kind, row.at("did").get<int>(), row.at("level").get<int>(), row.at("cost").get<int>()});
     }
   });
+  shop_ = std::make_shared<const nlohmann::json>(ReadTable(folder / "shop.json"));
   if (ranks_.empty() || ranks_.back().level != kLastRow)
     throw std::runtime_error(fmt::format("the table upgrade.json must end at level {}", kLastRow));
 }

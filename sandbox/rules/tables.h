@@ -1,6 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,12 +56,16 @@ class Tables {
   const DressRow* Dress(std::string_view kind, int id) const;
   bool IsDressKind(std::string_view kind) const;
 
+  // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
+  const nlohmann::json& shop() const { return *shop_; }
+
  private:
   std::vector<RankRow> ranks_;
   int maxHero_ = 1;
   int maxHouse_ = 1;
   std::vector<WifeRow> wives_;
   std::vector<DressRow> dress_;
+  std::shared_ptr<const nlohmann::json> shop_;
 };
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 #include "app/analytics_wiring.h"
 #include "app/build_settings.h"
 #include "app/puzzle_wiring.h"
+#include "app/shop_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -64,6 +65,7 @@ void WireServices(const std::string& serverUrl) {
   WireAds();
   StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
+  WireShop();
 }
 
 }  // namespace game
