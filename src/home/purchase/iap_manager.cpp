@@ -1,5 +1,7 @@
 #include "home/purchase/iap_manager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "config/config_mgr.h"
@@ -47,7 +49,7 @@ Task<> HoldSpinnerUntilAnswered(int asked) {
 }  // namespace
 
 void IAPManager::StartPurchase(const std::string& goodsID, bool isFromAppStore) {
-  Log::Info("StartPurchase: ", goodsID, " ", isFromAppStore);
+  Log::Info(fmt::format("StartPurchase: {} {}", goodsID, isFromAppStore));
   if (!InitMark::Instance().hasNetwork) return CommonUtils::ShowToast(kNoNetwork, kToastMs);
   NativeInterface::StartPurchase(goodsID);
   TrackUtil::Track("purchase", {{"isFromAppStore", isFromAppStore}, {"goodsId", goodsID}, {"step", "start"}});
@@ -81,7 +83,7 @@ void IAPManager::RestorePurchase() {
 }
 
 Task<> IAPManager::RestorePurchasesResult(int errorCode, std::string errorMsg) {
-  Log::Info("RestorePurchasesResult: ", errorCode, " ", errorMsg);
+  Log::Info(fmt::format("RestorePurchasesResult: {} {}", errorCode, errorMsg));
   // However this ends, the spinner goes with it.
   struct Answered {
     ~Answered() {

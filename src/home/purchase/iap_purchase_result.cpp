@@ -1,5 +1,7 @@
 // The end of a purchase: the companion's answer, the key data that the server now holds, and the word to the
 // player and the open windows.
+#include <fmt/format.h>
+
 #include <array>
 
 #include "data/init_mark.h"
@@ -48,7 +50,7 @@ bool InvitesWechatLink(const std::string& goodsID) {
 }  // namespace
 
 Task<> IAPManager::PurchaseResult(std::string goodsID, int errorCode, std::string errMsg) {
-  Log::Info("PurchaseResult: ", errorCode, " ", errMsg);
+  Log::Info(fmt::format("PurchaseResult: {} {}", errorCode, errMsg));
   if (errorCode != 0) co_return Failed(goodsID, errorCode);
   TrackUtil::Track("purchase", {{"goodsId", goodsID}, {"step", "success"}});
   {

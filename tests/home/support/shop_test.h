@@ -51,7 +51,10 @@ class ShopTest : public ::test::WindowTest {
 
   static bool Spinning() { return root().FindDescendant("Waiting") != nullptr; }
   static bool IsOpen(const std::string& window) { return root().FindDescendant(window) != nullptr; }
-  void TapNode(const engine::Node& node) { driver.TapAt(node.worldPosition()); }
+  void TapNode(const engine::Node& node) {
+    driver.TapAt(node.worldPosition());
+    driver.Wait(0.5);
+  }
   // Only the events of that name.
   std::vector<std::string> Tracked(const std::string& name) const {
     std::vector<std::string> found;
