@@ -15,6 +15,7 @@
 #include "platform_bridge/analytics/track_util.h"
 #include "platform_bridge/app_manager.h"
 #include "ui_toolkit/panels/on_show_ani.h"
+#include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
@@ -59,7 +60,8 @@ void ShopPanel::RefreshUI() {
   }
   CommonUtils::DestroyChildren(*groupSingle);
   const bool endless = PlayerData::Instance().IsEnergyInfinite();
-  labelSingleTitle->SetActive(!endless);
+  // Energy without end needs no refills, and the space they leave says why.
+  labelSingleTitle->SetText(endless ? "您已拥有无限体力" : "体力补给");
   if (endless) return groupAll->SetSize(kBodyDoublesOnly);
   groupAll->SetSize(kBodyWithSingles);
   for (const ConfGift& offer : shop.itemPack.listGiftSingle) {

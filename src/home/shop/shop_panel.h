@@ -7,6 +7,7 @@
 namespace game {
 
 class OnShowAni;
+class TextEx;
 
 // Sells item packs: the double gifts, and the single ones while energy has an end.
 class ShopPanel : public WindowBaseWithGrayBg {
@@ -34,7 +35,7 @@ class ShopPanel : public WindowBaseWithGrayBg {
   Ref<Node> groupAll;
   Ref<Node> groupDouble;
   Ref<Node> groupSingle;
-  Ref<Node> labelSingleTitle;
+  Ref<TextEx> labelSingleTitle;
   Ref<Node> btnRecover;
   Ref<OnShowAni> animation;
   bool hiding_ = false;

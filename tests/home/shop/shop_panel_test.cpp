@@ -68,6 +68,7 @@ TEST_F(ShopPanelTest, WithEndlessEnergyOnlyTheDoubleGiftsShowAndTheirEnergyAsTip
   ASSERT_EQ(doubles.size(), 2u) << "a refresh replaces the cards";
   EXPECT_EQ(Says(*doubles[1]), "提示|x100|+|提示|x60|五折|¥ 60.00|¥ 30.00");
   EXPECT_FALSE(Find("btnRecover").activeSelf()) << "no restore on Android";
+  EXPECT_TRUE(driver.Sees("您已拥有无限体力"));
 }
 
 TEST_F(ShopPanelTest, OffersThatCannotBeShownAreLeftOutAndASuccessCloses) {
