@@ -53,10 +53,8 @@ int Service::AwardChallengeChip(const std::string& userId) {
 }
 
 bool Service::CreditPurchase(const std::string& userId, const std::string& goodsId) {
-  std::ifstream file(options_.tablesFolder / "shop.json");
-  const nlohmann::json shop = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
-  if (!shop.is_object()) return false;
-  return ChangeAccount(userId, [&](Player& player) { return CreditGoods(player, shop, goodsId, Now()); });
+  return ChangeAccount(userId,
+                       [&](Player& player) { return CreditGoods(player, tables_.shop(), goodsId, Now()); });
 }
 
 }  // namespace sandbox

@@ -108,7 +108,7 @@ json BasicLogin(const Context& context) {
   player.loginAt = context.now;
   context.Save(player);
   json record = UserRecord(player);
-  record["eConf"] = Econf(context.event, context.origin);
+  record["eConf"] = Econf(context.event, context.origin, context.tables.shop());
   return Ok(std::move(record));
 }
 
@@ -129,7 +129,7 @@ json KeyInfo(const Context& context) {
 
 json OnlineSync(const Context& context) {
   context.fields.Long("uid");
-  return Ok({{"eConf", Econf(context.event, context.origin)}});
+  return Ok({{"eConf", Econf(context.event, context.origin, context.tables.shop())}});
 }
 
 json ChooseAccount(const Context& context) {

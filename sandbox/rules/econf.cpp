@@ -60,11 +60,12 @@ json Openings(const std::string& origin) {
 
 }  // namespace
 
-json Econf(Event event, const std::string& origin) {
+json Econf(Event event, const std::string& origin, const json& shop) {
   json conf = {{"topLvl", kTopLevel},     {"maxE", kEnergyCap},         {"openEnergyBox", "true"},
                {"openTipBox", "true"},    {"openChallengeTip", "true"}, {"openItemIAP", "true"},
                {"openMemberIAP", "true"}, {"theSpring", Spring(event)}, {"festival", Festival(event)}};
   conf.update(Openings(origin));
+  conf["iap"] = shop;
   return conf;
 }
 

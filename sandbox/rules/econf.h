@@ -16,8 +16,9 @@ inline constexpr int kTopLevel = 11400;
 inline constexpr int kFestivalDrawCost = 10;
 
 // The server-tuned configuration. It opens what the game's defaults keep shut, each at its own level so that
-// a player meets them one at a time. `origin` is the server's root, for the board's picture.
-nlohmann::json Econf(Event event, const std::string& origin);
+// a player meets them one at a time. `origin` is the server's root, for the board's picture, and `shop` the
+// offers that the game lists.
+nlohmann::json Econf(Event event, const std::string& origin, const nlohmann::json& shop);
 
 // The festival's prizes, in the order its draw shows them.
 nlohmann::json FestivalPrizes();

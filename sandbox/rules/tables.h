@@ -1,6 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +67,8 @@ class Tables {
   const StoryRow* Story(int sid) const;
   // Whether the index names a character of a story.
   bool IsChip(int chip) const;
+  // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
+  const nlohmann::json& shop() const { return *shop_; }
 
  private:
   std::vector<RankRow> ranks_;
@@ -72,6 +77,7 @@ class Tables {
   std::vector<WifeRow> wives_;
   std::vector<DressRow> dress_;
   std::vector<StoryRow> stories_;
+  std::shared_ptr<const nlohmann::json> shop_;
 };
 
 }  // namespace sandbox

@@ -6,6 +6,7 @@
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
 #include "app/puzzle_wiring.h"
+#include "app/shop_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -73,6 +74,7 @@ void WireServices(const std::string& serverUrl) {
   WirePuzzle();
   WireCollections();
   WireBox();
+  WireShop();
 }
 
 }  // namespace game

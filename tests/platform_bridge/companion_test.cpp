@@ -46,6 +46,14 @@ class CompanionTest : public test::GameTest {
     return PlayerData::Instance().diamond;
   }
 
+  // The game asks how to pay before the companion's sheet opens.
+  void ChoosePayment() {
+    driver.Until("选择支付方式");
+    driver.Wait(0.5);
+    driver.Tap("btnSure");
+    driver.Until("不会扣款");
+  }
+
   std::vector<std::pair<std::string, bool>> purchases;
 };
 
@@ -68,7 +76,7 @@ TEST_F(CompanionTest, TheAccountIdStaysTheSameAcrossRestarts) {
 TEST_F(CompanionTest, ACancelledPurchaseFailsAndChangesNothing) {
   const int energy = ServerEnergy();
   NativeInterface::StartPurchase("energy_small");
-  driver.Until("不会扣款");
+  ChoosePayment();
   driver.Tap("btnCancel");
   driver.Wait(1);
   EXPECT_THAT(purchases, ElementsAre(std::pair<std::string, bool>("energy_small", false)));
@@ -78,7 +86,7 @@ TEST_F(CompanionTest, ACancelledPurchaseFailsAndChangesNothing) {
 TEST_F(CompanionTest, AConfirmedPurchaseIsCreditedOnTheServerBeforeItSucceeds) {
   const int energy = ServerEnergy();
   NativeInterface::StartPurchase("energy_small");
-  driver.Until("不会扣款");
+  ChoosePayment();
   EXPECT_TRUE(driver.Sees("体力×30  ¥6"));
   driver.Wait(1);
   Snap("companion_purchase_sheet");
@@ -91,7 +99,7 @@ TEST_F(CompanionTest, AConfirmedPurchaseIsCreditedOnTheServerBeforeItSucceeds) {
 
 TEST_F(CompanionTest, GoodsTheShopDoesNotSellAreNotDeliveredAndFail) {
   NativeInterface::StartPurchase("no_such_goods");
-  driver.Until("不会扣款");
+  ChoosePayment();
   driver.Tap("btnConfirm");
   driver.Wait(1);
   EXPECT_THAT(purchases, ElementsAre(std::pair<std::string, bool>("no_such_goods", false)));
@@ -102,7 +110,7 @@ TEST_F(CompanionTest, ARestoreAnswersOnALaterFrame) {
   Events().OnRestorePurchaseResult.Add(&root(), [&restores](bool success) { restores.push_back(success); });
   NativeInterface::RestorePurchase();
   EXPECT_THAT(restores, IsEmpty());
-  driver.Frames(1);
+  driver.Wait(1);  // the answer, then the key data that it brings
   EXPECT_THAT(restores, ElementsAre(true));
 }
 

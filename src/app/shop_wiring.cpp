@@ -1,0 +1,34 @@
+#include "app/shop_wiring.h"
+
+#include "home/purchase/iap_manager.h"
+#include "home/purchase/payment_select_panel.h"
+#include "home/vip/vip_purchase_panel.h"
+#include "platform_bridge/ads/ad_links.h"
+#include "platform_bridge/bridge_links.h"
+
+namespace game {
+namespace {
+
+Task<std::optional<int>> ChoosePayment() {
+  const std::optional<PaymentType> chosen = co_await PaymentSelectPanel::Show();
+  co_return chosen ? std::optional(static_cast<int>(*chosen)) : std::nullopt;
+}
+
+Task<> ShowLifeVip() { co_await VIPPurchasePanel::Show(VIPType::Life); }
+
+}  // namespace
+
+void WireShop() {
+  BridgeLinks& bridge = BridgeLinks::Instance();
+  bridge.choosePayment = ChoosePayment;
+  bridge.purchaseResult = [](const std::string& goodsId, int errorCode, const std::string& errorMsg) {
+    IAPManager::PurchaseResult(goodsId, errorCode, errorMsg);
+  };
+  bridge.restorePurchasesResult = [](int errorCode, const std::string& errorMsg) {
+    IAPManager::RestorePurchasesResult(errorCode, errorMsg);
+  };
+  bridge.startPurchaseFromAppStore = IAPManager::StartPurchaseFromAppStore;
+  AdLinks::Instance().showLifeVip = ShowLifeVip;
+}
+
+}  // namespace game
