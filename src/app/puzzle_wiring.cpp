@@ -2,6 +2,9 @@
 
 #include "app/start_up.h"
 #include "puzzle/level/in_game.h"
+#include "puzzle/level/level_links.h"
+#include "rewards/finish/finish_layer.h"
+#include "rewards/finish/finish_links.h"
 
 namespace game {
 namespace {
@@ -11,8 +14,9 @@ Task<> ShowFirstLevel() {
   co_await InGame::Show();
 }
 
-// Until there is a home screen, the start goes straight back to the level under way.
-Task<> ShowLevelForHome() {
+// Until there is a home screen, home is the level under way: the start and the level-complete screen's home
+// button both lead back onto the board. A home screen replaces this one function.
+Task<> ShowHome() {
   InGame::isFirstEnter() = false;
   co_await InGame::Show();
 }
@@ -22,7 +26,9 @@ Task<> ShowLevelForHome() {
 void WirePuzzle() {
   StartUpLinks& start = StartUpLinks::Instance();
   start.showFirstLevel = ShowFirstLevel;
-  start.showHome = ShowLevelForHome;
+  start.showHome = ShowHome;
+  LevelLinks::Instance().showFinish = FinishLayer::Show;
+  FinishLinks::Instance().showHome = ShowHome;
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "framework/time/time_util.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
+#include "home/energy/energy_bar.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
 #include "puzzle/level/headbar.h"
 #include "rewards/collection/word_book/word_list.h"
@@ -151,7 +152,6 @@ void FinishLayer::Describe(Fields& fields) {
   fields.Part("spendBtn", spendBtn);
   fields.Part("spendBtnIcon", spendBtnIcon);
   fields.OptionalPart("energyBar", energyBar);
-  fields.OptionalPart("energyIcon", energyIcon);
   fields.Part("rankGroup", rankGroup);
   fields.Part("wordGroup", wordGroup);
   fields.Part("floatAdGroup", floatAdGroup);

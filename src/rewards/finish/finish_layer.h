@@ -13,6 +13,7 @@ class Label;
 
 namespace game {
 
+class EnergyBar;
 class LevelSign;
 class OnlyOneClickButton;
 class Title;
@@ -79,9 +80,8 @@ class FinishLayer : public Component, public IWindow {
   Ref<OnlyOneClickButton> nextBtn;
   Ref<OnlyOneClickButton> spendBtn;
   Ref<Node> spendBtnIcon;
-  // The energy bar and its icon, where the energy flight starts; both may be absent.
-  Ref<Node> energyBar;
-  Ref<Node> energyIcon;
+  // Its icon is where the energy flight starts; a layout may leave it out.
+  Ref<EnergyBar> energyBar;
   Ref<Node> rankGroup;
   Ref<Node> wordGroup;
   Ref<Node> floatAdGroup;

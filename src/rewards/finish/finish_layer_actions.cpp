@@ -6,6 +6,7 @@
 #include "framework/events/game_global.h"
 #include "framework/util/common_utils.h"
 #include "framework/windows/ui_root.h"
+#include "home/energy/energy_bar.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "puzzle/level/in_game.h"
 #include "rewards/finish/finish_layer.h"
@@ -55,7 +56,9 @@ Task<> FinishLayer::OnSpend() {
   const DisableTouch touch = UIRoot::DisableTouch();
   co_await Delay(kSpendWait);
   if (!PlayerData::Instance().UnlockLvl()) co_return;
-  if (energyIcon) co_await CommonUtils::PlayUseEnergyAnim(Ref(node()), energyIcon, spendBtnIcon);
+  if (energyBar && energyBar->iconImg) {
+    co_await CommonUtils::PlayUseEnergyAnim(Ref(node()), Ref(energyBar->iconImg->node()), spendBtnIcon);
+  }
   InGame::isFirstEnter() = true;
   co_await InGame::Show();
 }

@@ -2,6 +2,7 @@
 #include "engine/animation/tweens.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "framework/util/game_util.h"
+#include "home/energy/energy_bar.h"
 #include "puzzle/level/headbar.h"
 #include "rewards/finish/finish_layer.h"
 #include "rewards/finish/finish_title.h"
@@ -51,7 +52,7 @@ void FinishLayer::AddAnimation() {
   pop(homeBtn->node(), true, {{0.5f, 0.5f}, 0.17f, 1, 0.31f});
   Node& goOn = spendBtn->node().activeSelf() ? spendBtn->node() : nextBtn->node();
   pop(goOn, true, {{0.5f, 0.5f}, 0.25f, 1, 0.42f});
-  if (energyBar) pop(*energyBar, true, {{0.5f, 0.5f}, 0.4f, 1, 0.375f});
+  if (energyBar) pop(energyBar->node(), true, {{0.5f, 0.5f}, 0.4f, 1, 0.375f});
   pop(*floatAdGroup, true, {{0.5f, 0.5f}, 0.45f, 1, 0.375f});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
+#include "home/energy/energy_bar.h"
 #include "puzzle/level/level_screen_fixture.h"
 #include "rewards/collection/word_book/idiom_word.h"
 #include "rewards/finish/finish_links.h"
@@ -42,12 +43,47 @@ TEST_F(FinishLayerTest, ANormalLevelRaisesThePacingPointAfterTheWaitAndTheNextBu
   EXPECT_EQ(Find("item0").Require<IdiomWord>().Word(), idioms.back()) << "the last found comes first";
   Snap("finish_normal");
 
-  const int levelBefore = player().level;
+  const int levelBefore = player().level, energyBefore = player().energy;
+  ASSERT_FALSE(player().isUnlocked());
   driver.Tap("下一关");
   WaitForScreen();
   driver.Wait(1);
   EXPECT_EQ(player().level, levelBefore);
+  EXPECT_EQ(player().energy, energyBefore - 1);
+  EXPECT_TRUE(player().isUnlocked()) << "the level is started and paid for";
   EXPECT_FALSE(IsOpen()) << "closed once the level screen is up";
+}
+
+TEST_F(FinishLayerTest, WithoutEnergyTheNextButtonOpensTheGetEnergyDialogAndTheScreenStays) {
+  Open(SpecialLevelMod::Normal, 0);
+  driver.Wait(1.5);
+  player().AddEnergy(-player().energy, true);
+  const int startsBefore = starts;
+  driver.Tap("下一关");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Sees("体力不足"));
+  EXPECT_EQ(Find("energyBar").Require<EnergyBar>().energy, 0) << "the bar follows the stored count";
+  Snap("finish_no_energy");
+  driver.Tap("btnClose");
+  driver.Wait(0.5);
+  EXPECT_TRUE(IsOpen());
+  EXPECT_FALSE(player().isUnlocked());
+  EXPECT_EQ(starts, startsBefore);
+  player().energy = 1;
+  driver.Tap("下一关");
+  WaitForScreen();
+  EXPECT_EQ(player().energy, 0) << "touch came back, and the last point pays";
+}
+
+TEST_F(FinishLayerTest, TappingAnIdiomOpensItsDetail) {
+  Open(SpecialLevelMod::Normal, 0);
+  driver.Wait(1.5);
+  const std::string idiom = Find("item1").Require<IdiomWord>().Word();
+  driver.Tap("item1");
+  driver.Wait(0.7);
+  ASSERT_NE(root().FindDescendant("WordDetail"), nullptr);
+  EXPECT_TRUE(driver.Sees(idiom.substr(0, 3))) << "its first character";
+  EXPECT_TRUE(IsOpen()) << "the detail opens over the screen";
 }
 
 TEST_F(FinishLayerTest, AGoldLevelShowsItsHaulAndNoGoldHidesIt) {
