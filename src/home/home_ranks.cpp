@@ -1,6 +1,7 @@
 #include "data/player_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scoped_flag.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "framework/util/game_util.h"
@@ -96,9 +97,17 @@ Task<> Home::OnClickHouseUpBtn() {
 Task<> Home::OnClickWifeUpBtn() {
   const auto& marry = HomeLinks::Instance().showMarry;
   if (netting || !marry) co_return;
-  netting = true;
+  // Held until the window has cleared it, unless it never came up.
+  struct Hold {
+    bool& flag;
+    bool opened = false;
+    ~Hold() {
+      if (!opened) flag = false;
+    }
+  } hold{netting = true};
   LogInfo("OnClickWifeUpBtn");
   co_await marry();
+  hold.opened = true;
   node().SetActive(false);
   GameUtil::RunDelay(kAfterMarry, [home = Ref(*this)] {
     if (home) home->UpdateBtnState();

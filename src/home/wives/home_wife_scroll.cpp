@@ -16,9 +16,9 @@ namespace game {
 namespace {
 
 constexpr double kPoll = 0.033;
-constexpr float kGap = 96;
+constexpr float kGap = 90;
 constexpr float kFigureScale = 0.62f;
-constexpr int kShown = 4;  // The yard holds no more; the book has them all.
+constexpr int kShown = 3;  // The yard holds no more; the book has them all.
 
 }  // namespace
 
