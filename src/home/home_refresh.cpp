@@ -88,8 +88,11 @@ Task<bool> Home::CheckOpenEnergyNotice() {
 void Home::RefreshTipLabel() {
   const PlayerData& player = PlayerData::Instance();
   const ConfLvl* conf = player.FindNextLevelUpConf();
-  GameUtil::SetActiveEx(*tipLabel, conf != nullptr);
-  if (!conf) return;
+  // Only hidden here: whether it shows at all is the up button's state.
+  if (!conf) {
+    GameUtil::SetActiveEx(*tipLabel, false);
+    return;
+  }
   const char* what = player.roleLvl < conf->hero     ? "升官"
                      : player.houseLvl < conf->house ? "换房"
                      : player.GetSinceWifeCnt() < conf->Wife_number ? "招纳门客"
