@@ -9,13 +9,13 @@
 #include "framework/events/game_global.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "framework/windows/ui_manager.h"
-#include "platform_bridge/analytics/track_util.h"
 #include "home/energy/energy_bar.h"
 #include "home/fortune_god/fortune_god_avatar.h"
 #include "home/home_links.h"
 #include "home/home_start_btn.h"
 #include "home/scenery/home_bg.h"
 #include "home/wives/home_wife_scroll.h"
+#include "platform_bridge/analytics/track_util.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {

@@ -44,7 +44,8 @@ bool Ask(const std::function<bool()>& link) { return link && link(); }
 void PlayLooped(Node& button, const char* path, const char* clip) {
   Node* icon = button.Find(path);
   Animator* animator = icon ? icon->Get<Animator>() : nullptr;
-  if (animator && animator->HasClip(clip) && animator->clipName() != clip) animator->Play(clip, Animator::kForever);
+  if (animator && animator->HasClip(clip) && animator->clipName() != clip)
+    animator->Play(clip, Animator::kForever);
 }
 
 }  // namespace

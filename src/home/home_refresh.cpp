@@ -93,8 +93,8 @@ void Home::RefreshTipLabel() {
     GameUtil::SetActiveEx(*tipLabel, false);
     return;
   }
-  const char* what = player.roleLvl < conf->hero     ? "升官"
-                     : player.houseLvl < conf->house ? "换房"
+  const char* what = player.roleLvl < conf->hero                    ? "升官"
+                     : player.houseLvl < conf->house                ? "换房"
                      : player.GetSinceWifeCnt() < conf->Wife_number ? "招纳门客"
                                                                     : "";
   tipLabel->SetText(
@@ -109,7 +109,8 @@ void Home::RefreshRoleLabel() {
 }
 
 void Home::RefresRoleAnim() {
-  const std::string path = fmt::format("Assets/Res/UI/Home/Heroes/hero_{}.ui", PlayerData::Instance().roleLvl);
+  const std::string path =
+      fmt::format("Assets/Res/UI/Home/Heroes/hero_{}.ui", PlayerData::Instance().roleLvl);
   const LayoutPtr layout = AssetsManager::Load<Layout>(path);
   if (!layout) {
     LogError("no hero at {}; the one before stays", path);
@@ -143,7 +144,8 @@ void Home::PlayEffect(Node& parent, const std::string& figure) {
 
 void Home::RefreshHouseImg() {
   LoadDesAnimation();
-  const std::string path = fmt::format("Assets/Res/Textures/Houses/house_{}.png", PlayerData::Instance().houseLvl);
+  const std::string path =
+      fmt::format("Assets/Res/Textures/Houses/house_{}.png", PlayerData::Instance().houseLvl);
   const SpritePtr picture = AssetsManager::Load<Sprite>(path);
   if (!picture || picture == houseImg->sprite) return;
   houseImg->sprite = picture;

@@ -36,8 +36,8 @@ std::vector<HomeBadge> HomeBadges(const PlayerData& player, const OnlineConf& co
   const bool festivalDue = NewDay(in.clientTime, in.lastFestival) ||
                            (player.festivalInfo && player.festivalInfo->coin >= player.festivalInfo->cost);
   return {
-      {RedDotType::NewJudge, in.judgeOpenWithChances && conf.judge.startLevel < level &&
-                                 NewDay(in.clientTime, in.lastJudge)},
+      {RedDotType::NewJudge,
+       in.judgeOpenWithChances && conf.judge.startLevel < level && NewDay(in.clientTime, in.lastJudge)},
       {RedDotType::NewChallenge, conf.puzzle.startLevel < level && in.challengeWaiting},
       {RedDotType::IdiomChain, NewDay(in.serverTime, in.lastIdiom) && conf.loong.startLevel < level},
       {RedDotType::PoemGame, conf.poemFight.startLevel < level && NewDay(in.serverTime, in.lastPoem)},

@@ -110,8 +110,9 @@ Task<> Home::TryTutorialMenuGate() {
 Task<> Home::TryTutorialUnlockDress() {
   Preferences& prefs = Engine::Instance().preferences();
   const auto& running = HomeLinks::Instance().pointerRunning;
-  if (prefs.GetString(kNewDressGuide) == "true" || Conf().decorate.startLevel >= PlayerData::Instance().level ||
-      !PlayerData::Instance().IsDressNew() || (running && running())) {
+  if (prefs.GetString(kNewDressGuide) == "true" ||
+      Conf().decorate.startLevel >= PlayerData::Instance().level || !PlayerData::Instance().IsDressNew() ||
+      (running && running())) {
     co_return;
   }
   isTutorial = true;

@@ -29,7 +29,8 @@ class HomeTest : public ::test::PlayTest {
   }
   void WaitForLevel() {
     EXPECT_TRUE(driver.WaitFor(
-        [] { return InGame::instance() && Shows(InGame::instance()->node()) && Input::Instance().enabled; }, 30))
+        [] { return InGame::instance() && Shows(InGame::instance()->node()) && Input::Instance().enabled; },
+        30))
         << "the level screen comes up";
   }
   // Reads the player's data again, as after a change from the server.

@@ -1,9 +1,9 @@
 #include "home/home.h"
 
+#include "config/config_mgr.h"
 #include "engine/ui/label.h"
 #include "home/home_fixture.h"
 #include "home/home_links.h"
-#include "config/config_mgr.h"
 #include "home/wives/home_wife_scroll.h"
 #include "net/login/app_login_manager.h"
 #include "puzzle/level/in_game.h"
@@ -48,8 +48,9 @@ TEST_F(HomeTest, TheUpButtonOfTheRankThatIsDueShowsAloneAndTheTipLineWhenNoneIs)
     const char* shown;
   };
   const int role = player().roleLvl, house = player().houseLvl, marry = player().marryCnt;
-  for (const Case& c : {Case{0, 0, 0, 0, "fortuneGodUpBtn"}, Case{1, 1, 1, 1, "roleUpBtn"},
-                        Case{1, 0, 1, 1, "houseUpBtn"}, Case{1, 0, 0, 1, "wifeUpBtn"}, Case{1, 0, 0, 0, "tipLine"}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, 0, "fortuneGodUpBtn"}, Case{1, 1, 1, 1, "roleUpBtn"}, Case{1, 0, 1, 1, "houseUpBtn"},
+        Case{1, 0, 0, 1, "wifeUpBtn"}, Case{1, 0, 0, 0, "tipLine"}}) {
     player().fortuneGodLevel = c.fortune;
     player().roleLvl = role - c.roleBack;
     player().houseLvl = house - c.houseBack;
@@ -60,7 +61,8 @@ TEST_F(HomeTest, TheUpButtonOfTheRankThatIsDueShowsAloneAndTheTipLineWhenNoneIs)
     }
   }
   const std::string tip = Find("tipLine").Require<Label>().text();
-  EXPECT_THAT(tip, testing::MatchesRegex("还差 <size=60><color=#66cc66>[0-9]+</color></size> 关可(升官|换房|招纳门客)"));
+  EXPECT_THAT(tip, testing::MatchesRegex(
+                       "还差 <size=60><color=#66cc66>[0-9]+</color></size> 关可(升官|换房|招纳门客)"));
   EXPECT_FALSE(Shows("LastOne")) << "the empty place waits only for a due recruit";
 }
 

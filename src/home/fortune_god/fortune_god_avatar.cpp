@@ -66,7 +66,8 @@ Task<> FortuneGodAvatar::UpgradeAvatar() {
   const bool first = player.fortuneGodLevel == 0;
   player.UpgradeFortuneGodLevel();
   const auto& reward = ProgressLinks::Instance().showReceivedItems;
-  if (first && reward) co_await reward({{static_cast<int>(ItemType::FortuneGod), 1, ""}}, node().worldPosition());
+  if (first && reward)
+    co_await reward({{static_cast<int>(ItemType::FortuneGod), 1, ""}}, node().worldPosition());
   co_await PlayRise(*godBase);
   Refresh();
   Events().OnFortuneGodUpgrade.Raise();

@@ -1,7 +1,8 @@
 #include "home/wives/home_wife_scroll.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "data/player_data.h"
 #include "engine/animation/tweens.h"
@@ -84,7 +85,8 @@ Task<> HomeWifeScroll::ShowNewWife(int index) {
       const auto found = std::ranges::find(slots_, slot, &Slot::node);
       return found == slots_.end() ? Ref<Node>() : found->figure;
     };
-    for (double waited = 0; slot && !figureOf() && waited < kFigureWait; waited += kPoll) co_await Delay(kPoll);
+    for (double waited = 0; slot && !figureOf() && waited < kFigureWait; waited += kPoll)
+      co_await Delay(kPoll);
     if (const Ref<Node> figure = figureOf()) {
       const Vec2 full = figure->scale;
       figure->scale = full * 0.1f;

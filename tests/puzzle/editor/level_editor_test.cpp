@@ -21,6 +21,7 @@
 #include "puzzle/level/in_game.h"
 #include "sandbox/game_server.h"
 #include "sandbox/store/database.h"
+#include "home/start_from_home.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -36,6 +37,7 @@ class LevelEditor : public test::PlayTest {
     app.emplace(
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 30});
     driver.Frames();
+    test::StartFromHome(driver);
     EXPECT_TRUE(driver.WaitFor(
         [] {
           return InGame::instance() && InGame::instance()->node().activeInHierarchy() &&

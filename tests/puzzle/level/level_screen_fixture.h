@@ -15,6 +15,7 @@
 #include "framework/events/game_global.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
+#include "home/start_from_home.h"
 #include "support/engine_test.h"
 
 namespace game::test {
@@ -29,6 +30,7 @@ class LevelScreenTest : public ::test::PlayTest {
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, kLevel});
     Events().OnInGameShowing.Add(&root(), [this] { ++showings; });
     Events().OnLevelQuit.Add(&root(), [this] { ++quits; });
+    ::test::StartFromHome(driver);
     WaitForScreen();
     bus().RegisterEvent("start_level", &root(), [this] { ++starts; });
   }
