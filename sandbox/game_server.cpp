@@ -106,6 +106,10 @@ void GameServer::AddGift(const std::string& userId, int gtype, int gid, int coun
   impl_->service->AddGift(userId, gtype, gid, count);
 }
 
+int GameServer::AwardChallengeChip(const std::string& userId) {
+  return impl_->service->AwardChallengeChip(userId);
+}
+
 bool GameServer::CreditPurchase(const std::string& userId, const std::string& goodsId) {
   return impl_->service->CreditPurchase(userId, goodsId);
 }

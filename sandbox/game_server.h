@@ -15,7 +15,8 @@ namespace sandbox {
 struct ServerOptions {
   // Where the server keeps its SQLite file.
   std::filesystem::path dataFolder;
-  // The game's built tables (upgrade, wife and decorate), which the rank, wedding and dress rules read.
+  // The game's built tables (upgrade, wife, decorate and story), which the rank, wedding, dress and chip rules
+  // read.
   std::filesystem::path tablesFolder;
   // The posters, one of which the announcement board shows. Without it the board shows nothing.
   std::filesystem::path picturesFolder;
@@ -79,6 +80,8 @@ class GameServer {
   static std::string SeededRecord(const ServerOptions& options, int level);
   // Leaves something for the player to take with gift/take.
   void AddGift(const std::string& userId, int gtype, int gid, int count);
+  // Ends a daily challenge for the account: its announced story chip becomes the one to claim. Answers it.
+  int AwardChallengeChip(const std::string& userId);
   // Gives the account what the shop's goods hold, as a paid purchase would; false for goods the shop lacks.
   bool CreditPurchase(const std::string& userId, const std::string& goodsId);
 

@@ -51,6 +51,7 @@ class Service {
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
   bool CreditPurchase(const std::string& userId, const std::string& goodsId);
+  int AwardChallengeChip(const std::string& userId);
 
  private:
   std::optional<Outcome> TakeScript(const std::string& path);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "sandbox/routes/context.h"
+#include "sandbox/rules/chips.h"
 #include "sandbox/rules/goods.h"
 #include "sandbox/rules/player.h"
 #include "sandbox/rules/seed.h"
@@ -39,6 +40,16 @@ void Service::AddGift(const std::string& userId, int gtype, int gid, int count) 
     player.hasGift = true;
     return true;
   });
+}
+
+int Service::AwardChallengeChip(const std::string& userId) {
+  int chip = 0;
+  ChangeAccount(userId, [&](Player& player) {
+    ChipLedger ledger(store_.db());
+    chip = sandbox::AwardChallengeChip(ledger, tables_, random_, player.uid);
+    return true;
+  });
+  return chip;
 }
 
 bool Service::CreditPurchase(const std::string& userId, const std::string& goodsId) {

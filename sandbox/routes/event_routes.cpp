@@ -4,9 +4,11 @@
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
+#include "sandbox/rules/chips.h"
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/tables.h"
 #include "sandbox/rules/wives.h"
+#include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
 
@@ -19,6 +21,9 @@ using nlohmann::json;
 constexpr int kEnergy = 1;
 constexpr int kTip = 2;
 constexpr int kWife = 11;
+// Story chips; the count is the chip index.
+constexpr int kChip = 21;
+constexpr int kRandomChip = 22;
 constexpr int kIngot = 31;
 // The spring event's prize is this item of every dress kind.
 constexpr int kSpringDress = 6;
@@ -28,6 +33,8 @@ void Grant(const Context& context, Player& player, const Gift& gift) {
   if (gift.gtype == kEnergy) player.energy += amount;
   if (gift.gtype == kTip) player.tipCnt += amount;
   if (gift.gtype == kIngot) player.diamond += amount;
+  if ((gift.gtype == kChip || gift.gtype == kRandomChip) && context.tables.IsChip(amount))
+    ChipLedger(context.store.db()).Issue(player.uid, amount);
   if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid)) {
     AddWife(context.tables, player.wives, gift.gid);
     // The client draws again when its next bride is already owned; so must the server, or they part ways.

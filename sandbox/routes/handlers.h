@@ -44,6 +44,11 @@ nlohmann::json GetGift(const Context& context);
 nlohmann::json SyncNewYear(const Context& context);
 nlohmann::json FestivalInfo(const Context& context);
 
+// Story chips.
+nlohmann::json GetChipInfo(const Context& context);
+nlohmann::json ClaimChallengeChip(const Context& context);
+nlohmann::json StoryReward(const Context& context);
+
 // The players' own levels.
 nlohmann::json UploadQuestion(const Context& context);
 nlohmann::json GetQuestion(const Context& context);

@@ -60,6 +60,9 @@ Tables::Tables(const std::filesystem::path& folder) {
           {kind, row.at("did").get<int>(), row.at("level").get<int>(), row.at("cost").get<int>()});
     }
   });
+  ReadRows(folder / "story.json", [this](const std::string&, const ordered_json& row) {
+    stories_.push_back({row.at("sid").get<int>(), static_cast<int>(row.at("word").size())});
+  });
   if (ranks_.empty() || ranks_.back().level != kLastRow)
     throw std::runtime_error(fmt::format("the table upgrade.json must end at level {}", kLastRow));
 }
@@ -95,6 +98,16 @@ const DressRow* Tables::Dress(std::string_view kind, int id) const {
 
 bool Tables::IsDressKind(std::string_view kind) const {
   return std::ranges::any_of(dress_, [&](const DressRow& row) { return row.kind == kind; });
+}
+
+const StoryRow* Tables::Story(int sid) const {
+  const auto found = std::ranges::find(stories_, sid, &StoryRow::sid);
+  return found == stories_.end() ? nullptr : &*found;
+}
+
+bool Tables::IsChip(int chip) const {
+  const StoryRow* story = chip > 0 ? Story(chip / 10) : nullptr;
+  return story && chip % 10 > 0 && chip % 10 <= story->characters;
 }
 
 }  // namespace sandbox

@@ -31,6 +31,12 @@ struct DressRow {
   int cost = 0;
 };
 
+// A story of the collection: its chips are sid x 10 + 1 up to its number of characters.
+struct StoryRow {
+  int sid = 0;
+  int characters = 0;
+};
+
 // The game's own tables, read from its built content, for the rules that the server shares with the client.
 class Tables {
  public:
@@ -53,12 +59,19 @@ class Tables {
   const DressRow* Dress(std::string_view kind, int id) const;
   bool IsDressKind(std::string_view kind) const;
 
+  // In the table's order.
+  const std::vector<StoryRow>& stories() const { return stories_; }
+  const StoryRow* Story(int sid) const;
+  // Whether the index names a character of a story.
+  bool IsChip(int chip) const;
+
  private:
   std::vector<RankRow> ranks_;
   int maxHero_ = 1;
   int maxHouse_ = 1;
   std::vector<WifeRow> wives_;
   std::vector<DressRow> dress_;
+  std::vector<StoryRow> stories_;
 };
 
 }  // namespace sandbox

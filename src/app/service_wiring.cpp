@@ -3,6 +3,7 @@
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
 #include "app/build_settings.h"
+#include "app/collection_wiring.h"
 #include "app/home_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/start_up.h"
@@ -65,6 +66,7 @@ void WireServices(const std::string& serverUrl) {
   WireAds();
   StartUpLinks::Instance().initLevelMaker = [] { LevelThread::Instance().Init(); };
   WirePuzzle();
+  WireCollections();
   WireHome();
 }
 

@@ -15,6 +15,7 @@
 #include "home/home_start_btn.h"
 #include "home/scenery/home_bg.h"
 #include "home/wives/home_wife_scroll.h"
+#include "rewards/collection/chips/chip_data.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "ui_toolkit/tip_bubble.h"
 
@@ -35,6 +36,7 @@ Task<> Home::Show(bool needFade, std::optional<int> wifeIdx) {
 
 void Home::OnCreate() {
   instance() = Ref(*this);
+  ChipData::Instance().SyncChipInfo();
   Listen();
 }
 

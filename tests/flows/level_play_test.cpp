@@ -190,8 +190,10 @@ TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAn
   Snap("level_end");
   playtest::Solve(driver);
   EXPECT_EQ(player().level, kLevel + 1) << "the pass advanced the player";
+  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 10));
+  driver.Tap("下一关");
   WaitForBoard();
-  EXPECT_NE(board().config().word, record.word) << "the finish went on to the next level";
+  EXPECT_NE(board().config().word, record.word) << "the level-complete screen went on to the next level";
   driver.Wait(0.6);
   Snap("level_next");
   EXPECT_EQ(TakeFailures(), 0);

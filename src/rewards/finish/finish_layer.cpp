@@ -32,6 +32,9 @@ namespace {
 
 constexpr double kAdWait = 0.5;
 constexpr int kFinishTitle = 5;
+// Around the rows of the idiom panel: above the first, and below the last one's items.
+constexpr float kWordPanelFrame = 95;
+constexpr float kWordPanelMost = 380;
 
 void SetButtonText(Component& button, const std::string& text) {
   Node* label = button.node().Find("lable");
@@ -72,6 +75,15 @@ void FinishLayer::InitLayer() {
   std::vector<std::string> idioms = conf ? conf->idiom : std::vector<std::string>();
   std::reverse(idioms.begin(), idioms.end());
   wordGroup->Require<WordList>().SetWords(idioms);
+  FitWordGroup(idioms);
+}
+
+// A board of two idioms should not sit in a frame made for a dozen.
+void FinishLayer::FitWordGroup(const std::vector<std::string>& idioms) {
+  const std::vector<Vec2> positions = WordList::Positions(idioms);
+  const float lastRow = positions.empty() ? 0 : positions.back().y;
+  const float height = std::min(kWordPanelMost, kWordPanelFrame - lastRow);
+  wordGroup->SetSize({wordGroup->size().x, height});
 }
 
 void FinishLayer::InitDress() {

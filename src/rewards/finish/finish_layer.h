@@ -2,6 +2,8 @@
 
 #include <any>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/tables/conf_first.h"
 #include "framework/windows/window.h"
@@ -58,6 +60,7 @@ class FinishLayer : public Component, public IWindow {
   void InitSpecialModCount();
   void InitLabel();
   void InitBtn();
+  void FitWordGroup(const std::vector<std::string>& idioms);
   void AddAnimation();
   Task<bool> PlayFlyAnimation();
   Task<> ShowActReward(int count);

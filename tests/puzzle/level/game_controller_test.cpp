@@ -120,6 +120,9 @@ TEST_F(StartOrderTest, AResumedLevelOnlyRefreshesAndANewOneLoadsBeforeItStarts) 
   heard.clear();
   const auto finished = controller().config();
   bus().FireEvent("game_finish");
+  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 10));
+  driver.Wait(1.5);
+  driver.Tap("下一关");
   ASSERT_TRUE(driver.WaitFor([&] { return controller().config() != finished; }, 30));
   WaitForScreen();
   driver.Wait(1);

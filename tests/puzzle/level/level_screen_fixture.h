@@ -30,7 +30,10 @@ class LevelScreenTest : public ::test::PlayTest {
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, kLevel});
     Events().OnInGameShowing.Add(&root(), [this] { ++showings; });
     Events().OnLevelQuit.Add(&root(), [this] { ++quits; });
-    ::test::StartFromHome(driver);
+    // The level as a resume opens it, unpaid, so that the tests decide when energy goes.
+    EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the start opens the home screen";
+    InGame::isFirstEnter() = false;
+    InGame::Show();
     WaitForScreen();
     bus().RegisterEvent("start_level", &root(), [this] { ++starts; });
   }

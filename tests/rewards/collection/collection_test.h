@@ -18,6 +18,12 @@ class CollectionTest : public test::GameTest {
     driver.Wait(0.7);
     Snap(name);
   }
+  // Plays frames until the task has ended, and answers its result.
+  template <class T>
+  T Await(const engine::Task<T>& task) {
+    EXPECT_TRUE(driver.WaitFor([&] { return !task.pending(); })) << "the task never ended";
+    return task.result();
+  }
   static int OpenWindows() { return Find("gameUI").childCount() - 1; }
 
  private:

@@ -1,0 +1,152 @@
+// The chip store's exchanges with the server.
+#include <nlohmann/json.hpp>
+
+#include "config/config_mgr.h"
+#include "data/const_val.h"
+#include "data/init_mark.h"
+#include "data/player_data.h"
+#include "engine/core/log.h"
+#include "framework/events/game_global.h"
+#include "framework/json/json_extensions.h"
+#include "framework/util/common_utils.h"
+#include "net/http_context.h"
+#include "net/requests/modes.h"
+#include "rewards/collection/chips/chip_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kLeastLevel = 6;
+constexpr int kToastMs = 3000;
+constexpr char kOffline[] = "无法连接，请检查网络";
+
+// The server's form of the store: counts by chip index.
+struct ServerChips {
+  int nextChip = 0;
+  int remainingChip = 0;
+  std::optional<std::vector<int>> rewardIdiom;
+  std::optional<std::map<int, int>> got;
+
+  void DescribeJson(JsonFields& json) { JSON_FIELDS(json, nextChip, remainingChip, rewardIdiom, got); }
+};
+
+Task<std::shared_ptr<HttpContext>> Exchange(const Requets::Base& request) {
+  return [](std::shared_ptr<HttpContext> context) -> Task<std::shared_ptr<HttpContext>> {
+    if (!context) co_return nullptr;
+    co_return co_await context->WaitForResponseAsync();
+  }(request.Send());
+}
+
+const Json* DataOf(const HttpContext& context) {
+  if (!context.response || !context.response->is_object()) return nullptr;
+  const auto found = context.response->find("data");
+  return found != context.response->end() && found->is_object() ? &*found : nullptr;
+}
+
+void LogFailure(const HttpContext& context, std::string_view what) {
+  LogWarning("send {} request {}", what, context.code == ResponseCode::TIMEOUT ? "network error" : "failed");
+}
+
+}  // namespace
+
+// Stories and chips that our table lacks are left out, so that no view looks them up. The announced and
+// pending chips stay as sent: the scratch card grants nothing for an unknown one, but its claim clears it.
+void ChipData::ReplaceFromServer(const Json& data) {
+  const auto read = JsonExtensions::FromJson<ServerChips>(data);
+  NextChip = read.nextChip;
+  CurrentChip = read.remainingChip;
+  GotRewordIdioms.emplace();
+  for (int sid : read.rewardIdiom.value_or(std::vector<int>())) {
+    if (ConfigMgr::Instance().confStory.Value->contains(sid)) {
+      GotRewordIdioms->insert(sid);
+    } else {
+      LogWarning("The server's rewarded story {} is not in the story table; skipped", sid);
+    }
+  }
+  HasGotChips.emplace();
+  for (const auto& [chip, count] : read.got.value_or(std::map<int, int>())) {
+    if (IsKnownChip(chip) && count > 0) {
+      (*HasGotChips)[chip] = count;
+    } else {
+      LogWarning("The server's chip {} (x{}) names no character of a story; skipped", chip, count);
+    }
+  }
+}
+
+Task<> ChipData::SyncChipInfo() {
+  if (PlayerData::Instance().level < kLeastLevel || !InitMark::Instance().hasNetwork) co_return;
+  Requets::GetChipInfo request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  const auto context = co_await Exchange(request);
+  if (!context) co_return;
+  if (context->code != ResponseCode::OK) co_return LogFailure(*context, "getChipInfo");
+  const Json* data = DataOf(*context);
+  if (!data) co_return;
+  try {
+    ReplaceFromServer(*data);
+  } catch (const JsonError& error) {
+    co_return LogError("The server's story chips cannot be read: {}", error.what());
+  }
+  saveChipInfo();
+  Events().FireEvent(GameDefines::EventNames::CHIP_CNT_CHANGE);
+}
+
+void ChipData::LoadFromChallengeData(const Json& data) {
+  if (!data.is_object() || data.empty()) return;
+  try {
+    ReplaceFromServer(data);
+  } catch (const JsonError& error) {
+    LogError("The challenge's story chips cannot be read: {}", error.what());
+  }
+}
+
+Task<bool> ChipData::receiveChipRwd() {
+  if (CurrentChip == 0) co_return false;
+  ReceiveChip(CurrentChip);
+  if (!InitMark::Instance().hasNetwork) {
+    CurrentChip = 0;
+    co_return true;
+  }
+  Requets::GetChallInfo request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  const auto context = co_await Exchange(request);
+  if (context && context->code != ResponseCode::OK) {
+    LogFailure(*context, "get chip");
+  } else if (context) {
+    LogInfo("send get chip request succeed");
+    if (const Json* data = DataOf(*context)) {
+      const auto next = data->find("nextChip");
+      if (next != data->end() && next->is_number_integer()) NextChip = next->get<int>();
+      saveChipInfo();
+      UpdateChipAnalytics();
+    }
+  }
+  CurrentChip = 0;
+  co_return true;
+}
+
+Task<bool> ChipData::getIdiomReward(int sid) {
+  if (!InitMark::Instance().hasNetwork) {
+    CommonUtils::ShowToast(kOffline, kToastMs);
+    co_return false;
+  }
+  if (hasIdiomRewarded(sid) || !HasIdiomFinished(sid)) co_return false;
+  if (!GotRewordIdioms) GotRewordIdioms.emplace();
+  Requets::GetStoryReWard request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  request.sid = sid;
+  const auto context = co_await Exchange(request);
+  if (!context || context->code != ResponseCode::OK) {
+    CommonUtils::ShowToast(kOffline, kToastMs);
+    LogWarning("send story reward request failed");
+    co_return false;
+  }
+  // Checked again: a second tap may have claimed it while this one waited.
+  if (!GotRewordIdioms->insert(sid).second) co_return false;
+  PlayerData::Instance().AddEnergy(kStoryReward, false);
+  LogInfo("send story reward request succeed");
+  saveChipInfo();
+  co_return true;
+}
+
+}  // namespace game
