@@ -15,8 +15,8 @@
 #include "home/home_start_btn.h"
 #include "home/scenery/home_bg.h"
 #include "home/wives/home_wife_scroll.h"
-#include "rewards/collection/chips/chip_data.h"
 #include "platform_bridge/analytics/track_util.h"
+#include "rewards/collection/chips/chip_data.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "framework/events/event_bus.h"
 #include "framework/json/json_codecs.h"
+#include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
@@ -11,7 +12,6 @@
 #include "puzzle/generator/level_thread.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
-#include "home/start_from_home.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -9,7 +9,8 @@
 namespace test {
 
 inline bool HomeIsUp() {
-  return game::Home::instance() && game::Home::instance()->node().activeInHierarchy() && engine::Input::Instance().enabled;
+  return game::Home::instance() && game::Home::instance()->node().activeInHierarchy() &&
+         engine::Input::Instance().enabled;
 }
 
 // A player past the first level starts, and comes back from a level, on the home screen; its start button

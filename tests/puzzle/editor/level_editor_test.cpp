@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/events/event_bus.h"
 #include "framework/windows/ui_manager.h"
+#include "home/start_from_home.h"
 #include "net/http_client.h"
 #include "net/requests/modes.h"
 #include "puzzle/board/cells/tile_actor.h"
@@ -21,7 +22,6 @@
 #include "puzzle/level/in_game.h"
 #include "sandbox/game_server.h"
 #include "sandbox/store/database.h"
-#include "home/start_from_home.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/text/text_ex.h"
 

@@ -13,9 +13,9 @@
 #include "engine/io/file.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_global.h"
+#include "home/start_from_home.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
-#include "home/start_from_home.h"
 #include "support/engine_test.h"
 
 namespace game::test {
@@ -33,7 +33,8 @@ class LevelScreenTest : public ::test::PlayTest {
     // The level as a resume opens it, unpaid, so that the tests decide when energy goes.
     EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the start opens the home screen";
     InGame::isFirstEnter() = false;
-    InGame::Show();
+    const Task<> shown = InGame::Show();
+    EXPECT_TRUE(driver.WaitFor([&shown] { return !shown.pending(); }, 30));
     WaitForScreen();
     bus().RegisterEvent("start_level", &root(), [this] { ++starts; });
   }
