@@ -5,6 +5,7 @@
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
+#include "app/home_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/start_up.h"
@@ -14,7 +15,6 @@
 #include "data/player_data.h"
 #include "data/progress/player_config_host.h"
 #include "data/progress/progress_links.h"
-#include "framework/util/common_utils.h"
 #include "framework/windows/ui_root.h"
 #include "net/http_client.h"
 #include "net/login/app_login_manager.h"
@@ -63,10 +63,6 @@ void WireServices(const std::string& serverUrl) {
   bridge.track = TrackJson;
   ProgressLinks::Instance().track = TrackJson;
   WireAnalytics();
-  CommonLinks::Instance().flyParent = []() -> Node* {
-    const Ref<UIRoot> root = UIRoot::instance();
-    return root ? root->gameUI.get() : nullptr;
-  };
   UIRoot::instance()->node().Add<AutoSave>();
   UIRoot::instance()->node().Add<AdvertiserController>();
   WireAds();
@@ -75,6 +71,7 @@ void WireServices(const std::string& serverUrl) {
   WireCollections();
   WireBox();
   WireShop();
+  WireHome();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "data/player_data.h"
 #include "engine/ui/label.h"
+#include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
@@ -74,6 +75,7 @@ TEST_F(LevelComplete, ASolvedLevelEndsOnItsIdiomsAndOneGoesIntoTheWordBookForGoo
   EXPECT_TRUE(player().IsIdiomRecorded(idiom));
 
   StartGame();
+  test::StartFromHome(driver);  // A player past the first level starts at home.
   WaitForBoard();
   EXPECT_TRUE(player().IsIdiomRecorded(idiom)) << "kept over a restart";
   WordMenuPannel::Show();

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "framework/events/event_bus.h"
 #include "framework/json/json_codecs.h"
+#include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
@@ -47,7 +48,11 @@ class LevelPlay : public test::PlayTest {
     ASSERT_FALSE(InGame::instance()) << "too late: the level screen is up";
     LevelThread::Instance().SaveConfFirstLocal(record);
   }
+  // From the home screen, which the start and the way home open, by its start button.
   void WaitForBoard() {
+    const auto onBoard = [] { return InGame::instance() && InGame::instance()->node().activeInHierarchy(); };
+    ASSERT_TRUE(driver.WaitFor([&] { return test::HomeIsUp() || onBoard(); }, 30));
+    if (!onBoard()) test::StartFromHome(driver);
     ASSERT_TRUE(driver.WaitFor(
         [] {
           return InGame::instance() && InGame::instance()->node().activeInHierarchy() && board().game() &&
@@ -166,7 +171,7 @@ TEST_F(LevelPlay, ALevelIsPlayedByTapsThroughAWrongIdiomATakeBackAHintABarrierAn
   driver.Wait(0.6);
   Snap("level_mid_play");
 
-  // Leaving for home, with no home screen yet, brings the same board straight back.
+  // Leaving for home and starting again brings the same board back.
   const auto before = Placed();
   ASSERT_FALSE(before.empty());
   driver.Wait(2);

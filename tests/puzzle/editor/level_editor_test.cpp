@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/events/event_bus.h"
 #include "framework/windows/ui_manager.h"
+#include "home/start_from_home.h"
 #include "net/http_client.h"
 #include "net/requests/modes.h"
 #include "puzzle/board/cells/tile_actor.h"
@@ -36,6 +37,7 @@ class LevelEditor : public test::PlayTest {
     app.emplace(
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 30});
     driver.Frames();
+    test::StartFromHome(driver);
     EXPECT_TRUE(driver.WaitFor(
         [] {
           return InGame::instance() && InGame::instance()->node().activeInHierarchy() &&

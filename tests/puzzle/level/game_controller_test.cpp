@@ -44,7 +44,7 @@ TEST_F(GameControllerTest, APauseSavesTheBoardUnderItsRecordAndHomeComesBackToTh
   const auto record = controller().config();
   const int64_t started = controller().startTime();
   driver.Wait(3);
-  driver.Tap("btnHome");
+  ::test::HomeAndBack(driver);
   WaitForScreen();
   EXPECT_EQ(controller().config(), record) << "the level under way, not a new one";
   EXPECT_EQ(controller().startTime(), started) << "the time away counts";
@@ -111,7 +111,7 @@ class StartOrderTest : public GameControllerTest {
 
 TEST_F(StartOrderTest, AResumedLevelOnlyRefreshesAndANewOneLoadsBeforeItStarts) {
   driver.Wait(3);
-  driver.Tap("btnHome");
+  ::test::HomeAndBack(driver);
   WaitForScreen();
   driver.Wait(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"tip_update", "show_level_1", "OnShowLevel", "OnInGameShowing",

@@ -13,6 +13,7 @@
 #include "engine/io/file.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_global.h"
+#include "home/start_from_home.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
 #include "support/engine_test.h"
@@ -29,6 +30,11 @@ class LevelScreenTest : public ::test::PlayTest {
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, kLevel});
     Events().OnInGameShowing.Add(&root(), [this] { ++showings; });
     Events().OnLevelQuit.Add(&root(), [this] { ++quits; });
+    // The level as a resume opens it, unpaid, so that the tests decide when energy goes.
+    EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the start opens the home screen";
+    InGame::isFirstEnter() = false;
+    const Task<> shown = InGame::Show();
+    EXPECT_TRUE(driver.WaitFor([&shown] { return !shown.pending(); }, 30));
     WaitForScreen();
     bus().RegisterEvent("start_level", &root(), [this] { ++starts; });
   }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/common.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The fortune god floating over the home, on the rank that the player's collected cash has earned.
+class FortuneGodAvatar : public Component {
+ public:
+  // Shows the figure of the current rank; none before the first.
+  void Refresh();
+  // Raises the rank when the cash allows: the first rank comes as a reward first. The rise plays out and
+  // then raises GameEvents::OnFortuneGodUpgrade.
+  Task<> UpgradeAvatar();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  Ref<Node> godBase;
+  Ref<Label> nameLabel;
+  Ref<Node> nameBg;
+  Ref<Node> god_;
+  int shownLevel_ = -1;
+  bool upgrading_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "config/config_mgr.h"
+#include "data/player_data.h"
+#include "engine/engine.h"
+#include "framework/dialogs/ok_layer.h"
+#include "framework/events/game_global.h"
+#include "framework/util/common_utils.h"
+#include "framework/util/game_util.h"
+#include "framework/windows/ui_manager.h"
+#include "home/energy/energy_bar.h"
+#include "home/home.h"
+#include "home/home_links.h"
+#include "home/home_start_btn.h"
+#include "puzzle/level/in_game.h"
+#include "ui_toolkit/tip_bubble.h"
+#include "ui_toolkit/touch/disable_touch.h"
+
+// The start button, and the two gated buttons that announce their feature once as it opens.
+namespace game {
+namespace {
+
+constexpr double kPoll = 0.033;
+constexpr char kNewDressGuide[] = "guide_new_dress";
+
+const OnlineConf& Conf() { return ConfigMgr::Instance().GetOnlineConf(); }
+
+void HideEnergyNotice() {
+  if (const auto& hide = HomeLinks::Instance().hideEnergyNotice) hide();
+}
+
+void Point(const char* target, float modal) {
+  if (const auto& point = HomeLinks::Instance().pointTarget) point(target, modal);
+}
+
+}  // namespace
+
+// A level already started is resumed for free; a new one costs one energy.
+Task<> Home::OnClickStartBtn() {
+  if (netting) co_return;
+  const DisableTouch block;
+  OnEnterTrack("level");
+  PlayerData& player = PlayerData::Instance();
+  if (!ConfigMgr::Instance().HasLevel(player.level)) {
+    UIManager::ShowUISync("Common/NoNextTipLayer", OkPara{.okAction = [] {}});
+    co_return;
+  }
+  const bool resume = player.isUnlocked();
+  if (!resume) {
+    if (!player.UnlockLvl()) co_return;
+    const Ref<Node> from = energyBar->iconImg ? Ref(energyBar->iconImg->node()) : Ref<Node>();
+    co_await CommonUtils::PlayUseEnergyAnim(Ref(node()), from, startBtn->energyImage);
+  }
+  InGame::isFirstEnter() = !resume;
+  co_await InGame::Show();
+  node().SetActive(false);
+}
+
+void Home::ReportUIState(Node& control, bool shown) {
+  if (const auto& report = HomeLinks::Instance().onUIState) report(control, shown);
+}
+
+void Home::RefreshDress(int) {
+  PlayerData& player = PlayerData::Instance();
+  const int start = Conf().decorate.startLevel;
+  const bool due = start > 0 && start < player.level;
+  const bool newly = due && !decorateBtn->activeSelf();
+  GameUtil::SetActiveEx(*decorateBtn, due);
+  ReportUIState(*decorateBtn, due);
+  if (!newly) return;
+  if (player.dress && player.dress->makeup.contains("Sky")) player.dress->makeup["Sky"] = 1;
+  isTutorial = true;
+  HideEnergyNotice();
+  TryTutorialDress();
+  Events().OnLevelChanged.Remove(this, &Home::RefreshDress);
+}
+
+void Home::RefreshMenuGate(int) {
+  const int preview = Conf().previewLevel;
+  const bool due = preview >= 8 && preview < PlayerData::Instance().level;
+  const bool newly = due && !menuBtn->activeSelf();
+  GameUtil::SetActiveEx(*menuBtn, due);
+  ReportUIState(*menuBtn, due);
+  if (!newly) return;
+  isTutorial = true;
+  HideEnergyNotice();
+  TryTutorialMenuGate();
+  Events().OnLevelChanged.Remove(this, &Home::RefreshMenuGate);
+}
+
+// The player may be in a level when a gate opens; the announcement waits for home.
+Task<> Home::WaitUntilShown() {
+  co_await Delay(kPoll);
+  while (!node().activeInHierarchy()) co_await Delay(kPoll);
+}
+
+Task<> Home::TryTutorialDress() {
+  co_await WaitUntilShown();
+  isTutorial = false;
+  HideEnergyNotice();
+  tipBubble->ShowTip("个性装扮开启了", false);
+  if (const auto& start = HomeLinks::Instance().startTutorial) start("dressTutorial");
+}
+
+Task<> Home::TryTutorialMenuGate() {
+  co_await WaitUntilShown();
+  isTutorial = false;
+  tipBubble->ShowTip("成语玩法开启了", false);
+  Point("btnMenu", 0);
+}
+
+Task<> Home::TryTutorialUnlockDress() {
+  Preferences& prefs = Engine::Instance().preferences();
+  const auto& running = HomeLinks::Instance().pointerRunning;
+  if (prefs.GetString(kNewDressGuide) == "true" ||
+      Conf().decorate.startLevel >= PlayerData::Instance().level || !PlayerData::Instance().IsDressNew() ||
+      (running && running())) {
+    co_return;
+  }
+  isTutorial = true;
+  co_await WaitUntilShown();
+  isTutorial = false;
+  if (prefs.GetString(kNewDressGuide) == "true") co_return;  // An earlier refresh has shown it meanwhile.
+  HideEnergyNotice();
+  tipBubble->ShowTip("新装扮解锁了", false);
+  Point("btnDress", -1);
+  prefs.SetString(kNewDressGuide, "true");
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "app/app.h"
+#include "data/player_data.h"
+#include "engine/engine.h"
+#include "home/home.h"
+#include "home/home_links.h"
+#include "puzzle/level/in_game.h"
+#include "support/engine_test.h"
+
+namespace game::test {
+
+// The real game and its own server, on a player at `level`, who starts on the home screen.
+class HomeTest : public ::test::PlayTest {
+ protected:
+  explicit HomeTest(int level = 60) {
+    app.emplace(
+        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    WaitForHome();
+  }
+  ~HomeTest() override { HomeLinks::Instance() = {}; }
+
+  void WaitForHome() {
+    EXPECT_TRUE(driver.WaitFor([] { return Shows(home()) && Input::Instance().enabled; }, 30))
+        << "the home screen comes up";
+    driver.Wait(1);
+  }
+  void WaitForLevel() {
+    EXPECT_TRUE(driver.WaitFor(
+        [] { return InGame::instance() && Shows(InGame::instance()->node()) && Input::Instance().enabled; },
+        30))
+        << "the level screen comes up";
+  }
+  // Reads the player's data again, as after a change from the server.
+  void Refresh() {
+    home()->RefreshAll();
+    driver.Wait(0.5);
+  }
+
+  static bool Shows(const Ref<Home>& screen) { return screen && Shows(screen->node()); }
+  static bool Shows(const Node& node) { return node.activeInHierarchy(); }
+  static bool Shows(const std::string& name) { return Find(name).activeInHierarchy(); }
+  static Ref<Home>& home() { return Home::instance(); }
+  static PlayerData& player() { return PlayerData::Instance(); }
+
+  std::optional<App> app;
+};
+
+}  // namespace game::test
