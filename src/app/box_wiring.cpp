@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "rewards/box/box_panel.h"
 #include "rewards/collection/chips/chip_data.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,22 @@ bool IsItemType(int type) {
     case ItemType::FortuneGod: return true;
   }
   return false;
+}
+
+// Gifts from the server and the fortune god's first rank go through the reward popup as they are.
+Task<> ShowReceivedItems(std::vector<GrantedItem> items, Vec2 position) {
+  std::vector<ItemReceiveData> entries;
+  for (const GrantedItem& item : items) {
+    if (!IsItemType(item.type)) {
+      LogWarning("a reward of unknown kind {} is left out", item.type);
+      continue;
+    }
+    ItemReceiveData entry;
+    entry.node = ItemNode::ParseOneItem(static_cast<ItemType>(item.type), item.count);
+    entry.node.extra = item.extra;
+    entries.push_back(std::move(entry));
+  }
+  co_await ItemReceiveLayer::Show(std::move(entries), position);
 }
 
 Task<> ShowAdBox(BoxOffer offer) { co_await BoxPanel::Show(AdBoxData(offer)); }
@@ -63,6 +80,7 @@ BoxPanelData FestivalBoxData(const FestivalPrizeBox& box) {
 void WireBox() {
   AdLinks::Instance().showBox = ShowAdBox;
   ProgressLinks::Instance().showFestivalBox = ShowFestivalBox;
+  ProgressLinks::Instance().showReceivedItems = ShowReceivedItems;
 }
 
 }  // namespace game

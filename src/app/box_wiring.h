@@ -12,7 +12,7 @@ namespace game {
 BoxPanelData AdBoxData(const BoxOffer& offer);
 BoxPanelData FestivalBoxData(const FestivalPrizeBox& box);
 
-// Lets the ad pacing and the festival's end open the treasure box.
+// Lets the ad pacing and the festival's end open the treasure box, and gifts reach the reward popup.
 void WireBox();
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "home/wives/home_wife_scroll.h"
 #include "net/login/app_login_manager.h"
 #include "puzzle/level/in_game.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game::test {
 namespace {
@@ -74,6 +75,9 @@ TEST_F(HomeTest, TheFortuneGodComesAtTheFirstRankAndThenWaitsForCash) {
   EXPECT_TRUE(Shows("nameBg"));
   EXPECT_EQ(Find("nameLabel").Require<Label>().text(), "招财童子");
   EXPECT_FALSE(Shows("fortuneGodUpBtn")) << "the second rank costs cash the player has not collected";
+  ASSERT_NE(ItemReceiveLayer::instance(), nullptr) << "the reward popup presents the fortune god";
+  driver.Tap("回 府");
+  EXPECT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }));
 }
 
 // Passing into a new hero rank on the server, making it by the up button, and finding it there afterwards.
