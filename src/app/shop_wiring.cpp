@@ -1,8 +1,10 @@
 #include "app/shop_wiring.h"
 
 #include "home/energy/energy_links.h"
+#include "home/home_links.h"
 #include "home/purchase/iap_manager.h"
 #include "home/purchase/payment_select_panel.h"
+#include "home/shop/shop_panel.h"
 #include "home/vip/vip_purchase_panel.h"
 #include "platform_bridge/ads/ad_links.h"
 #include "platform_bridge/bridge_links.h"
@@ -48,6 +50,7 @@ void WireShop() {
   };
   bridge.startPurchaseFromAppStore = IAPManager::StartPurchaseFromAppStore;
   LinkMembershipOffers();
+  HomeLinks::Instance().showShop = []() -> Task<> { co_await ShopPanel::Show(); };
 }
 
 }  // namespace game
