@@ -131,13 +131,18 @@ TEST_F(HomeEarly, EntriesShowOnlyFromTheirStartLevels) {
 }
 
 TEST_F(HomeEarly, EntriesWithoutTheirWindowDoNothingAndHoldNothingUp) {
-  for (const char* entry : {"设置", "排行", "门客", "商店"}) driver.Tap(entry);
+  for (const char* entry : {"设置", "排行", "门客"}) driver.Tap(entry);
   home()->OnClickWifeUpBtn();  // With no sedan draw to open.
   driver.Wait(0.5);
   EXPECT_FALSE(home()->netting);
   EXPECT_TRUE(Shows(home()));
   driver.Tap("开 始");
   WaitForLevel();
+}
+
+TEST_F(HomeEarly, TheShopEntryOpensTheShop) {
+  driver.Tap("商店");
+  EXPECT_TRUE(driver.WaitFor([&] { return root().FindDescendant("ShopPanel") != nullptr; }));
 }
 
 TEST_F(HomeEarly, ACompanionWhoseFigureIsMissingDoesNotHoldUpHerArrival) {
