@@ -69,6 +69,18 @@ TEST_F(ChipDataTest, TheServersCountsComeBackAsRepeatsAndSurviveARestart) {
   EXPECT_TRUE(chips().hasIdiomRewarded(3));
 }
 
+TEST_F(ChipDataTest, ASpoiltListOfNewMarksKeepsTheStoredChips) {
+  chips().ReceiveChip(21);
+  chips().ReceiveChip(22);
+  engine().preferences().SetString(ChipData::kNewChipKey, "[21,");
+  engine().preferences().Save();
+  Restart();
+  EXPECT_EQ(chips().getChipCntByIdx(21), 1);
+  chips().ReceiveChip(23);
+  EXPECT_EQ(Stored(ChipData::kChipInfoKey),
+            R"({"nextChip":0,"remainingChip":0,"rewardIdiom":[],"got":[21,22,23]})");
+}
+
 TEST_F(ChipDataTest, StoriesAndChipsOfTheServerThatNoStoryHasAreSkipped) {
   chips().LoadFromChallengeData(nlohmann::json::parse(
       R"({"nextChip":95,"rewardIdiom":[1,999],"got":{"11":1,"95":1,"9991":2,"12":0,"-4":1}})"));

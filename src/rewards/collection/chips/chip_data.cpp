@@ -35,10 +35,16 @@ void ChipData::SaveChipData::DescribeJson(JsonFields& json) {
 
 ChipData& ChipData::Instance() { return Singleton<ChipData>(); }
 
+// Each key is read on its own: a spoilt list of new marks must not cost the chips themselves, which the
+// next grant would then overwrite.
 void ChipData::LoadFromLocal() {
   try {
     const std::string newChips = Prefs().GetString(kNewChipKey);
     if (!newChips.empty()) NewGetChipList = JsonExtensions::FromText<std::set<int>>(newChips);
+  } catch (const JsonError& error) {
+    LogError("The stored new story chips cannot be read: {}", error.what());
+  }
+  try {
     const std::string stored = Prefs().GetString(kChipInfoKey);
     if (stored.empty()) return;
     const auto record = JsonExtensions::FromText<SaveChipData>(stored);
