@@ -2,6 +2,7 @@
 
 #include "data/player_data.h"
 #include "engine/scene/fields.h"
+#include "engine/task/wait.h"
 #include "engine/ui/image.h"
 #include "framework/events/game_global.h"
 #include "framework/sound/sound_effect_manager.h"
@@ -20,14 +21,24 @@ namespace {
 
 struct PopupStatics {
   Ref<ItemReceiveLayer> instance;
+  // Videos for a double still playing, whose grant the end of the queue waits for.
+  int videosPlaying = 0;
 };
 
 PopupStatics& Statics() { return Singleton<PopupStatics>(); }
+
+struct VideoPlaying {
+  VideoPlaying() { ++Statics().videosPlaying; }
+  ~VideoPlaying() { --Statics().videosPlaying; }
+  VideoPlaying(const VideoPlaying&) = delete;
+  VideoPlaying& operator=(const VideoPlaying&) = delete;
+};
 
 void PlayPrizeSound() { SoundEffectManager::instance().PlaySoundEffect(ItemReceiveLayer::kSound, 1, false); }
 
 // Free, so that a video watched to its end pays even when the popup has gone meanwhile.
 Task<bool> WatchForDouble(ItemReceiveData entry) {
+  const VideoPlaying playing;
   if (!co_await VideoManager::playRewardVideo(entry.videoType, true)) co_return false;
   const int count = entry.node.count;
   GrantDoubleExtra(entry.node.type, RewardQueue::ExtraOfDouble(count, PlayerData::Instance().IsVIP()));
@@ -74,6 +85,8 @@ Task<> ItemReceiveLayer::OnShowAsync(std::any args) {
   Statics().instance = this;
   animation->OnInit();
   co_await showNode();
+  // A queue with nothing worth showing has closed the window already.
+  if (finished_) co_return;
   RefreshVIPBtn();
 }
 
@@ -105,6 +118,8 @@ void ItemReceiveLayer::FinishQueue() {
 }
 
 Task<> ItemReceiveLayer::Finish(std::function<void()> completeCallback) {
+  // The player may take the last entry while its video plays; the pull and the callback come after its pay.
+  co_await Until([] { return Statics().videosPlaying == 0; });
   co_await Regardless(AppLoginManager::TrySyncKeyInfo());
   if (completeCallback) completeCallback();
   Events().OnFlowAdState.Raise(true);

@@ -19,8 +19,9 @@ constexpr char kIdleClip[] = "idle";
 constexpr Vec2 kLeftButton{-130, 0};
 constexpr Vec2 kRightButton{130, 0};
 
+// Sized afresh even when the picture is already there: the view was reset for this entry, and the layout
+// itself starts on one of the icons.
 void SetPicture(Image& image, const SpritePtr& picture) {
-  if (!picture || picture == image.sprite) return;
   image.sprite = picture;
   image.SetNativeSize();
 }
@@ -89,7 +90,7 @@ Task<> ItemReceiveLayer::LoadIcon(std::string picture, bool atOnce, float scale,
   if (picture.empty()) co_return;
   const SpritePtr loaded =
       atOnce ? AssetsManager::Load<Sprite>(picture) : co_await AssetsManager::LoadAsync<Sprite>(picture);
-  if (!shown_ || shown_->serial != serial || !loaded || loaded == imgIcon->sprite) co_return;
+  if (!shown_ || shown_->serial != serial || !loaded) co_return;
   SetPicture(*imgIcon, loaded);
   imgIcon->node().scale = {scale, scale};
 }

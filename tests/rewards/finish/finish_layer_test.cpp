@@ -93,11 +93,14 @@ TEST_F(FinishLayerTest, AGoldLevelShowsItsHaulAndNoGoldHidesIt) {
   Find("FinishLayer").Destroy();
 
   Open(SpecialLevelMod::Diamond, 7);
+  // Once the gold has landed, before the pacing point brings up whatever it brings.
+  ASSERT_TRUE(driver.WaitFor([this] { return finishShowings == 2; }, 5));
+  driver.Wait(0.45);
+  Snap("finish_gold");
   driver.Wait(1.5);
   EXPECT_TRUE(Shown("groupGold"));
   EXPECT_EQ(Find("labelGold").Require<Label>().text(), "收集：<size=32><color=#66cc66>7</color></size>");
   EXPECT_EQ(pacingPoints, 2);
-  Snap("finish_gold");
 }
 
 TEST_F(FinishLayerTest, ManyLanternsLeaveThePacingPointToTheDoubleOffer) {

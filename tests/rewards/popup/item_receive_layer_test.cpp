@@ -84,6 +84,31 @@ TEST_F(ItemReceiveLayerTest, TwoShowsOpenOneWindowThatShowsEveryKindInTurnAndEnd
   EXPECT_EQ(adStates, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ItemReceiveLayerTest, EveryIconIsSizedForItsKindWhateverCameBefore) {
+  // The layout starts on the tip's own picture, and the same kind may come twice in a row.
+  ItemReceiveLayer::Show(
+      {Entry(Tip, 5), Entry(Tip, 3), Entry(Energy, 2), Entry(Dress, 1, false, "Sky_6"), Entry(Tip, 1)}, {});
+  struct Expected {
+    const char* showing;
+    float scale;
+  };
+  std::optional<Vec2> tipSize;
+  for (const Expected& expected : {Expected{"2 5", 1.5f}, Expected{"2 3", 1.5f}, Expected{"1 2", 1.8f},
+                                   Expected{"41 1", 1}, Expected{"2 1", 1.5f}}) {
+    SCOPED_TRACE(expected.showing);
+    ASSERT_EQ(Showing(), expected.showing);
+    driver.Wait(0.2);
+    const Node& icon = *popup()->node().FindDescendant("imgIcon");
+    EXPECT_EQ(icon.scale, Vec2(expected.scale, expected.scale));
+    if (expected.showing[0] == '2') {
+      if (!tipSize) tipSize = icon.size();
+      EXPECT_EQ(icon.size(), *tipSize) << "a tip has the size of its picture";
+    }
+    driver.Tap("btnNormal");
+  }
+  EXPECT_EQ(Showing(), "none");
+}
+
 TEST_F(ItemReceiveLayerTest, ADoubleGrantsOnceMoreForAPlayerAndThreeTimesMoreForAMember) {
   conf().openMemberIAP = "true";
   for (const bool member : {false, true}) {
@@ -139,6 +164,25 @@ TEST_F(ItemReceiveLayerTest, AVideoPaysTheEntryThatStartedItOnceEvenWhenThePlaye
   EXPECT_THAT(Reports(), testing::ElementsAre("tipCnt=5 False"));
   driver.Tap("btnNormal");
   EXPECT_EQ(Showing(), "none");
+}
+
+TEST_F(ItemReceiveLayerTest, TakingTheLastEntryWhileItsVideoPlaysHoldsThePullAndTheCallbackForItsPay) {
+  player().tipCnt = 5;
+  int tipsAtCallback = 0;
+  ItemReceiveLayer::Show(Entry(Tip, 5, true), {}, [&] { tipsAtCallback = player().tipCnt; });
+  EXPECT_EQ(Showing(), "2 5");
+  driver.Tap("btnDouble");
+  ASSERT_TRUE(driver.WaitFor([this] { return CardUp(); }, 5));
+  popup()->OnBtnNormalClick();
+  ASSERT_TRUE(driver.WaitFor([] { return !popup(); }, 5));
+  driver.Wait(1);
+  EXPECT_EQ(std::ranges::count(answered, kKeyInfo), 0) << "no pull while the video plays";
+  ASSERT_TRUE(driver.WaitFor([this] { return !CardUp(); }, 30));
+  ASSERT_TRUE(driver.WaitFor([&] { return tipsAtCallback != 0; }, 10));
+  Settle();
+  EXPECT_EQ(tipsAtCallback, 10);
+  EXPECT_EQ(player().tipCnt, 10);
+  EXPECT_THAT(Reports(), testing::ElementsAre("tipCnt=5 False"));
 }
 
 TEST_F(ItemReceiveLayerTest, EntriesThatNameNothingWeKnowAreSkippedAndAnEmptyQueueStillFinishes) {
