@@ -60,13 +60,31 @@ class SdkInitListener {
   virtual void initFail(const std::string& message) = 0;
 };
 
-// Where the native ad's view goes and how it is laid out; the network's own form.
+// A rectangle of the native ad's view, in device pixels.
+struct NativeAdRect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  bool operator==(const NativeAdRect&) const = default;
+};
+
+// Where the native ad's view goes and how it is laid out; the network's own form. The frame is on the
+// screen; the parts inside it are relative to the frame.
 struct NativeAdLayout {
   std::string parentName;
   float x = 0;
   float y = 0;
   float width = 0;
   float height = 0;
+  NativeAdRect image;
+  NativeAdRect title;
+  NativeAdRect cta;
+  std::string backgroundColor;
+  std::string textColor;
+  std::string ctaTextColor;
+  float textSize = 0;
 };
 
 // A native ad's view, as the network hands it out.

@@ -31,8 +31,9 @@ void FinishLayer::ShowNativeAd() {
   AdPlatformManager::isNativeAvailable() = true;
   const int screenWidth = LogicScreen::rawWidth();
   LogInfo("flow scale: {}", static_cast<double>(screenWidth) / LogicScreen::width());
-  AdPlatformManager::showNativeAd(placement, FinishAdFrame(online.flowWindow, screenWidth,
-                                                           LogicScreen::rawHeight(), LogicScreen::width()));
+  AdPlatformManager::showNativeAd(
+      placement, FinishAdFrame(online.flowWindow, screenWidth, LogicScreen::rawHeight(), LogicScreen::width(),
+                               InitMark::Instance().isAndroid));
 }
 
 void FinishLayer::hideNativeAd() {
