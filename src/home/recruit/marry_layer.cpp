@@ -67,6 +67,7 @@ void MarryLayer::CopyHomeScenery() {
   const auto& scenery = RecruitLinks::Instance().homeScenery;
   const Ref<Node> source = scenery ? scenery() : Ref<Node>();
   if (!source) return;
+  yard->SetActive(false);
   Instantiate(*source, node(), Keep::World).SetAsFirstSibling();
 }
 
@@ -145,6 +146,7 @@ void MarryLayer::Describe(Fields& fields) {
   fields.Part("Sedan3", Sedan3);
   fields.Part("GetResultObj", GetResultObj);
   fields.Part("HeroPos", HeroPos);
+  fields.Part("yard", yard);
   fields.Part("GetWife", GetWife);
   fields.Part("GetEnergy", GetEnergy);
   fields.Part("GetTip", GetTip);

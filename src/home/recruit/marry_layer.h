@@ -52,6 +52,8 @@ class MarryLayer : public WindowBaseWithGrayBg {
   Ref<MarrySedan> Sedan1, Sedan2, Sedan3;
   Ref<Node> GetResultObj;
   Ref<Node> HeroPos;
+  // Stands in for the home scenery.
+  Ref<Node> yard;
   Ref<Node> Title;
   Ref<Node> GetWife, GetEnergy, GetTip;
   Ref<Node> OutBtn;
