@@ -7,6 +7,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
@@ -74,6 +75,8 @@ void NamePanel::Populate() {
 // A long ladder scrolls to the player's rank; a short one is a box just large enough.
 void NamePanel::Place(int count, int current) {
   if (count > name_panel::kMostUnscrolled) {
+    // The rows must have their places before the list can be scrolled among them.
+    if (auto* layout = content->Get<LayoutGroup>()) layout->Arrange();
     content->anchoredPosition.y = name_panel::ScrollFor(count, current, scrollView->viewport().size().y);
     return;
   }
