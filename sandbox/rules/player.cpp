@@ -15,7 +15,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, userId, name, gende
                                                 purchase, hasGift, membership, isForeverMember, nianProgress,
                                                 fireProgress, lastHasResultBossLevel, festivalCoin,
                                                 festivalGains, unlockedLevel, secret, realNameRewarded,
-                                                springDressGiven, modePlays, gifts, judge)
+                                                springDressGiven, modePlays, gifts, judge, weekPassed,
+                                                weekOf, dayCombo, comboDay)
 
 json StoredForm(const Player& player) { return player; }
 

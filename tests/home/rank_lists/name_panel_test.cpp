@@ -49,7 +49,8 @@ TEST_F(NamePanelTest, TheHeroListMarksRanksReachedTheCurrentAndThoseAheadHighest
   EXPECT_TRUE(Row(5).Find("bag/redBagIcon")->activeSelf());
   const Rect view = Find("scrollView").worldBounds();
   const Rect current = Row(3).worldBounds();
-  EXPECT_TRUE(current.min.y >= view.min.y && current.max.y <= view.max.y) << "the list opens on the current rank";
+  EXPECT_TRUE(current.min.y >= view.min.y && current.max.y <= view.max.y)
+      << "the list opens on the current rank";
 }
 
 TEST_F(NamePanelTest, FortuneGodRanksAskForCashInYuanAndTheShortListIsABoxJustTallEnough) {

@@ -95,7 +95,8 @@ TEST_F(MarryLayerTest, TwoEnergyShowsX2BesideOneEnergyAndAnUnmetCompanion) {
   EXPECT_TRUE(driver.Sees("x2"));
   const std::string first = Shows(1);
   const std::string second = Shows(2);
-  EXPECT_TRUE((first == "x1" && second.starts_with("wife_")) || (second == "x1" && first.starts_with("wife_")))
+  EXPECT_TRUE((first == "x1" && second.starts_with("wife_")) ||
+              (second == "x1" && first.starts_with("wife_")))
       << first << " / " << second;
   EXPECT_NE(first, "wife_1");
   EXPECT_NE(second, "wife_1") << "the decoy is one the player has yet to meet";

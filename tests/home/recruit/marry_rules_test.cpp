@@ -17,10 +17,10 @@ TEST(MarryRules, KindsAndAmountsOfAPrize) {
     PrizeKind kind;
     int amount;
   };
-  for (const Case& c : {Case{9, PrizeKind::Wife, 5}, Case{-101, PrizeKind::Energy, 1},
-                        Case{-102, PrizeKind::Energy, 2}, Case{-199, PrizeKind::Energy, 99},
-                        Case{-100, PrizeKind::Energy, 0}, Case{-200, PrizeKind::Tips, 5},
-                        Case{-5, PrizeKind::Tips, 5}, Case{0, PrizeKind::Tips, 5}}) {
+  for (const Case& c :
+       {Case{9, PrizeKind::Wife, 5}, Case{-101, PrizeKind::Energy, 1}, Case{-102, PrizeKind::Energy, 2},
+        Case{-199, PrizeKind::Energy, 99}, Case{-100, PrizeKind::Energy, 0}, Case{-200, PrizeKind::Tips, 5},
+        Case{-5, PrizeKind::Tips, 5}, Case{0, PrizeKind::Tips, 5}}) {
     SCOPED_TRACE(c.prize);
     EXPECT_EQ(KindOf(c.prize), c.kind);
     if (c.kind != PrizeKind::Wife) EXPECT_EQ(Amount(c.prize), c.amount);
