@@ -15,8 +15,8 @@ constexpr char kWeek[] = "game/rank/week";
 constexpr char kWorld[] = "game/rank/world";
 
 Json Entry(int64_t uid, const std::string& name, int64_t rank) {
-  return {{"uid", uid}, {"name", name}, {"headImg", ""}, {"gender", 0}, {"rank", rank},
-          {"flower", 3}, {"level", 40 + rank}, {"score", 0}};
+  return {{"uid", uid},   {"name", name}, {"headImg", ""},      {"gender", 0},
+          {"rank", rank}, {"flower", 3},  {"level", 40 + rank}, {"score", 0}};
 }
 
 std::string Board(const Json& ranks) { return Json{{"errcode", 0}, {"data", {{"ranks", ranks}}}}.dump(); }
