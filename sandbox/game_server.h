@@ -20,6 +20,8 @@ struct ServerOptions {
   std::filesystem::path tablesFolder;
   // The posters, one of which the announcement board shows. Without it the board shows nothing.
   std::filesystem::path picturesFolder;
+  // The avatars that the leaderboards' sample rivals wear.
+  std::filesystem::path avatarsFolder;
   Event event = Event::None;
   // Unix seconds, read from the server's threads. The system clock when empty.
   std::function<int64_t()> clock;

@@ -21,6 +21,8 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kLargestBody = 1 << 20;
+constexpr std::string_view kBoardPictures = "board/";
+constexpr std::string_view kAvatars = "avatar/";
 
 HttpAnswer JsonAnswer(int status, const json& envelope) { return {status, envelope.dump()}; }
 
@@ -55,7 +57,10 @@ HttpAnswer Service::Handle(const HttpCall& call) {
   if (const auto pause = delay(); pause.count() > 0) std::this_thread::sleep_for(pause);
   const std::optional<Outcome> script = TakeScript(call.path);
   if (script && script->kind == Outcome::Kind::Outage) return {503, "", "text/plain"};
-  if (call.path.starts_with("board/")) return Picture(call.path);
+  if (call.path.starts_with(kBoardPictures))
+    return Picture(call.path.substr(kBoardPictures.size()), options_.picturesFolder);
+  if (call.path.starts_with(kAvatars))
+    return Picture(call.path.substr(kAvatars.size()), options_.avatarsFolder);
   const Route* route = FindRoute(call.path);
   if (!route) return JsonAnswer(404, Refused(errcode::kUnknownRoute, "no such route: " + call.path));
   try {
@@ -100,13 +105,13 @@ HttpAnswer Service::Encode(const Route& route, const std::string& json) {
 }
 
 // Only plain names, so that no path from outside can leave the folder.
-HttpAnswer Service::Picture(const std::string& path) const {
-  const std::string name = path.substr(std::string_view("board/").size());
+HttpAnswer Service::Picture(const std::string& name, const std::filesystem::path& folder) const {
   const bool plain = name.ends_with(".png") && name.size() > 4 &&
-                     std::ranges::all_of(name.substr(0, name.size() - 4),
-                                         [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+                     std::ranges::all_of(name.substr(0, name.size() - 4), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+                     });
   std::ifstream file;
-  if (plain && !options_.picturesFolder.empty()) file.open(options_.picturesFolder / name, std::ios::binary);
+  if (plain && !folder.empty()) file.open(folder / name, std::ios::binary);
   if (!file.is_open() || !file) return JsonAnswer(404, Refused(errcode::kUnknownRoute, "no such picture"));
   std::stringstream bytes;
   bytes << file.rdbuf();

@@ -56,7 +56,7 @@ class Service {
  private:
   std::optional<Outcome> TakeScript(const std::string& path);
   std::chrono::milliseconds delay();
-  HttpAnswer Picture(const std::string& path) const;
+  HttpAnswer Picture(const std::string& name, const std::filesystem::path& folder) const;
   HttpAnswer Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable);
   HttpAnswer Encode(const Route& route, const std::string& json);
   int64_t Now() const;

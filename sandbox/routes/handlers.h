@@ -32,6 +32,11 @@ nlohmann::json UpdateRole(const Context& context);
 nlohmann::json UpdateHouse(const Context& context);
 nlohmann::json MarryWife(const Context& context);
 
+// The home screen's leaderboards.
+nlohmann::json WorldRank(const Context& context);
+nlohmann::json WeekRank(const Context& context);
+nlohmann::json ComboRank(const Context& context);
+
 // The word book.
 nlohmann::json RecordIdiom(const Context& context);
 nlohmann::json DelIdiom(const Context& context);

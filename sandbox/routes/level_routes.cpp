@@ -5,6 +5,7 @@
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/energy.h"
 #include "sandbox/rules/random.h"
+#include "sandbox/rules/rankings.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
 
@@ -56,9 +57,10 @@ json PassLevel(const Context& context) {
   if (level < 1 || level > kTopLevel) throw Malformed("a level that does not exist");
   const int ingots = Items(context.fields, "diamond");
   const int coins = Items(context.fields, "festivalCoin");
-  Items(context.fields, "combo");
+  const int combo = Items(context.fields, "combo");
   context.fields.OptionalText("secret");
   if (level >= player.level) {
+    RecordPass(player, combo, context.now);
     player.diamond += ingots;
     if (context.event == Event::Festival) player.festivalCoin += coins;
     player.level = level + 1;

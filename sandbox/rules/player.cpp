@@ -8,14 +8,12 @@ using nlohmann::json;
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgePush, remainCount, typoLastAt, localPassedCount)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, userId, name, gender, headImg, loginAt, createAt,
-                                                isAuth, isRealName, level, round, energy, diamond,
-                                                lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel,
-                                                wives, nextWife, marryCnt, dayStartLvl, flower, makeup,
-                                                purchase, hasGift, membership, isForeverMember, nianProgress,
-                                                fireProgress, lastHasResultBossLevel, festivalCoin,
-                                                festivalGains, unlockedLevel, secret, realNameRewarded,
-                                                springDressGiven, modePlays, gifts, judge)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
+    Player, uid, userId, name, gender, headImg, loginAt, createAt, isAuth, isRealName, level, round, energy,
+    diamond, lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel, wives, nextWife, marryCnt, dayStartLvl,
+    flower, makeup, purchase, hasGift, membership, isForeverMember, nianProgress, fireProgress,
+    lastHasResultBossLevel, festivalCoin, festivalGains, unlockedLevel, secret, realNameRewarded,
+    springDressGiven, modePlays, gifts, judge, weekPassed, weekOf, dayCombo, comboDay)
 
 json StoredForm(const Player& player) { return player; }
 

@@ -65,6 +65,11 @@ struct Player {
   bool realNameRewarded = false;
   bool springDressGiven = false;
   std::map<std::string, int> modePlays;
+  // For the leaderboards: levels passed in the week `weekOf`, and the best combo of the day `comboDay`.
+  int weekPassed = 0;
+  int64_t weekOf = 0;
+  int dayCombo = 0;
+  int64_t comboDay = 0;
   std::vector<Gift> gifts;
   JudgePush judge;
 };

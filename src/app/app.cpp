@@ -65,6 +65,7 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
   return {.dataFolder = setup.options.dataFolder,
           .tablesFolder = content / "Assets/Res/Configs",
           .picturesFolder = content / "Assets/Res/Textures/Posters",
+          .avatarsFolder = content / "Assets/Res/Textures/avatar",
           .event = EventOf(setup.options.event),
           .clock =
               [&clock] {

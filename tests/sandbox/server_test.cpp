@@ -33,6 +33,7 @@ void ServerTest::Start(sandbox::Event event) {
   server.Start({.dataFolder = dataFolder.path(),
                 .tablesFolder = game::BuiltInContentFolder() / "Assets/Res/Configs",
                 .picturesFolder = game::BuiltInContentFolder() / "Assets/Res/Textures/Posters",
+                .avatarsFolder = game::BuiltInContentFolder() / "Assets/Res/Textures/avatar",
                 .event = event,
                 .clock = [this] { return now.load(); },
                 .seed = 7});

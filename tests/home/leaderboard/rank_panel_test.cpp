@@ -1,0 +1,111 @@
+#include "home/leaderboard/rank_panel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/progress/progress_test.h"
+#include "engine/ui/label.h"
+#include "framework/events/game_global.h"
+#include "home/leaderboard/rank_item.h"
+#include "ui_toolkit/buttons/content_switcher_ui.h"
+
+namespace game {
+namespace {
+
+constexpr char kWeek[] = "game/rank/week";
+constexpr char kWorld[] = "game/rank/world";
+
+Json Entry(int64_t uid, const std::string& name, int64_t rank) {
+  return {{"uid", uid},   {"name", name}, {"headImg", ""},      {"gender", 0},
+          {"rank", rank}, {"flower", 3},  {"level", 40 + rank}, {"score", 0}};
+}
+
+std::string Board(const Json& ranks) { return Json{{"errcode", 0}, {"data", {{"ranks", ranks}}}}.dump(); }
+
+class RankPanelTest : public test::ProgressTest {
+ protected:
+  RankPanelTest() {
+    player().uid = 42;
+    player().name = "书生";
+    server.Answer(kWeek, Board({Entry(7, "示例·青衫客", 1), Entry(8, "竹影", 2), Entry(9, "云中鹤", 3),
+                                Entry(42, "书生", 4), Entry(10, "东篱下", 1000)}));
+    server.Answer(kWorld, Board(Json::array()));
+  }
+  void Open() {
+    RankPanel::Show();
+    driver.Wait(1);
+    Settle();
+  }
+  void Close() {
+    driver.Tap("closeBtn");
+    driver.Wait(0.5);
+  }
+  static Node& Rows(const char* content) { return Find(content); }
+  static RankItem& Row(const char* content, int index) { return *Rows(content).child(index).Get<RankItem>(); }
+  static bool NoContent() { return Find("labelNoContent").activeSelf(); }
+  size_t Asked(const char* route) const { return server.Sent(route).size(); }
+};
+
+TEST_F(RankPanelTest, TheWeekBoardShowsMedalsPlacesAndThePlayersOwnRow) {
+  Open();
+  Snap("rank_panel_week");
+  ASSERT_EQ(Rows("content2").childCount(), 5);
+  EXPECT_TRUE(Row("content2", 0).rank1Icon->activeSelf());
+  EXPECT_FALSE(Row("content2", 0).rankLabel->node().activeSelf());
+  EXPECT_TRUE(Row("content2", 2).rank3Icon->activeSelf());
+  EXPECT_EQ(Row("content2", 3).rankLabel->text(), "4");
+  EXPECT_EQ(Row("content2", 4).rankLabel->text(), "999+");
+  EXPECT_EQ(Row("content2", 3).nameLabel->text(), "书生") << "first built with the name it came with";
+  EXPECT_EQ(Row("content2", 3).lvlLabel->text(), "44关");
+  EXPECT_EQ(Find("csMe").Get<ContentSwitcherUI>()->idx, 0);
+  EXPECT_EQ(Find("selfItem").Get<RankItem>()->nameLabel->text(), "我");
+  EXPECT_FALSE(NoContent());
+  EXPECT_TRUE(driver.Sees("本周排行"));
+  EXPECT_TRUE(driver.Sees("关卡排行"));
+}
+
+TEST_F(RankPanelTest, AReopeningWithinAMinuteUsesTheKeptListAndALevelUpAsksAgain) {
+  Open();
+  Close();
+  EXPECT_FALSE(Find("RankPanel").activeSelf()) << "it hides, to keep its lists";
+  driver.Wait(20);
+  Open();
+  EXPECT_EQ(Asked(kWeek), 1u);
+  ASSERT_EQ(Rows("content2").childCount(), 5);
+  EXPECT_EQ(Row("content2", 3).nameLabel->text(), "我") << "built again from the kept list";
+  Close();
+  Events().OnLevelChanged.Raise(player().level + 1);
+  Open();
+  EXPECT_EQ(Asked(kWeek), 2u);
+  Close();
+  driver.Wait(61);
+  Open();
+  EXPECT_EQ(Asked(kWeek), 3u) << "a minute later the list is old";
+}
+
+// A list that never came, or came without rows, shows the empty board; going back to a tab with rows hides
+// that again.
+TEST_F(RankPanelTest, AMissingOrEmptyListShowsTheEmptyBoardOnWhicheverTabIsInFront) {
+  server.Fail(kWeek);
+  Open();
+  EXPECT_EQ(Rows("content2").childCount(), 0);
+  EXPECT_TRUE(NoContent());
+  Snap("rank_panel_empty");
+  driver.Tap("tab1");
+  Settle();
+  EXPECT_TRUE(NoContent()) << "the world board came with no one on it";
+  Close();
+  server.Answer(kWeek, Board(Json::array({Entry(42, "书生", 1)})));
+  driver.Wait(61);
+  Open();
+  EXPECT_EQ(Rows("content2").childCount(), 1);
+  EXPECT_FALSE(NoContent());
+  driver.Tap("tab1");
+  Settle();
+  EXPECT_TRUE(NoContent());
+  driver.Tap("tab2");
+  EXPECT_FALSE(NoContent()) << "worked out again for the tab in front";
+  EXPECT_EQ(Asked(kWorld), 2u);
+}
+
+}  // namespace
+}  // namespace game
