@@ -2,6 +2,7 @@
 
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
+#include "app/books_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
@@ -72,6 +73,7 @@ void WireServices(const std::string& serverUrl) {
   WireBox();
   WireShop();
   WireHome();
+  WireBooks();
 }
 
 }  // namespace game

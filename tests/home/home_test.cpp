@@ -131,6 +131,9 @@ TEST_F(HomeEarly, EntriesShowOnlyFromTheirStartLevels) {
 }
 
 TEST_F(HomeEarly, EntriesWithoutTheirWindowDoNothingAndHoldNothingUp) {
+  HomeLinks& links = HomeLinks::Instance();
+  links.showSettings = links.showRankings = links.showWifeBook = nullptr;
+  links.showMarry = nullptr;
   for (const char* entry : {"设置", "排行", "门客"}) driver.Tap(entry);
   home()->OnClickWifeUpBtn();  // With no sedan draw to open.
   driver.Wait(0.5);
@@ -140,9 +143,15 @@ TEST_F(HomeEarly, EntriesWithoutTheirWindowDoNothingAndHoldNothingUp) {
   WaitForLevel();
 }
 
-TEST_F(HomeEarly, TheShopEntryOpensTheShop) {
-  driver.Tap("商店");
-  EXPECT_TRUE(driver.WaitFor([&] { return root().FindDescendant("ShopPanel") != nullptr; }));
+TEST_F(HomeEarly, TheEntriesOpenTheirWindows) {
+  for (const auto& [entry, window] :
+       {std::pair{"商店", "ShopPanel"}, {"排行", "RankPanel"}, {"门客", "WifeLayer"}}) {
+    driver.Tap(entry);
+    Node* opened = nullptr;
+    EXPECT_TRUE(driver.WaitFor([&] { return (opened = root().FindDescendant(window)) != nullptr; })) << entry;
+    if (opened) opened->Destroy();
+    driver.Wait(0.5);
+  }
 }
 
 TEST_F(HomeEarly, ACompanionWhoseFigureIsMissingDoesNotHoldUpHerArrival) {
