@@ -90,8 +90,12 @@ TEST_F(BooksFlow, ACompanionDrawnFromASedanIsKeptByTheServerAndShownInTheBook) {
 
   WifeLayer::Show(bride);
   driver.Wait(1);
-  const Node* portrait = root().FindDescendant("wife_" + std::to_string(bride));
+  // Within the book: the home screen, back behind it, has a figure of that name too.
+  const WifeLayer* book = root().GetInChildren<WifeLayer>();
+  ASSERT_NE(book, nullptr);
+  const Node* portrait = book->node().FindDescendant("wife_" + std::to_string(bride));
   ASSERT_NE(portrait, nullptr);
+  ASSERT_NE(portrait->Get<WifeCell>(), nullptr);
   EXPECT_EQ(portrait->Get<WifeCell>()->WifeCount, 1);
   EXPECT_EQ(portrait->Get<WifeCell>()->Icon->effect, Effect::None) << "in colour, not a silhouette";
   Snap("flow_book");
