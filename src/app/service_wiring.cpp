@@ -5,6 +5,7 @@
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
+#include "app/dress_wiring.h"
 #include "app/home_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
@@ -72,6 +73,7 @@ void WireServices(const std::string& serverUrl) {
   WireBox();
   WireShop();
   WireHome();
+  WireDress();
 }
 
 }  // namespace game
