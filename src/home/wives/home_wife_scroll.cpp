@@ -16,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr float kStep = 72;
+// Far enough in that the first figure and the empty place's caption are not cut by the yard's edge.
+constexpr float kFrontStart = 54;
+constexpr float kBackStart = kFrontStart + kStep / 2;
 constexpr float kBackRise = 46;
 constexpr float kHeight = 260;
 
@@ -81,7 +84,7 @@ void HomeWifeScroll::SetLastOne(bool isShow) {
 void HomeWifeScroll::LayOut() {
   float width = 0;
   for (Node* row : {BackFahter.get(), FrontFahter.get()}) {
-    const float start = row == BackFahter.get() ? kStep : kStep / 2;
+    const float start = row == BackFahter.get() ? kBackStart : kFrontStart;
     int place = 0;
     for (Node& slot : row->children()) {
       if (slot.doomed() || !slot.activeSelf()) continue;
