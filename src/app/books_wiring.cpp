@@ -30,6 +30,7 @@ void WireBooks() {
   home.showHeroPanel = NamePanel::ShowHero;
   home.showHousePanel = NamePanel::ShowHouse;
   home.showWifeBook = [] { return WifeLayer::Show(); };
+  home.showWifeBookAt = [](int wifeId) { return WifeLayer::Show(wifeId); };
   home.showRankings = [] { return RankPanel::Show(); };
   home.showMarry = MarryLayer::Show;
   RecruitLinks& recruit = RecruitLinks::Instance();

@@ -6,6 +6,7 @@
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
+#include "app/dress_wiring.h"
 #include "app/home_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
@@ -74,6 +75,7 @@ void WireServices(const std::string& serverUrl) {
   WireShop();
   WireHome();
   WireBooks();
+  WireDress();
 }
 
 }  // namespace game

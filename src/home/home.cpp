@@ -9,6 +9,8 @@
 #include "framework/events/game_global.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "framework/windows/ui_manager.h"
+#include "home/dress/dress.h"
+#include "home/dress/dress_events.h"
 #include "home/energy/energy_bar.h"
 #include "home/fortune_god/fortune_god_avatar.h"
 #include "home/home_links.h"
@@ -50,6 +52,7 @@ void Home::Listen() {
   events.StartLevel.Add(this, &Home::OnClickStartBtn);
   events.OnLevelChanged.Add(this, &Home::RefreshDress);
   events.OnLevelChanged.Add(this, &Home::RefreshMenuGate);
+  DressEvents::Instance().OnViewChange.Add(this, &Home::OnDressViewChange);
 }
 
 Task<> Home::OnShowAsync(std::any args) {
@@ -111,6 +114,7 @@ void Home::Describe(Fields& fields) {
   fields.Part("ThisHomeWifeScroll", ThisHomeWifeScroll);
   fields.Part("CurrentBG", CurrentBG);
   fields.Part("cg", cg);
+  fields.Part("dressGroup", dressGroup);
 
   fields.Action("OnClickRoleUpBtn", this, &Home::OnClickRoleUpBtn);
   fields.Action("OnClickHouseUpBtn", this, &Home::OnClickHouseUpBtn);

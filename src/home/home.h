@@ -14,6 +14,7 @@ class Label;
 
 namespace game {
 
+class Dress;
 class EnergyBar;
 class FortuneGodAvatar;
 class HomeBG;
@@ -100,6 +101,8 @@ class Home : public Component, public IWindow {
   Ref<HomeBG> CurrentBG;
   Ref<TipBubble> tipBubble;
   Ref<HomeStartBtn> startBtn;
+  // The dress-up panel.
+  Ref<Dress> dressGroup;
 
   HomeState state = HomeState::Invalid;
   // A home tutorial is pending or running: no popups meanwhile.

@@ -17,6 +17,8 @@ struct HomeLinks {
   std::function<Task<>()> showHeroPanel;
   std::function<Task<>()> showHousePanel;
   std::function<Task<>()> showWifeBook;
+  // The book open at a companion's page.
+  std::function<Task<>(int wifeId)> showWifeBookAt;
   std::function<Task<>()> showSettings;
   std::function<Task<>()> showSpring;
   std::function<Task<>()> showMenu;

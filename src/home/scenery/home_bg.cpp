@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/util/game_util.h"
+#include "home/dress/dress_events.h"
 
 namespace game {
 namespace {
@@ -24,13 +25,22 @@ void ShowPicture(Image& image, const std::string& path) {
 
 REGISTER_COMPONENT(HomeBG);
 
+// Every copy of the scenery follows the choice by itself.
 void HomeBG::OnCreate() {
+  DressEvents::Instance().OnDressChange.Add(this, &HomeBG::OnItem);
   for (const char* type : {"Ground", "Sky", "Scenery"}) InitItem(type);
 }
 
+void HomeBG::OnDestroy() { DressEvents::Instance().OnDressChange.RemoveAll(this); }
+
+// A player who never chose keeps the layout's own pictures, and the first sky, which is a figure.
 void HomeBG::InitItem(const std::string& type) {
   const PlayerData& player = PlayerData::Instance();
-  OnItem(type, player.GetDressedId(type));  // Without a choice, the first of each kind.
+  if (player.dress && !player.dress->makeup.empty()) {
+    OnItem(type, player.GetDressedId(type));
+  } else if (type == "Sky" && !sky) {
+    OnItem(type, 1);
+  }
 }
 
 void HomeBG::OnItem(const std::string& type, int id) {
@@ -47,6 +57,7 @@ void HomeBG::OnItem(const std::string& type, int id) {
     }
     GameUtil::DestroySceneObject(sky);
     sky = Ref(layout->Instantiate(*skyBase));
+    sky->SetAsFirstSibling();
   }
 }
 

@@ -23,6 +23,7 @@ class HomeBG : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
 
   Ref<Node> skyBase;
   Ref<Image> groundImg;

@@ -1,106 +1,136 @@
 #include "home/wives/home_wife_scroll.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "data/player_data.h"
 #include "engine/animation/tweens.h"
-#include "engine/core/log.h"
-#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
-#include "framework/assets/assets_manager.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/util/game_util.h"
 #include "home/home_links.h"
+#include "home/wives/home_wife.h"
+#include "home/wives/wife_rows.h"
+#include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
 
-constexpr double kPoll = 0.033;
-constexpr float kGap = 90;
-constexpr float kFigureScale = 0.62f;
-constexpr int kShown = 3;  // The yard holds no more; the book has them all.
+constexpr float kStep = 72;
+// Far enough in that the first figure and the empty place's caption are not cut by the yard's edge.
+constexpr float kFrontStart = 54;
+constexpr float kBackStart = kFrontStart + kStep / 2;
+constexpr float kBackRise = 46;
+constexpr float kHeight = 260;
 
 }  // namespace
 
 REGISTER_COMPONENT(HomeWifeScroll);
 
+void HomeWifeScroll::OnCreate() { WifeBubble->node().scale = {0, 0}; }
+
+bool HomeWifeScroll::CanHorizontal() const {
+  return WifeRows::Scrolls(static_cast<int>(PlayerData::Instance().GetWifeIdArr().size()));
+}
+
 void HomeWifeScroll::UpdateInfo() {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.clear();
+  std::vector<Ref<HomeWife>> old = std::move(allWifeList_);
+  allWifeList_.clear();
   for (const int id : PlayerData::Instance().GetWifeIdArr()) {
-    const auto kept = std::ranges::find(old, id, &Slot::wifeId);
-    if (kept != old.end() && kept->node) {
-      slots_.push_back(*kept);
+    const auto kept =
+        std::ranges::find_if(old, [id](const Ref<HomeWife>& slot) { return slot && slot->WifeID == id; });
+    HomeWife* slot = nullptr;
+    if (kept != old.end()) {
+      slot = kept->get();
       old.erase(kept);
     } else {
-      slots_.push_back(MakeSlot(id));
+      slot = &NewSlot(id);
     }
+    allWifeList_.push_back(Ref(*slot));
+    const bool front = WifeRows::InFront(static_cast<int>(allWifeList_.size()), isPutLastOneInFront);
+    slot->node().SetParent(front ? *FrontFahter : *BackFahter);
+    slot->node().SetAsLastSibling();
+    slot->node().scale = {1, 1};
+    isPutLastOneInFront = !front;
   }
-  for (const Slot& gone : old) GameUtil::DestroySceneObject(gone.node);
-  Place();
-}
-
-HomeWifeScroll::Slot HomeWifeScroll::MakeSlot(int wifeId) {
-  Node& slot = row->AddChild(fmt::format("wife_{}", wifeId));
-  slot.pivot = {0.5f, 0};
-  LoadFigure(Ref(slot), wifeId);
-  return {wifeId, Ref(slot), {}};
-}
-
-Task<> HomeWifeScroll::LoadFigure(Ref<Node> slot, int wifeId) {
-  const std::string path = fmt::format("Assets/Res/UI/Wifes/wife_{}.ui", wifeId);
-  const LayoutPtr layout = co_await AssetsManager::LoadAsync<Layout>(path);
-  if (!slot || !layout) co_return;
-  Node& figure = layout->Instantiate(*slot);
-  figure.scale = figure.scale * kFigureScale;
-  for (Slot& entry : slots_)
-    if (entry.node == slot) entry.figure = Ref(figure);
-}
-
-// Front to back from the hero's side; the empty place comes after the last one standing.
-void HomeWifeScroll::Place() {
-  const int count = static_cast<int>(slots_.size());
-  for (int i = 0; i < count; ++i) {
-    Node& slot = *slots_[static_cast<size_t>(i)].node;
-    const int place = count - 1 - i;  // The best-ranked nearest the hero.
-    GameUtil::SetActiveEx(slot, place < kShown);
-    slot.anchoredPosition = {kGap * static_cast<float>(place), 0};
-    slot.SetSiblingIndex(0);
+  for (auto gone = old.rbegin(); gone != old.rend(); ++gone)
+    GameUtil::DestroySceneObject(Ref<Component>(*gone));
+  LayOut();
+  if (isFirst) {
+    MoveToRight();
+    isFirst = false;
   }
-  LastOne->anchoredPosition = {kGap * static_cast<float>(std::min(count, kShown - 1)), 0};
+  scrollRect->horizontal = CanHorizontal();
+}
+
+HomeWife& HomeWifeScroll::NewSlot(int wifeId) {
+  HomeWife& slot = GameUtil::InstantiateAndActive(*TemplateWife, *FrontFahter);
+  slot.UpdateInfo(wifeId);
+  return slot;
 }
 
 void HomeWifeScroll::SetLastOne(bool isShow) {
-  GameUtil::SetActiveEx(*LastOne, isShow);
-  Place();
+  if (!isShow) {
+    GameUtil::DestroySceneObject(Ref<Component>(CreateLastOne));
+    CreateLastOne = {};
+  } else {
+    if (!CreateLastOne) CreateLastOne = Ref(GameUtil::InstantiateAndActive(*LastOne, *FrontFahter));
+    isPutLastOneInFront = WifeRows::PlaceholderInFront(static_cast<int>(allWifeList_.size()));
+    CreateLastOne->node().SetParent(isPutLastOneInFront ? *FrontFahter : *BackFahter);
+    CreateLastOne->node().SetAsFirstSibling();
+  }
+  LayOut();
+}
+
+void HomeWifeScroll::LayOut() {
+  float width = 0;
+  for (Node* row : {BackFahter.get(), FrontFahter.get()}) {
+    const float start = row == BackFahter.get() ? kBackStart : kFrontStart;
+    int place = 0;
+    for (Node& slot : row->children()) {
+      if (slot.doomed() || !slot.activeSelf()) continue;
+      slot.anchoredPosition = {start + kStep * static_cast<float>(place++), 0};
+      width = std::max(width, slot.anchoredPosition.x + kStep / 2);
+    }
+  }
+  content->SetSize({std::max(width, scrollRect->viewport().size().x), kHeight});
+  BackFahter->anchoredPosition.y = kBackRise;
+}
+
+// The latest companions stand at the right end; a yard that fits shows from its left.
+Routine HomeWifeScroll::MoveToRight() {
+  co_await NextFixedStep();
+  co_await EndOfFrame();
+  if (CanHorizontal()) {
+    scrollRect->SetNormalizedPosition(0, 1);
+  } else {
+    content->anchoredPosition.x = 0;
+  }
 }
 
 Task<> HomeWifeScroll::ShowNewWife(int index) {
+  WifeBubble->node().scale = {0, 0};
   co_await Delay(0.05);
-  if (index >= 0 && static_cast<size_t>(index) < slots_.size()) {
-    const Ref<Node> slot = slots_[static_cast<size_t>(index)].node;
-    // Found again after each wait: a refresh may rebuild the list meanwhile.
-    const auto figureOf = [this, slot] {
-      const auto found = std::ranges::find(slots_, slot, &Slot::node);
-      return found == slots_.end() ? Ref<Node>() : found->figure;
-    };
-    for (double waited = 0; slot && !figureOf() && waited < kFigureWait; waited += kPoll)
-      co_await Delay(kPoll);
-    if (const Ref<Node> figure = figureOf()) {
-      const Vec2 full = figure->scale;
-      figure->scale = full * 0.1f;
-      co_await ScaleTo(*figure, full, 0.3f).SetEase(Ease::OutBack);
-    } else {
-      LogWarning("the new companion at {} has no figure to bring in", index);
+  if (index >= 0 && static_cast<size_t>(index) < allWifeList_.size()) {
+    if (const Ref<HomeWife> slot = allWifeList_[static_cast<size_t>(index)]) {
+      if (CanHorizontal()) {
+        const Node& viewport = scrollRect->viewport();
+        content->anchoredPosition.x += viewport.worldBounds().center().x - slot->node().worldPosition().x;
+        scrollRect->StopMovement();
+      }
+      co_await slot->NewInTeam();
     }
   }
   if (const auto& open = HomeLinks::Instance().checkOpenRedbag) co_await open();
 }
 
 void HomeWifeScroll::Describe(Fields& fields) {
-  fields.Part("row", row);
+  fields.Part("FrontFahter", FrontFahter);
+  fields.Part("BackFahter", BackFahter);
+  fields.Part("content", content);
+  fields.Part("WifeBubble", WifeBubble);
+  fields.Part("TemplateWife", TemplateWife);
   fields.Part("LastOne", LastOne);
+  fields.Part("scrollRect", scrollRect);
 }
 
 }  // namespace game

@@ -1,41 +1,63 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "framework/common.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
+
 namespace game {
 
-// The companions standing in the yard, one slot for each wife won, and the empty place that invites the next
-// recruit while one is due. A slot's figure loads on its own; a figure that cannot be loaded leaves its
-// slot empty, and nothing waits for it for longer than a moment.
+class HomeEmptyWIfe;
+class HomeWife;
+class TipBubble;
+
+// The companions in the yard, in two rows, one slot for each wife won; the yard scrolls sideways once more
+// than eight stand there. One of them in view now and then says her line. While a recruit is due, an empty
+// place stands where she will.
 class HomeWifeScroll : public Component {
  public:
-  // How long a new companion's entrance waits for her figure.
-  static constexpr double kFigureWait = 2;
-
-  // Builds the slots again from the player's wives, keeping those already standing.
+  // Builds the rows again from the player's wives. A slot stays with her, so that a refresh neither doubles
+  // nor reloads anybody.
   void UpdateInfo();
   void SetLastOne(bool isShow);
-  // Brings in the companion at that place of the player's list, then shows the cash bag the recruit earned.
+  // Brings the companion at that place of the player's list to the middle, then shows the cash bag that the
+  // recruit earned.
   Task<> ShowNewWife(int index);
+
+  bool CanHorizontal() const;
+  const std::vector<Ref<HomeWife>>& AllWifeList() const { return allWifeList_; }
+  const std::map<int, int>& hasTalkWifeDic() const { return hasTalkWifeDic_; }
+  Ref<HomeEmptyWIfe> CreateLastOne;
 
   void Describe(Fields& fields) override;
 
  private:
-  struct Slot {
-    int wifeId = -1;
-    Ref<Node> node;
-    Ref<Node> figure;
-  };
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  HomeWife& NewSlot(int wifeId);
+  // Stands each row's slots side by side, the back row half a step over, and sizes the scrolled content.
+  void LayOut();
+  Routine MoveToRight();
+  Routine RandomWifeSpeak();
+  // Whether anybody spoke.
+  bool SpeakOnce(float halfWidth);
 
-  Slot MakeSlot(int wifeId);
-  Task<> LoadFigure(Ref<Node> slot, int wifeId);
-  void Place();
-
-  Ref<Node> row;
-  Ref<Node> LastOne;
-  std::vector<Slot> slots_;
+  Ref<Node> FrontFahter;
+  Ref<Node> BackFahter;
+  Ref<Node> content;
+  Ref<TipBubble> WifeBubble;
+  Ref<HomeWife> TemplateWife;
+  Ref<HomeEmptyWIfe> LastOne;
+  Ref<ScrollView> scrollRect;
+  std::vector<Ref<HomeWife>> allWifeList_;
+  std::map<int, int> hasTalkWifeDic_;
+  bool isPutLastOneInFront = true;
+  bool isFirst = true;
 };
 
 }  // namespace game

@@ -111,9 +111,13 @@ void TilesManager::Load(ConfFirst level, std::unique_ptr<GameLogic> rules, const
 }
 
 void TilesManager::Setup(const std::string& saveStr) {
-  Events().OnStartLoadLevel.Raise();
-  if (saveStr.empty()) DrawRedBag();
+  if (!preview) Events().OnStartLoadLevel.Raise();
+  if (saveStr.empty() && !preview) DrawRedBag();
   game_->SetupTileDatas();
+  if (preview) {
+    for (auto& column : tiles)
+      for (const Ref<TileActor>& tile : column) tile->OnRedBag(false);
+  }
   AlignTiles();
   if (layoutManager->down) {
     answers = game_->SetupAnswers(answerPrefab, *layoutManager->down);
@@ -127,7 +131,7 @@ void TilesManager::Setup(const std::string& saveStr) {
   }
   CheckBlockTip();
   isSetuped = true;
-  Events().OnLevelLoaded.Raise();
+  if (!preview) Events().OnLevelLoaded.Raise();
 }
 
 void TilesManager::DrawRedBag() {
@@ -148,6 +152,7 @@ void TilesManager::Describe(Fields& fields) {
   fields.Value("blockTipPrefab", blockTipPrefab);
   fields.Part("layoutManager", layoutManager);
   fields.Value("eventBus", eventBus);
+  fields.Value("preview", preview);
   fields.OptionalPart("groupSpecial", groupSpecial);
 }
 

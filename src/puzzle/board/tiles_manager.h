@@ -40,6 +40,8 @@ class TilesManager : public Component {
   Ref<EventBus> eventBus;
   // Where the special levels put their items.
   Ref<Node> groupSpecial;
+  // Only shows a level, beside the one that may be running: it draws no cash bag and announces no load.
+  bool preview = false;
 
   int width = kSize;
   int height = kSize;

@@ -1,0 +1,58 @@
+#include "engine/animation/tweens.h"
+#include "engine/engine.h"
+#include "home/wives/home_wife.h"
+#include "home/wives/home_wife_scroll.h"
+#include "ui_toolkit/tip_bubble.h"
+
+// Now and then a companion in view says her line; one who spoke keeps quiet for a while.
+namespace game {
+namespace {
+
+constexpr double kPhase = 4;
+constexpr float kHide = 0.5f;
+constexpr int kQuiet = 120;
+constexpr int kQuietStep = 8;
+
+}  // namespace
+
+void HomeWifeScroll::OnEnable() { RandomWifeSpeak(); }
+
+void HomeWifeScroll::OnDisable() {
+  if (WifeBubble) WifeBubble->node().scale = {0, 0};
+}
+
+Routine HomeWifeScroll::RandomWifeSpeak() {
+  const float halfWidth = node().parent()->size().x / 3 + 40;
+  co_await Delay(kPhase);
+  while (true) {
+    const bool spoke = SpeakOnce(halfWidth);
+    co_await Delay(kPhase);
+    if (spoke) ScaleTo(WifeBubble->node(), 0, kHide);
+    co_await Delay(kPhase);
+  }
+}
+
+bool HomeWifeScroll::SpeakOnce(float halfWidth) {
+  const Node& area = *node().parent();
+  std::vector<HomeWife*> candidates;
+  for (const Ref<HomeWife>& slot : allWifeList_) {
+    if (!slot || !slot->node().activeInHierarchy()) continue;
+    if (const auto quiet = hasTalkWifeDic_.find(slot->WifeID); quiet != hasTalkWifeDic_.end()) {
+      if (quiet->second > 0) continue;
+      hasTalkWifeDic_.erase(quiet);
+    }
+    const float x = area.WorldToLocal(slot->node().worldPosition()).x;
+    if (-halfWidth < x && x < halfWidth) candidates.push_back(slot.get());
+  }
+  if (!candidates.empty()) {
+    HomeWife& speaker = *candidates[static_cast<size_t>(
+        Engine::Instance().random().Int(0, static_cast<int>(candidates.size())))];
+    WifeBubble->node().scale = {0, 0};
+    speaker.ShowBubble(*WifeBubble);
+    hasTalkWifeDic_[speaker.WifeID] = kQuiet;
+  }
+  for (auto& [id, quiet] : hasTalkWifeDic_) quiet -= kQuietStep;
+  return !candidates.empty();
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "home/dress/dress.h"
+
+#include "config/tables/conf_dress.h"
+#include "data/player_data.h"
+#include "engine/ui/label.h"
+#include "framework/events/game_global.h"
+#include "framework/prefs/prefs_manager.h"
+#include "home/dress/dress_fixture.h"
+#include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/board/tiles_manager.h"
+#include "puzzle/board/widgets/answer_tile.h"
+#include "sandbox/game_server.h"
+
+namespace game::test {
+namespace {
+
+TEST_F(DressPanel, TheSaveButtonShowsOnlyWhileAnOwnedPickDiffersFromWhatIsWorn) {
+  Open("地面");
+  EXPECT_FALSE(Shows("OkBtn"));
+  Pick("Ground_2");
+  EXPECT_TRUE(Shows("OkBtn"));
+  EXPECT_TRUE(ShowsPicture("groundImg", "Dress/Ground/2")) << "the home shows the pick at once";
+  Pick("Ground_1");
+  EXPECT_FALSE(Shows("OkBtn")) << "the worn one again";
+  Snap("dress_items");
+}
+
+// A locked item is tried on through the dialog's cancel button; closing forgets every pick, also of a type
+// that nothing was worn of, so a later save holds only what was picked after.
+TEST_F(DressPanel, PicksLeftUnsavedAreForgottenOnClosingAndNeverSavedLater) {
+  ASSERT_TRUE(player().dress && player().dress->makeup.empty());
+  Open("地面");
+  Pick("Ground_4");
+  ASSERT_TRUE(DialogOpen());
+  Snap("dress_buy_confirm");
+  driver.Tap("试 穿");
+  driver.Wait(0.6);
+  EXPECT_TRUE(ShowsPicture("groundImg", "Dress/Ground/4"));
+  EXPECT_FALSE(Shows("OkBtn")) << "an item not owned cannot be saved";
+  Pick("Ground_2");
+  EXPECT_TRUE(Shows("OkBtn"));
+  driver.Tap("closeBtn");
+  driver.Wait(0.6);
+  EXPECT_TRUE(ShowsPicture("groundImg", "Dress/Ground/1")) << "closing shows the worn set again";
+  EXPECT_FALSE(Shows("panel"));
+
+  Open("天空");
+  EXPECT_FALSE(Shows("OkBtn")) << "the earlier picks are gone";
+  Pick("Sky_2");
+  driver.Tap("保 存");
+  EXPECT_TRUE(driver.Sees("保存成功"));
+  EXPECT_EQ(player().dress->makeup, (std::map<std::string, int>{{"Sky", 2}}));
+  EXPECT_FALSE(Shows("OkBtn"));
+}
+
+TEST_F(DressPanel, ABoughtItemOpensEvenWhenTheReadAfterThePurchaseFails) {
+  const int diamonds = player().diamond;
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Outage, .route = "game/decorate/makeup"});
+  Open("棋盘");
+  Pick("Level_4");
+  EXPECT_TRUE(driver.Sees("暂未拥有该装扮，立即购买?"));
+  driver.Tap("购买解锁");
+  EXPECT_TRUE(driver.Sees("购买成功"));
+  EXPECT_EQ(player().diamond, diamonds - 200);
+  EXPECT_TRUE(player().GetDressConfig("Level", 4)->isUnlock());
+  EXPECT_FALSE(Find("Level_4").FindDescendant("lockIcon")->activeSelf());
+  EXPECT_TRUE(Shows("OkBtn")) << "the bought item is picked";
+
+  driver.Wait(1.5);
+  Pick("Level_4");
+  EXPECT_FALSE(DialogOpen()) << "it is not offered again";
+}
+
+TEST_F(DressPanel, WithTooFewIngotsNothingIsBought) {
+  player().diamond = 100;
+  Open("地面");
+  Pick("Ground_4");
+  driver.Tap("购买解锁");
+  EXPECT_TRUE(driver.Sees("元宝不足"));
+  EXPECT_EQ(player().diamond, 100);
+  EXPECT_FALSE(player().GetDressConfig("Ground", 4)->isUnlock());
+  EXPECT_TRUE(ShowsPicture("groundImg", "Dress/Ground/1"));
+}
+
+TEST_F(DressPanel, AnItemEarnedByPlayingOffersTheNextLevel) {
+  Open("远景");
+  Pick("Scenery_3");
+  EXPECT_EQ(Find("labelTip").Require<Label>().text(),
+            "完成第<size=40><color=#FF9000> 300 </color></size>关后解锁");
+  driver.Tap("前往关卡");
+  WaitForLevel();
+  EXPECT_FALSE(Shows("panel")) << "the panel closes as the level starts";
+}
+
+// The skin shows on a board of its own, which leaves the level under way and its cash bag alone.
+TEST_F(DressPanel, TheSkinPreviewLoadsItsOwnBoardOnceAndTellsTheLevelNothing) {
+  PrefsManager::SetInt("redBagIndex", 3);
+  int loads = 0;
+  Events().OnLevelLoaded.Add(&root(), [&loads] { ++loads; });
+  Open("棋盘");
+  for (int opening = 0; opening < 2; ++opening) {
+    driver.Tap("ReturnBtn");
+    driver.Wait(0.6);
+    driver.Tap("棋盘");
+    driver.Wait(0.6);
+  }
+  Snap("dress_board");
+  const TilesManager& board = Find("tilesManager").Require<TilesManager>();
+  ASSERT_TRUE(board.isSetuped);
+  EXPECT_EQ(Find("tilesManager").GetAllInChildren<AnswerTile>().size(), board.config().answer.size())
+      << "one row of candidates however often it opens";
+  EXPECT_EQ(PrefsManager::GetInt("redBagIndex", -1), 3);
+  EXPECT_EQ(loads, 0);
+  Pick("Level_2");
+  EXPECT_TRUE(ShowsPicture("LevelBg", "Dress/Level/2"));
+  EXPECT_EQ(board.TileAt(0, 0)->GetTileSprite("word_normal"),
+            AssetsManager::Load<Sprite>("Assets/Res/Dress/Level/word_normal_2.png"));
+}
+
+}  // namespace
+}  // namespace game::test

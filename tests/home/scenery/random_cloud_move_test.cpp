@@ -1,0 +1,42 @@
+#include "home/scenery/random_cloud_move.h"
+
+#include <algorithm>
+
+#include "engine/ui/image.h"
+#include "home/home_fixture.h"
+
+namespace game::test {
+namespace {
+
+using HomeClouds = HomeTest;
+
+// With two clouds at most and five seconds between tries, over two minutes of play.
+TEST_F(HomeClouds, AFewCloudsDriftRightAndComeRoundOnlyOnceWhollyPastTheEdge) {
+  const RandomCloudMove& clouds = Find("clouds").Require<RandomCloudMove>();
+  ASSERT_FALSE(clouds.cloudsUsed().empty()) << "the first cloud is in view from the start";
+  const float width = Find("clouds").size().x;
+  std::map<const Node*, float> lastX;
+  int recycled = 0;
+  size_t most = 0;
+  for (int step = 0; step < 240; ++step) {
+    driver.Wait(0.5);
+    most = std::max(most, clouds.cloudsUsed().size());
+    for (const RandomCloudMove::Cloud& cloud : clouds.cloudsUsed()) {
+      const Node& shape = cloud.imgCloud->node();
+      const auto seen = lastX.find(&shape);
+      if (seen != lastX.end() && shape.anchoredPosition.x < seen->second) ++recycled;  // Came round again.
+      EXPECT_GT(shape.anchoredPosition.y - shape.size().y / 2, 259) << "within its heights";
+      lastX[&shape] = shape.anchoredPosition.x;
+    }
+    for (const RandomCloudMove::Cloud& idle : clouds.cloudsPool()) {
+      EXPECT_GT(lastX[&idle.imgCloud->node()], width + idle.imgCloud->node().size().x / 2 - 12)
+          << "it left the area whole";
+    }
+  }
+  EXPECT_LE(most, 2u);
+  EXPECT_EQ(most, 2u);
+  EXPECT_GT(recycled, 0);
+}
+
+}  // namespace
+}  // namespace game::test
