@@ -6,6 +6,7 @@
 #include "app/loading.h"
 #include "app/seeded_player.h"
 #include "app/server_address.h"
+#include "app/menu_wiring.h"
 #include "app/service_wiring.h"
 #include "data/channel_data.h"
 #include "data/init_mark.h"
@@ -92,6 +93,7 @@ App::App(const AppSetup& setup)
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
+  WireMenu(/*browser=*/!setup.headless);
 }
 
 App::~App() = default;

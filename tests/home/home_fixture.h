@@ -26,6 +26,14 @@ class HomeTest : public ::test::PlayTest {
     EXPECT_TRUE(driver.WaitFor([] { return Shows(home()) && Input::Instance().enabled; }, 30))
         << "the home screen comes up";
     driver.Wait(1);
+    CloseBoard();
+  }
+  // The server's announcement greets a player once a day; closed as a player would.
+  void CloseBoard() {
+    if (Node* board = root().FindDescendant("NotifyPanel")) {
+      driver.TapAt(board->FindDescendant("btnClose")->worldPosition());
+      driver.Wait(1);
+    }
   }
   void WaitForLevel() {
     EXPECT_TRUE(driver.WaitFor(
