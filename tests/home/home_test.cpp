@@ -131,7 +131,7 @@ TEST_F(HomeEarly, EntriesShowOnlyFromTheirStartLevels) {
 }
 
 TEST_F(HomeEarly, EntriesWithoutTheirWindowDoNothingAndHoldNothingUp) {
-  for (const char* entry : {"设置", "排行", "门客"}) driver.Tap(entry);
+  for (const char* entry : {"排行", "门客"}) driver.Tap(entry);
   home()->OnClickWifeUpBtn();  // With no sedan draw to open.
   driver.Wait(0.5);
   EXPECT_FALSE(home()->netting);

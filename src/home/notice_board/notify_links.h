@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The modes that a board's picture can lead to, filled in by the app. A jump to one that is missing leaves the
-// picture still.
+// The modes that a board's picture can lead to, filled in by the app. A jump to one that is missing leaves
+// the picture still.
 struct NotifyLinks {
   static NotifyLinks& Instance() { return Singleton<NotifyLinks>(); }
 

@@ -63,7 +63,8 @@ bool NotifyPanel::Show() {
   if (std::exchange(state.downloading, true)) return true;
   FileDownloader::Download(
       board.img, FileDownloadType::Texture,
-      {nullptr, [](const FileDownloadContext& job) { OnDownloaded(job.url, job.error ? nullptr : job.texture); }},
+      {nullptr,
+       [](const FileDownloadContext& job) { OnDownloaded(job.url, job.error ? nullptr : job.texture); }},
       "notify");
   return true;
 }

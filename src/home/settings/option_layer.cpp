@@ -12,10 +12,10 @@
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
 #include "home/settings/settings_links.h"
+#include "net/login/app_login_manager.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "platform_bridge/app_manager.h"
 #include "platform_bridge/native_interface.h"
-#include "net/login/app_login_manager.h"
 #include "rewards/collection/word_menu_pannel.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/buttons/switch_button.h"
@@ -68,7 +68,9 @@ Task<> OptionLayer::ShowAction() {
     Node& row = *moveList[i];
     const float x = row.localPosition().x;
     row.SetLocalPosition({x - kRowShift, row.localPosition().y});
-    MoveLocalTo(row, 0, kRowX, kRowSeconds).SetEase(Ease::OutSine).SetDelay(kRowStagger * static_cast<float>(i));
+    MoveLocalTo(row, 0, kRowX, kRowSeconds)
+        .SetEase(Ease::OutSine)
+        .SetDelay(kRowStagger * static_cast<float>(i));
   }
   co_return;
 }

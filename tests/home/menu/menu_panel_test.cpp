@@ -21,7 +21,8 @@ TEST(MenuGates, AnEntryOpensOneLevelAfterItsStartLevel) {
   EXPECT_TRUE(judge.OpenAt(21));
   EXPECT_EQ(judge.LockText(), "通关20关后解锁");
   for (const auto& [mode, start, page] : {std::tuple{MenuMode::Challenge, 30, "challenge"},
-                                         {MenuMode::Poem, 60, "poem"}, {MenuMode::IdiomChain, 45, "long"}}) {
+                                          {MenuMode::Poem, 60, "poem"},
+                                          {MenuMode::IdiomChain, 45, "long"}}) {
     const MenuEntry& entry = entries[static_cast<size_t>(mode)];
     EXPECT_EQ(entry.startLevel, start) << entry.button << " opens where the built-in tuning says";
     EXPECT_STREQ(entry.page, page);

@@ -1,10 +1,9 @@
-#include "home/rating/evaluation_game_layer.h"
-
 #include "data/local_setting.h"
 #include "engine/engine.h"
 #include "framework/events/game_global.h"
 #include "framework/time/time_util.h"
 #include "home/home_fixture.h"
+#include "home/rating/evaluation_game_layer.h"
 #include "home/rating/identify_label.h"
 #include "ui_toolkit/text/text_ex.h"
 
