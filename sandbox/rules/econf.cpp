@@ -41,7 +41,7 @@ json Openings(const std::string& origin) {
       {"onlinePack", {{"startLevel", 9}, {"cd", 600}, {"diamondReward", 10}}},
       {"board",
        {{"bid", 1},
-        {"img", origin + "board/shop.png"},
+        {"img", origin + "board/notice_shop.png"},
         {"action", 1},
         {"level", 12},
         {"showType", 2},

@@ -4,6 +4,7 @@
 #include "app/companion_wiring.h"
 #include "app/device_id.h"
 #include "app/loading.h"
+#include "app/menu_wiring.h"
 #include "app/seeded_player.h"
 #include "app/server_address.h"
 #include "app/service_wiring.h"
@@ -93,6 +94,7 @@ App::App(const AppSetup& setup)
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
+  WireMenu(/*browser=*/!setup.headless);
 }
 
 App::~App() = default;

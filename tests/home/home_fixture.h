@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "home/home.h"
 #include "home/home_links.h"
+#include "home/start_from_home.h"
 #include "puzzle/level/in_game.h"
 #include "support/engine_test.h"
 
@@ -25,8 +26,9 @@ class HomeTest : public ::test::PlayTest {
   void WaitForHome() {
     EXPECT_TRUE(driver.WaitFor([] { return Shows(home()) && Input::Instance().enabled; }, 30))
         << "the home screen comes up";
-    driver.Wait(1);
+    CloseBoard();
   }
+  void CloseBoard() { ::test::CloseBoard(driver); }
   void WaitForLevel() {
     EXPECT_TRUE(driver.WaitFor(
         [] { return InGame::instance() && Shows(InGame::instance()->node()) && Input::Instance().enabled; },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "home/home.h"
 #include "playtest/driver.h"
 
@@ -13,10 +14,21 @@ inline bool HomeIsUp() {
          engine::Input::Instance().enabled;
 }
 
+// The server's announcement greets a player once a day, a moment after the home screen; closed as a player
+// would.
+inline void CloseBoard(playtest::Driver& driver) {
+  driver.Wait(1);
+  engine::Node* board = engine::Scene::Instance().root().FindDescendant("NotifyPanel");
+  if (!board) return;
+  driver.TapAt(board->FindDescendant("btnClose")->worldPosition());
+  driver.Wait(1);
+}
+
 // A player past the first level starts, and comes back from a level, on the home screen; its start button
 // leads on to the level.
 inline void StartFromHome(playtest::Driver& driver) {
   ASSERT_TRUE(driver.WaitFor(HomeIsUp, 30)) << "the home screen comes up";
+  CloseBoard(driver);
   driver.Tap("开 始");
 }
 
