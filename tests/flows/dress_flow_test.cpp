@@ -33,7 +33,7 @@ class DressFlow : public test::PlayTest {
     app.emplace(
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
-    driver.Wait(1);
+    test::CloseBoard(driver);
   }
   void TapAndWait(const std::string& what) {
     driver.Tap(what);
