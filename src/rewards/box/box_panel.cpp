@@ -28,6 +28,16 @@ void Track(const char* action) { TrackUtil::Track("boxpanel", {{"action", action
 
 }  // namespace
 
+// Free, so that what the box has granted still reaches the player, and `onClose` still runs, when the box
+// goes while it shrinks away.
+Task<> BoxPanel::HandOver(Ref<BoxPanel> box, std::vector<ItemNode> items,
+                          std::function<void()> itemReceiveAction, std::function<void()> onClose) {
+  if (box) co_await Regardless(box->animation->PlayOnCloseAnimation());
+  ShowReward(std::move(items), std::move(itemReceiveAction));
+  if (box) box->node().Destroy();
+  if (onClose) onClose();
+}
+
 REGISTER_COMPONENT(BoxPanel);
 
 Task<> BoxPanel::Show(BoxPanelData data) { co_await UIManager::ShowUI(UIPATH, std::move(data)); }
@@ -122,21 +132,17 @@ void BoxPanel::GetReward(bool doubled) {
   if (!Box->Play(kOpenClip, 1)) OnAnimationEnd();
 }
 
-Task<> BoxPanel::OnAnimationEnd() {
+void BoxPanel::OnAnimationEnd() {
   isPlaying = false;
   Box->onComplete.RemoveAll(this);
-  // Granted before anything is awaited, so that closing early cannot lose it.
   std::vector<ItemNode> items = GrantBoxItems(_data.nodes, _data.needSync, isDouble);
-  co_await animation->PlayOnCloseAnimation();
-  ShowReward(std::move(items));
-  node().Destroy();
-  if (_data.onClose) _data.onClose();
+  HandOver(this, std::move(items), std::move(_data.itemReceiveAction), std::move(_data.onClose));
 }
 
-void BoxPanel::ShowReward(std::vector<ItemNode> items) {
+void BoxPanel::ShowReward(std::vector<ItemNode> items, std::function<void()> itemReceiveAction) {
   std::vector<ItemReceiveData> entries;
   for (ItemNode& item : items) entries.push_back({.node = std::move(item)});
-  ItemReceiveLayer::Show(std::move(entries), {0, 0}, _data.itemReceiveAction);
+  ItemReceiveLayer::Show(std::move(entries), {0, 0}, std::move(itemReceiveAction));
 }
 
 void BoxPanel::OnDestroy() { Events().OnUserDataChange.RemoveAll(this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/windows/window.h"
@@ -39,8 +40,10 @@ class BoxPanel : public WindowBaseWithGrayBg {
   void RemoveHandlers();
   void RefreshDouble();
   void GetReward(bool doubled);
-  Task<> OnAnimationEnd();
-  void ShowReward(std::vector<ItemNode> items);
+  void OnAnimationEnd();
+  static Task<> HandOver(Ref<BoxPanel> box, std::vector<ItemNode> items,
+                         std::function<void()> itemReceiveAction, std::function<void()> onClose);
+  static void ShowReward(std::vector<ItemNode> items, std::function<void()> itemReceiveAction);
   void OnDestroy() override;
 
   Ref<Node> mainTitleNoBg;

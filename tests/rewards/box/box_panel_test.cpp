@@ -274,5 +274,21 @@ TEST_F(BoxPanelTest, ABoxThatGoesDuringItsVideoGrantsNothingAfterwards) {
   Events().OnUserDataChange.Raise();
 }
 
+TEST_F(BoxPanelTest, ABoxThatGoesWhileItShrinksAwayStillHandsOverWhatItGranted) {
+  player().energy = 0;
+  BoxPanelData data = EnergyBox(2);
+  data.nodes.push_back(ItemNode::ParseOneItem(ItemType::Wife, 3));
+  Show(std::move(data));
+  driver.Tap("btnNormal");
+  ASSERT_TRUE(driver.WaitFor([] { return player().energy == 2; }, 10));
+  ASSERT_TRUE(Open()) << "still closing";
+  Find("BoxPanel").Destroy();
+  AwaitClosed();
+  EXPECT_THAT(HandedOver(), ElementsAre("1:2", "11:3"));
+  EXPECT_THAT(player().wives, testing::Contains(3)) << "the popup grants the wife";
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(received, 1);
+}
+
 }  // namespace
 }  // namespace game
