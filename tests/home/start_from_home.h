@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "home/home.h"
+#include "home/notice_board/notify_panel.h"
 #include "playtest/driver.h"
 
 namespace test {
@@ -18,6 +19,12 @@ inline bool HomeIsUp() {
 // would.
 inline void CloseBoard(playtest::Driver& driver) {
   driver.Wait(1);
+  // Its picture may still be on its way on a busy machine.
+  if (game::NotifyPanel::statics().downloading) {
+    EXPECT_TRUE(driver.WaitFor([] { return !game::NotifyPanel::statics().downloading; }, 10))
+        << "the picture comes";
+    driver.Wait(0.5);
+  }
   engine::Node* board = engine::Scene::Instance().root().FindDescendant("NotifyPanel");
   if (!board) return;
   driver.TapAt(board->FindDescendant("btnClose")->worldPosition());
