@@ -15,6 +15,7 @@
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_root.h"
 #include "rewards/collection/word_menu_pannel.h"
+#include "rewards/collection/zoom_in.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 constexpr int kToastMs = 3000;
 constexpr int kCellsKept = 5;
 constexpr float kFadeSeconds = 0.1f;
-constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomFrom = 0.8f;
 
 // A space would let the line break inside a phrase.
@@ -68,9 +68,8 @@ Task<> WordDetail::OnShowAsync(std::any args) {
   word = given ? *given : std::string();
   InitPanel();
   node().alpha = 0;
-  content->SetScale(kZoomFrom);
   FadeTo(node(), 1, kFadeSeconds);
-  co_await ScaleTo(*content, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*content, kZoomFrom);
 }
 
 void WordDetail::InitPanel() {

@@ -15,12 +15,12 @@
 #include "framework/windows/ui_manager.h"
 #include "rewards/collection/word_book/idiom_word.h"
 #include "rewards/collection/word_book/word_book_layout.h"
+#include "rewards/collection/zoom_in.h"
 
 namespace game {
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomFrom = 0.8f;
 
 std::string GroupKey(const std::string& idiom) {
@@ -36,9 +36,8 @@ Task<> WordMenuPannel::Show() { co_await UIManager::ShowUI(UIPATH); }
 
 Task<> WordMenuPannel::OnShowAsync(std::any /*args*/) {
   node().alpha = 0;
-  content->SetScale(kZoomFrom);
   FadeTo(node(), 1, kFadeSeconds);
-  co_await ScaleTo(*content, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*content, kZoomFrom);
 }
 
 void WordMenuPannel::OnStart() {

@@ -8,12 +8,12 @@
 #include "engine/ui/scroll_view.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
+#include "rewards/collection/zoom_in.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr float kZoomSeconds = 0.5f;
 
 }  // namespace
 
@@ -21,8 +21,7 @@ REGISTER_COMPONENT(IdiomCollLayer);
 
 Task<> IdiomCollLayer::OnShowAsync(std::any /*args*/) {
   UpdateInfo();
-  content->SetScale(kZoomFrom);
-  co_await ScaleTo(*content, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*content, kZoomFrom);
 }
 
 void IdiomCollLayer::UpdateInfo() {

@@ -1,19 +1,18 @@
 #include "rewards/collection/stories/idiom_story_layer.h"
 
 #include "config/config_mgr.h"
-#include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
+#include "rewards/collection/zoom_in.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr float kZoomSeconds = 0.5f;
 
 }  // namespace
 
@@ -31,8 +30,7 @@ Task<> IdiomStoryLayer::OnShowAsync(std::any args) {
   for (size_t i = 0; i < words.size(); ++i) words[i]->SetText(i < story.word.size() ? story.word[i] : "");
   StoryBG->sprite = cell.banner();
   Story->SetText(story.text);
-  content->SetScale(kZoomFrom);
-  co_await ScaleTo(*content, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*content, kZoomFrom);
 }
 
 void IdiomStoryLayer::OnClickClose() {
