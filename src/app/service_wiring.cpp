@@ -8,6 +8,7 @@
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
+#include "app/judge_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/start_up.h"
@@ -76,6 +77,7 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireJudge();
 }
 
 }  // namespace game
