@@ -9,6 +9,7 @@
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
 #include "app/judge_window_wiring.h"
+#include "app/judge_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/start_up.h"
@@ -77,6 +78,7 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireJudge();
   WireJudgeWindow();
 }
 
