@@ -68,7 +68,15 @@ void JudgeTile::playAppearAnim() {
               .Join(FadeTo(node(), 1, kAppearSeconds).SetEase(Ease::OutBack)));
 }
 
+// A quick verdict cuts the tile's entrance short, so it is first shown whole.
+void JudgeTile::Settle() {
+  seq.Kill();
+  node().alpha = 1;
+  node().scale = {1, 1};
+}
+
 void JudgeTile::PlayCorrectAnim() {
+  Settle();
   Restart(Sequence(node())
               .Append(ScaleTo(node(), kPopScale, kPopSeconds))
               .AppendCallback([this] { UpdateInfo(); })
@@ -76,6 +84,7 @@ void JudgeTile::PlayCorrectAnim() {
 }
 
 void JudgeTile::PlayErrorAnim(const std::string& errorWord) {
+  Settle();
   if (!errorWord.empty()) TileText->SetText(errorWord);
   TileImage->sprite = ErrorSprite;
   TileText->color = kRed;

@@ -40,6 +40,7 @@ class JudgeTile : public Component {
  private:
   void Restart(Sequence sequence);
   void Rest();
+  void Settle();
 
   Ref<engine::Image> TileImage;
   Ref<TextEx> TileText;
