@@ -6,6 +6,7 @@
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/econf.h"
+#include "sandbox/rules/judge.h"
 #include "sandbox/rules/progress_push.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/tables.h"
@@ -106,8 +107,10 @@ json BasicLogin(const Context& context) {
   context.Account(context.fields.Text("userId"), player);
   if (context.fields.Has("isRealName")) player.isRealName = context.fields.Bool("isRealName");
   player.loginAt = context.now;
+  json judge = JudgeLoginRecord(player, context.now);
   context.Save(player);
   json record = UserRecord(player);
+  record["activityData"] = {{"typo", std::move(judge)}};
   record["eConf"] = Econf(context.event, context.origin, context.tables.shop());
   return Ok(std::move(record));
 }
@@ -116,7 +119,7 @@ json SyncUser(const Context& context) {
   const ProgressPush push = ReadPush(context);
   Player player;
   context.Account(context.fields.Text("userId"), player);
-  MergePush(player, push, context.tables, context.random);
+  MergePush(player, push, context.tables, context.random, context.now);
   context.Save(player);
   return Ok();
 }

@@ -61,4 +61,8 @@ nlohmann::json StoryReward(const Context& context);
 nlohmann::json UploadQuestion(const Context& context);
 nlohmann::json GetQuestion(const Context& context);
 
+// The judge quiz.
+nlohmann::json JudgeStart(const Context& context);
+nlohmann::json JudgeEnd(const Context& context);
+
 }  // namespace sandbox

@@ -1,0 +1,67 @@
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "sandbox/routes/context.h"
+#include "sandbox/routes/handlers.h"
+#include "sandbox/rules/chips.h"
+#include "sandbox/rules/judge.h"
+#include "sandbox/store/store.h"
+#include "sandbox/wire/envelope.h"
+#include "sandbox/wire/errors.h"
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+json Question(const JudgeRow& row) {
+  return {{"id", row.id},     {"idiom", row.idiom}, {"idx", row.idx},
+          {"rank", row.rank}, {"score", row.score}, {"typo", row.typo}};
+}
+
+// "3,17": the questions answered wrong, in the order of failing.
+std::vector<int> WrongIds(const Fields& fields) {
+  std::vector<int> ids;
+  const std::string text = fields.OptionalText("wrongIds").value_or("");
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view item = std::string_view(text).substr(start, end - start);
+    int id = 0;
+    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), id);
+    if (error != std::errc() || stop != item.data() + item.size())
+      throw Malformed("the wrong ids are not numbers");
+    ids.push_back(id);
+    start = end + 1;
+  }
+  return ids;
+}
+
+}  // namespace
+
+json JudgeStart(const Context& context) {
+  Player player = context.PlayerByUid();
+  json conf = json::array();
+  for (const JudgeRow& row : StartJudgeGame(player, context.tables, context.random, context.now))
+    conf.push_back(Question(row));
+  context.Save(player);
+  return Ok({{"remainCount", player.judge.remainCount}, {"conf", std::move(conf)}});
+}
+
+// A won game earns its pay and a story chip at its first end; another end of it changes nothing more.
+json JudgeEnd(const Context& context) {
+  Player player = context.PlayerByUid();
+  const std::string success = context.fields.Text("success");
+  if (success != "true" && success != "false") throw Malformed("the field success is neither true nor false");
+  const bool paid = EndJudgeGame(player, success == "true", WrongIds(context.fields), context.now);
+  int chip = 0;
+  if (paid) {
+    ChipLedger ledger(context.store.db());
+    chip = DrawChip(context.tables, ledger.Read(player.uid), context.random);
+    if (chip != 0) ledger.Issue(player.uid, chip);
+  }
+  context.Save(player);
+  return Ok({{"slotID", chip}});
+}
+
+}  // namespace sandbox
