@@ -13,13 +13,16 @@
 #include "modes/judge/play/judge_play_rules.h"
 #include "modes/judge/state/judge_data.h"
 #include "modes/judge/window/judge_layer.h"
+#include "rewards/collection/scratch/chip_receive_layer.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
 
 namespace game {
 namespace {
 
+using engine::Among;
 using engine::Input;
+using engine::Rect;
 
 // The real game on its own server, at a level where the judge quiz is open, played by taps from the home
 // screen's mode menu.
@@ -105,12 +108,29 @@ class JudgeFlow : public ::test::PlayTest {
       driver.Tap("btnNormal");
       driver.Wait(1.5);
     }
+    driver.Wait(1);
+    if (root().GetInChildren<ChipReceiveLayer>(Among::All)) RubTheCard();
     ASSERT_TRUE(driver.WaitFor(
         [] {
           return Find("JudgeLayer").Require<JudgeLayer>().CurrentStart() != judge::JudgeState::BoxNoOpen;
         },
         10));
     driver.Wait(0.5);
+  }
+
+  // The story chip that the server granted with a win, rubbed open and taken.
+  void RubTheCard() {
+    Snap("judge_chip");
+    const auto card = [] { return root().GetInChildren<ChipReceiveLayer>(Among::All); };
+    const Rect cover = Find("GrayUpImg").worldBounds();
+    for (int i = 0; i < 8 && !card()->isOpened(); ++i) {
+      const float y = cover.min.y + 10 + static_cast<float>(i) * (cover.height() - 20) / 7;
+      driver.Drag({cover.min.x - 20, y}, {cover.max.x + 20, y}, 0.4);
+    }
+    ASSERT_TRUE(card()->isOpened());
+    driver.Wait(0.8);
+    driver.Tap("ConformBtn");
+    ASSERT_TRUE(driver.WaitFor([&] { return card() == nullptr; }, 5));
   }
 
   // The clock runs out while a question stands.
@@ -187,7 +207,7 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
 
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
-  EXPECT_TRUE(driver.WaitFor([] { return Up("MenuPanel"); }, 5)) << "back to the mode menu";
+  EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 5));
 }
 
 TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForTheNetwork) {
@@ -242,6 +262,8 @@ TEST_F(JudgeFlow, AGameLeftAndReopenedGoesOnWithTheTimeAwayCounted) {
   const int64_t left = Play().m_nRemainSecs();
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
+  ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5))
+      << "back to the mode menu";
   driver.Tap("btnClose");
   driver.Wait(40);
   OpenJudge();
