@@ -199,11 +199,24 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   Snap("judge_no_cases");
   EXPECT_TRUE(driver.Sees("没有案子可断了"));
 
+  // The first bought game's start is refused: the start button comes back for another try.
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Refusal, .route = "game/typo/start"});
+  driver.Tap("btnAgain");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("StartBtn") && Input::Instance().enabled; }, 10));
+  EXPECT_EQ(judge().GetLeftAdTime(), 2);
+  StartGame();
+  EXPECT_EQ(judge().RemainChances, 0) << "the bought game was the one left";
+
+  Pick(false);
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ErrorState"); }, 5));
+  driver.Tap("btnGiveUp");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("CloseState"); }, 5)) << "no game left after the bought one";
   driver.Tap("btnAgain");
   EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
   WaitForQuestion();
-  EXPECT_FALSE(Shows("StartBtn")) << "the bought game starts at once";
-  EXPECT_EQ(judge().GetLeftAdTime(), 2);
+  EXPECT_FALSE(Shows("StartBtn")) << "a bought game starts at once";
+  EXPECT_EQ(judge().GetLeftAdTime(), 1);
 
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
