@@ -272,7 +272,15 @@ TEST_F(JudgeFlow, AGameLeftAndReopenedGoesOnWithTheTimeAwayCounted) {
   Pick(true);
   WaitForQuestion();
   const int question = Play().currentQuestion()->id;
+  const int64_t before = Play().m_nRemainSecs();
+  engine().SetPaused(true);
+  driver.Wait(30);
+  engine().SetPaused(false);
+  driver.Wait(0.1);
   const int64_t left = Play().m_nRemainSecs();
+  EXPECT_NEAR(static_cast<double>(left), static_cast<double>(before - 30), 1) << "the time paused counts";
+  // The return from a pause checks in with the server first.
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("Waiting") && Input::Instance().enabled; }, 10));
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
   ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5))
@@ -283,7 +291,8 @@ TEST_F(JudgeFlow, AGameLeftAndReopenedGoesOnWithTheTimeAwayCounted) {
   WaitForQuestion();
   EXPECT_EQ(Play().currentQuestion()->id, question);
   EXPECT_EQ(judge().CorrectCnt, 1);
-  EXPECT_NEAR(static_cast<double>(Play().m_nRemainSecs()), static_cast<double>(left - 42), 3);
+  EXPECT_NEAR(static_cast<double>(Play().m_nRemainSecs()), static_cast<double>(left - 42), 2)
+      << "the time away counts";
 }
 
 }  // namespace

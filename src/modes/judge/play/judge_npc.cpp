@@ -62,7 +62,8 @@ Task<> JudgeNPC::LoadWife(int wifeID, bool isShowTween) {
     MoveXTo(wife, x, kSlideSeconds);
   }
   PlayIdle();
-  HideAnswer(false);
+  // A wife slow to load must not close the bubble of a question already put to her.
+  if (!canClick_) HideAnswer(false);
 }
 
 void JudgeNPC::ShowQuestion(JudgeOpenState& panel, const std::string& word) {
