@@ -108,6 +108,7 @@ json BasicLogin(const Context& context) {
   if (context.fields.Has("isRealName")) player.isRealName = context.fields.Bool("isRealName");
   player.loginAt = context.now;
   json judge = JudgeLoginRecord(player, context.now);
+  JudgePayRead(player);
   context.Save(player);
   json record = UserRecord(player);
   record["activityData"] = {{"typo", std::move(judge)}};
@@ -125,7 +126,8 @@ json SyncUser(const Context& context) {
 }
 
 json KeyInfo(const Context& context) {
-  const Player player = context.PlayerByUid();
+  Player player = context.PlayerByUid();
+  JudgePayRead(player);
   context.Save(player);
   return Ok(UserRecord(player));
 }

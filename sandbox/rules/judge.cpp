@@ -25,6 +25,8 @@ int ExtrasLeft(const Player& player) {
 void Pay(Player& player, int games) {
   player.energy += games * kJudgeEnergy;
   player.diamond += games * kJudgeDiamonds;
+  player.judge.unreadEnergy += games * kJudgeEnergy;
+  player.judge.unreadDiamonds += games * kJudgeDiamonds;
 }
 
 }  // namespace
@@ -81,6 +83,16 @@ void MergeJudgePush(Player& player, const JudgePush& push, int64_t now) {
     judge.remainCount = std::min(judge.remainCount, std::max(0, push.remainCount));
     judge.typoLastAt = std::max(judge.typoLastAt, push.typoLastAt);
   }
+}
+
+void JudgePayRead(Player& player) {
+  player.judge.unreadEnergy = 0;
+  player.judge.unreadDiamonds = 0;
+}
+
+void KeepUnreadJudgePay(Player& player) {
+  player.energy += player.judge.unreadEnergy;
+  player.diamond += player.judge.unreadDiamonds;
 }
 
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now) {

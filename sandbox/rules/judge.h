@@ -36,6 +36,11 @@ bool EndJudgeGame(Player& player, bool won, const std::vector<int>& wrongIds, in
 // and are paid now. The device's spent chances of today stand; it cannot give itself more.
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now);
 
+// The device has read the user record, and with it whatever the quiz paid.
+void JudgePayRead(Player& player);
+// Lays what the quiz paid, and the device has not read yet, over counters just taken from the device.
+void KeepUnreadJudgePay(Player& player);
+
 // The login's judge record ("activityData"."typo"). The device starts counting its wins again from it.
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now);
 

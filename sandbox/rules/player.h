@@ -30,6 +30,10 @@ struct JudgeRecord {
   // paid from the device's pushes.
   int paidAtEnd = 0;
   int paidFromPush = 0;
+  // Paid by the server since the device last read the user record. A push of the device's counters, which
+  // cannot hold them yet, keeps them.
+  int unreadEnergy = 0;
+  int unreadDiamonds = 0;
 };
 
 // One account as the server keeps it. The fields the client reads carry the client's names.

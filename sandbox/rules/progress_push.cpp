@@ -23,7 +23,10 @@ void TakeCounters(Player& stored, const ProgressPush& push) {
 
 void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now) {
   if (push.marryCnt > stored.marryCnt && push.nextWife != 0) stored.nextWife = push.nextWife;
-  if (push.level >= stored.level) TakeCounters(stored, push);
+  if (push.level >= stored.level) {
+    TakeCounters(stored, push);
+    KeepUnreadJudgePay(stored);
+  }
   MergeJudgePush(stored, push.judge, now);
   if (push.level > stored.level) stored.level = std::min(push.level, kTopLevel + 1);
   stored.roleLvl = std::max(stored.roleLvl, push.roleLvl);

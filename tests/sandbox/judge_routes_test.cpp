@@ -23,7 +23,10 @@ class JudgeRoutes : public ServerTest {
   }
   // The device's push of its judge counters, with the rest of its progress as the server has it.
   void Push(int remainCount, int64_t typoLastAt, int localPassedCount) {
-    const json user = KeyInfo(uid);
+    PushCounters(remainCount, typoLastAt, localPassedCount, KeyInfo(uid));
+  }
+  // With the energy and diamonds of that user record.
+  void PushCounters(int remainCount, int64_t typoLastAt, int localPassedCount, const json& user) {
     const ServerReply reply =
         Post("game/sync/user", {{"userId", "player-1"},
                                 {"level", std::to_string(user.at("level").get<int>())},
@@ -147,6 +150,21 @@ TEST_F(JudgeRoutes, OfflineWinsArePaidOnceFromThePushAndOnlineOnesAreNotPaidAgai
   EXPECT_EQ(Diamonds(), diamonds + 80) << "after the record the device counts from 0 again";
   Push(3, now, 1);
   EXPECT_EQ(JudgeRecord().at("remainCount"), 1) << "a device cannot give itself chances";
+}
+
+// The device pushes its counters before it reads the server's, and has not heard of the pay yet.
+TEST_F(JudgeRoutes, APushOfCountersThatPredateThePayKeepsIt) {
+  const json before = KeyInfo(uid);
+  now += 1;
+  ASSERT_EQ(Start().errcode(), 0);
+  now += 20;
+  ASSERT_EQ(End(true).errcode(), 0);
+  now += 1;
+  PushCounters(2, now, 1, before);
+  PushCounters(2, now, 1, before);
+  EXPECT_EQ(Diamonds(), before.at("diamond").get<int>() + 20);
+  PushCounters(2, now, 1, KeyInfo(uid));
+  EXPECT_EQ(Diamonds(), before.at("diamond").get<int>() + 20) << "once read, the pay is the device's to push";
 }
 
 }  // namespace
