@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,11 @@ using engine::Rect;
 // screen's mode menu.
 class JudgeFlow : public ::test::PlayTest {
  protected:
-  JudgeFlow() {
+  JudgeFlow() { Launch(); }
+
+  // Starts the game, or starts it again on the same data as after a kill.
+  void Launch() {
+    app.reset();
     app.emplace(
         AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 60});
     EXPECT_TRUE(driver.WaitFor([] { return ::test::HomeIsUp() && PlayerData::Instance().uid != 0; }, 30));
@@ -263,6 +268,13 @@ TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForThe
   AnswerAllRight();
   TakeReward("judge_win_after_network");
   EXPECT_EQ(judge().RemainChances, 0);
+  EXPECT_TRUE(Shows("CloseState"));
+
+  clock.SetNow(clock.Now() + std::chrono::hours(24));
+  Launch();
+  OpenJudge();
+  EXPECT_TRUE(driver.Sees("(今日还有3次挑战机会)")) << "the next day restores the chances";
+  EXPECT_TRUE(Shows("StartBtn"));
 }
 
 TEST_F(JudgeFlow, AGameLeftAndReopenedGoesOnWithTheTimeAwayCounted) {

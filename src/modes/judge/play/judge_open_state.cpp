@@ -75,6 +75,7 @@ void JudgeOpenState::Updatewaiting(bool startGame) {
   JudgeAnim->PlayerAnim().Play("judge", Animator::kForever);
   TimeText->SetText(judge::ClockText(judge::kGameSeconds));
   D().CorrectCnt = 0;
+  CloseBubbles();
   LeftNPC->UpdateInfo(RandomOneWife(), false);
   RightNPC->UpdateInfo(RandomOneWife(), false);
   Audience->Play("idle_1", 1);
@@ -84,7 +85,14 @@ void JudgeOpenState::Updatewaiting(bool startGame) {
   JudgeAnim->UpdateInfo(1);
 }
 
+// A question cut short by the clock or a closed window leaves its bubbles open; they must not take a tap.
+void JudgeOpenState::CloseBubbles() {
+  LeftNPC->HideAnswer(false);
+  RightNPC->HideAnswer(false);
+}
+
 void JudgeOpenState::UpdateGaming() {
+  CloseBubbles();
   ThisJudgeBar->UpdateInfo(false);
   m_nRemainSecs_ = judge::SecondsLeft(D().StartTime, TimeUtil::ServerTime());
   LeftStick->Stop();

@@ -58,6 +58,7 @@ class JudgeOpenState : public Component {
   void RestartAudience();
   void TimeUp();
   void ShowStartButton(bool shown);
+  void CloseBubbles();
   int RandomOneWife();
   void Reanchor(const char* note);
   void StopRoutines();
