@@ -1,5 +1,6 @@
 #include "app/special_wiring.h"
 
+#include "modes/special/gold_help_panel.h"
 #include "modes/special/special_level_manager.h"
 #include "puzzle/level/level_links.h"
 
@@ -15,6 +16,7 @@ void WireSpecialLevels() {
     if (!performer) return std::nullopt;
     return SpecialLevelState{.mod = performer->mod, .curSpecialCount = performer->curSpecialCount};
   };
+  level.showGoldHelp = GoldHelpPanel::Show;
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_global.h"
 #include "framework/util/common_utils.h"
+#include "modes/special/festival_level_performance.h"
+#include "modes/special/gold_level_performance.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/groups/tile_actor_group.h"
@@ -49,8 +51,12 @@ void SpecialLevelManager::InitSpecialLevel() {
 
 std::unique_ptr<ISpecialLevelPerformanceBase> SpecialLevelManager::Choose(int recordMod) {
   PlayerData& player = PlayerData::Instance();
+  if (player.IsGoldOpen() && player.GoldLevelCD() == 0)
+    return std::make_unique<GoldLevelPerformance>(tilesManager, eventBus);
   if (bossMaker_ && player.IsBossOpen() && player.IsBossLevel()) return bossMaker_(tilesManager, eventBus);
-  (void)recordMod;
+  if (player.IsFestivalOpen() && recordMod == static_cast<int>(SpecialLevelMod::Festival) &&
+      !player.IsFestivalComplete())
+    return std::make_unique<FestivalLevelPerformance>(tilesManager, eventBus);
   return std::make_unique<ISpecialLevelPerformanceBase>(SpecialLevelMod::Normal, tilesManager, eventBus);
 }
 
