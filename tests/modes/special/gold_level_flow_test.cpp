@@ -48,6 +48,15 @@ TEST_F(GoldLevelFlow, TheIngotsCollectedAreKeptAcrossHomeAndARestartAndPaidAtThe
   EXPECT_TRUE(dynamic_cast<Gold*>(gold().curSpecialTile->specialItem().get()));
   Snap("special_gold_level");
 
+  driver.Tap("btnGold");
+  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("GoldHelpPanel") != nullptr; }, 3));
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Sees("元宝关卡"));
+  Snap("special_gold_help");
+  driver.Tap("知道了");
+  driver.Wait(1);
+  EXPECT_EQ(root().FindDescendant("GoldHelpPanel"), nullptr) << "it closes";
+
   SolveIdiom(*idiom);
   driver.Wait(0.6);
   Snap("special_gold_fly");

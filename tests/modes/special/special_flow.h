@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
-#include "engine/input/input.h"
+#include "home/start_from_home.h"
 #include "modes/special/special_level_manager.h"
 #include "playtest/driver.h"
 #include "puzzle/board/groups/tile_actor_group.h"
@@ -29,12 +29,7 @@ class SpecialFlow : public ::test::PlayTest {
     driver.Frames();
   }
   void WaitForBoard() {
-    ASSERT_TRUE(driver.WaitFor(
-        [] {
-          return InGame::instance() && InGame::instance()->node().activeInHierarchy() &&
-                 InGame::instance()->gameController->config() && Input::Instance().enabled;
-        },
-        30));
+    ASSERT_TRUE(driver.WaitFor(::test::BoardIsUp, 30));
     driver.Wait(1);
   }
   static TilesManager& board() { return *InGame::instance()->gameController->tilesManager; }

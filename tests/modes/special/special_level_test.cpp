@@ -105,6 +105,19 @@ TEST_F(SpecialLevelTest, TheIngotFliesHomeFromItsIdiomAndWaitsOnTheNext) {
   EXPECT_EQ(counts, (std::vector<Count>{{"on_gold_fly_complete", 2}}));
 }
 
+TEST_F(SpecialLevelTest, ARestartDuringAFlightStartsAFreshPerformerAndTheOldOneNeverLands) {
+  Load(test::ThreeIdioms());
+  Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
+  const ISpecialLevelPerformanceBase* before = performer();
+  counts.clear();
+  bus().FireEvent("click_restart");
+  EXPECT_NE(performer(), before);
+  driver.Wait(2);
+  EXPECT_EQ(counts, (std::vector<Count>{{"on_gold_init", 0}})) << "the ingot in flight was cleared";
+  EXPECT_EQ(gold().curSpecialCount, 0);
+  EXPECT_EQ(Shown<Gold>(), 1) << "the restarted level's own ingot";
+}
+
 TEST_F(SpecialLevelTest, NoCurrentIdiomLeavesTheIngotForTheNextOneAndACleanedBoardDropsIt) {
   Load(test::ThreeIdioms());
   Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
