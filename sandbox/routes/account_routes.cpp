@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
@@ -27,18 +26,10 @@ int Counter(const Fields& fields, std::string_view name, int most = std::numeric
 
 std::vector<int> WifeList(const Context& context) {
   std::vector<int> wives;
-  const std::string text = context.fields.OptionalText("wives").value_or("");
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(',', start), text.size());
-    const std::string_view item = std::string_view(text).substr(start, end - start);
-    int wife = 0;
-    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), wife);
-    if (error != std::errc() || stop != item.data() + item.size())
-      throw Malformed("the wives are not numbers");
+  for (const int wife : context.fields.IntList("wives")) {
     if (!context.tables.Wife(wife) || std::ranges::count(wives, wife))
       throw Malformed("the wives name one who is not in the table, or one twice");
     wives.push_back(wife);
-    start = end + 1;
   }
   return wives;
 }

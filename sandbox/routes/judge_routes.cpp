@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/chips.h"
@@ -20,23 +18,6 @@ json Question(const JudgeRow& row) {
           {"rank", row.rank}, {"score", row.score}, {"typo", row.typo}};
 }
 
-// "3,17": the questions answered wrong, in the order of failing.
-std::vector<int> WrongIds(const Fields& fields) {
-  std::vector<int> ids;
-  const std::string text = fields.OptionalText("wrongIds").value_or("");
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(',', start), text.size());
-    const std::string_view item = std::string_view(text).substr(start, end - start);
-    int id = 0;
-    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), id);
-    if (error != std::errc() || stop != item.data() + item.size())
-      throw Malformed("the wrong ids are not numbers");
-    ids.push_back(id);
-    start = end + 1;
-  }
-  return ids;
-}
-
 }  // namespace
 
 json JudgeStart(const Context& context) {
@@ -53,7 +34,7 @@ json JudgeEnd(const Context& context) {
   Player player = context.PlayerByUid();
   const std::string success = context.fields.Text("success");
   if (success != "true" && success != "false") throw Malformed("the field success is neither true nor false");
-  const bool paid = EndJudgeGame(player, success == "true", WrongIds(context.fields), context.now);
+  const bool paid = EndJudgeGame(player, success == "true", context.fields.IntList("wrongIds"), context.now);
   int chip = 0;
   if (paid) {
     ChipLedger ledger(context.store.db());

@@ -12,6 +12,7 @@
 #include "app/judge_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
+#include "app/special_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -80,6 +81,7 @@ void WireServices(const std::string& serverUrl) {
   WireDress();
   WireJudge();
   WireJudgeWindow();
+  WireSpecialLevels();
 }
 
 }  // namespace game

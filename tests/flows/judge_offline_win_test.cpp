@@ -1,35 +1,15 @@
-#include "app/app.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
+#include "flows/local_server_fixture.h"
 #include "modes/judge/state/judge_data.h"
-#include "sandbox/game_server.h"
-#include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 namespace game {
 namespace {
 
 // A judge game won offline, as the device reports it to the real local server through its logins.
-class JudgeOfflineWin : public test::PlayTest {
+class JudgeOfflineWin : public test::LocalServerTest {
  protected:
-  JudgeOfflineWin() {
-    const engine::Clock& time = clock;
-    url = server.Start(
-        {.dataFolder = serverFolder.path(),
-         .tablesFolder = BuiltInContentFolder() / "Assets/Res/Configs",
-         .clock =
-             [&time] {
-               return std::chrono::floor<std::chrono::seconds>(time.Now()).time_since_epoch().count();
-             },
-         .seed = 1});
-  }
-
-  void StartDevice() {
-    device.reset();
-    device.emplace(AppSetup{
-        {.dataFolder = dataFolder.path(), .server = url}, clock, storage, /*seed=*/1, /*headless=*/true});
-    driver.Frames();
-  }
+  void StartDevice() { LocalServerTest::StartDevice(dataFolder.path()); }
   // Plays frames until the task has ended, and answers its result.
   template <class T>
   T Await(const engine::Task<T>& task) {
@@ -39,11 +19,6 @@ class JudgeOfflineWin : public test::PlayTest {
 
   static PlayerData& player() { return PlayerData::Instance(); }
   static JudgeData& judge() { return JudgeData::Ins(); }
-
-  test::TempFolder serverFolder;
-  sandbox::GameServer server;
-  std::string url;
-  std::optional<App> device;
 };
 
 TEST_F(JudgeOfflineWin, IsCreditedOnceWhenTheNetworkReturnsAndNotAgainAtTheNextLogin) {

@@ -9,6 +9,7 @@
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
+#include "data/progress/progress_support.h"
 #include "data/sync_local.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -38,13 +39,7 @@ void AnnounceFailedReply(int code) {
   AnnounceFailure(code == ResponseCode::TIMEOUT ? JudgeEvent::kNoConnection : JudgeEvent::kRefused);
 }
 
-Task<std::shared_ptr<HttpContext>> Exchange(const Requets::Base& request) {
-  return [](std::shared_ptr<HttpContext> context) -> Task<std::shared_ptr<HttpContext>> {
-    if (!context) co_return nullptr;
-    co_return co_await context->WaitForResponseAsync();
-  }(request.Send());
-}
-
+// A reply's "data", whatever it holds; null when it has none.
 const Json* DataOf(const HttpContext& context) {
   if (!context.response || !context.response->is_object()) return nullptr;
   const auto found = context.response->find("data");
@@ -163,7 +158,7 @@ Task<bool> JudgeData::startGame() {
   CorrectCnt = 0;
   Requets::JudgeStart request;
   request.uid = PlayerData::Instance().GetUidStr();
-  const auto context = co_await Exchange(request);
+  const auto context = co_await progress::Exchange(request);
   if (!context || context->code != ResponseCode::OK) {
     AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
     co_return false;
@@ -212,16 +207,14 @@ Task<int> JudgeData::finishGame(bool success, int duration) {
   request.uid = PlayerData::Instance().GetUidStr();
   request.success = success ? "true" : "false";
   request.wrongIds = wrongIds;
-  const auto context = co_await Exchange(request);
+  const auto context = co_await progress::Exchange(request);
   if (!context || context->code != ResponseCode::OK) {
     AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
     co_return chipId;
   }
   if (success) {
-    if (const Json* data = DataOf(*context); data && data->is_object()) {
-      const auto slot = data->find("slotID");
-      if (slot != data->end() && slot->is_number_integer()) chipId = slot->get<int>();
-    }
+    if (const Json* data = progress::DataObject(*context))
+      chipId = progress::IntMember(*data, "slotID", chipId);
     ++LocalPassedCount;
     saveJudgeState();
   }
