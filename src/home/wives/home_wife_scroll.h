@@ -54,6 +54,8 @@ class HomeWifeScroll : public Component {
   Ref<HomeWife> TemplateWife;
   Ref<HomeEmptyWIfe> LastOne;
   Ref<ScrollView> scrollRect;
+  // What a speech bubble must leave uncovered: the hero's title.
+  Ref<Node> keepClear;
   std::vector<Ref<HomeWife>> allWifeList_;
   std::map<int, int> hasTalkWifeDic_;
   bool isPutLastOneInFront = true;
