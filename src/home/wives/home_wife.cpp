@@ -7,6 +7,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/scene/fields.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/sound/sound_effect_manager.h"
@@ -91,6 +92,7 @@ void HomeWife::ShowBubble(TipBubble& wifeBubble, Rect area, std::optional<Rect> 
   const ConfWifeInfo* conf = ConfigMgr::Instance().GetWifeConf(WifeID);
   wifeBubble.SetTextAndAutoWidth(conf ? conf->talk : "", 9, 2);
   Node& bubble = wifeBubble.node();
+  if (LayoutGroup* fit = bubble.Get<LayoutGroup>()) fit->Arrange();  // Her line's width, before it is placed.
   const Vec2 at = node().worldPosition() + Vec2{0, kBubbleRise};
   const float side = at.x <= 0 ? -kBubbleSide : kBubbleSide;
   const float width = std::max(bubble.size().x, 2 * kBubbleSide + 60);
