@@ -83,11 +83,11 @@ void HomeWifeScroll::SetLastOne(bool isShow) {
 }
 
 void HomeWifeScroll::LayOut() {
-  const float shown = scrollRect->viewport().size().x;
+  const float shown = scrollRect->viewport().size().x - behindHero;
   const float step = WifeRows::Step(Standing(*FrontFahter), Standing(*BackFahter), shown, CanHorizontal());
   float width = 0;
   for (Node* row : {BackFahter.get(), FrontFahter.get()}) {
-    const float start = WifeRows::kMargin + (row == BackFahter.get() ? step / 2 : 0);
+    const float start = behindHero + WifeRows::kMargin + (row == BackFahter.get() ? step / 2 : 0);
     int place = 0;
     for (Node& slot : row->children()) {
       if (slot.doomed() || !slot.activeSelf()) continue;
@@ -95,7 +95,7 @@ void HomeWifeScroll::LayOut() {
       width = std::max(width, slot.anchoredPosition.x + WifeRows::kMargin);
     }
   }
-  content->SetSize({std::max(width, shown), kHeight});
+  content->SetSize({std::max(width, scrollRect->viewport().size().x), kHeight});
   BackFahter->anchoredPosition.y = kBackRise;
 }
 
@@ -116,8 +116,9 @@ Task<> HomeWifeScroll::ShowNewWife(int index) {
   if (index >= 0 && static_cast<size_t>(index) < allWifeList_.size()) {
     if (const Ref<HomeWife> slot = allWifeList_[static_cast<size_t>(index)]) {
       if (CanHorizontal()) {
-        const Node& viewport = scrollRect->viewport();
-        content->anchoredPosition.x += viewport.worldBounds().center().x - slot->node().worldPosition().x;
+        const Rect yard = scrollRect->viewport().worldBounds();
+        const float middle = (yard.min.x + behindHero + yard.max.x) / 2;  // Of the part not behind the hero.
+        content->anchoredPosition.x += middle - slot->node().worldPosition().x;
         scrollRect->StopMovement();
       }
       co_await slot->NewInTeam();
@@ -135,6 +136,7 @@ void HomeWifeScroll::Describe(Fields& fields) {
   fields.Part("LastOne", LastOne);
   fields.Part("scrollRect", scrollRect);
   fields.Part("keepClear", keepClear);
+  fields.Value("behindHero", behindHero);
 }
 
 }  // namespace game

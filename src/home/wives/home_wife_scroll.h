@@ -32,6 +32,8 @@ class HomeWifeScroll : public Component {
   const std::vector<Ref<HomeWife>>& AllWifeList() const { return allWifeList_; }
   const std::map<int, int>& hasTalkWifeDic() const { return hasTalkWifeDic_; }
   Ref<HomeEmptyWIfe> CreateLastOne;
+  // How far the yard reaches in behind the hero from its left edge; nobody is placed there.
+  float behindHero = 0;
 
   void Describe(Fields& fields) override;
 

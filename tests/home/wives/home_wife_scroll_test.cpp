@@ -58,7 +58,8 @@ TEST_F(HomeWives, FiveStandInFrontFiveBehindThenTheyTakeTurnsAndTheEmptyPlaceIsW
 TEST_F(HomeWives, EveryCompanionAndTheEmptyPlaceStandWholeWhateverTheirNumber) {
   const Rect screen = home()->node().worldBounds();
   const auto whole = [&](const Node& slot) {
-    const Rect shown = Find("viewport").worldBounds();
+    Rect shown = Find("viewport").worldBounds();
+    shown.min.x += yard().behindHero;  // Behind the hero.
     const Rect place = slot.worldBounds();
     return place.min.x >= shown.min.x - 0.5f && place.max.x <= shown.max.x + 0.5f &&
            shown.min.x >= screen.min.x && shown.max.x <= screen.max.x;
@@ -151,8 +152,8 @@ TEST_F(HomeWives, ASpeechBubbleNeverCoversTheHerosTitle) {
       const Rect said = bubble.node().worldBounds();
       EXPECT_TRUE(said.Intersection(title).empty())
           << "companion " << speaker->WifeID << ", rank " << rank << ": " << said.min.x << ".." << said.max.x
-          << " x " << said.min.y << ".." << said.max.y << " over " << title.min.x << ".." << title.max.x << " x "
-          << title.min.y << ".." << title.max.y;
+          << " x " << said.min.y << ".." << said.max.y << " over " << title.min.x << ".." << title.max.x
+          << " x " << title.min.y << ".." << title.max.y;
       for (const Node& entry : Find("groupBtnRight").children()) {
         if (entry.activeSelf())
           EXPECT_TRUE(said.Intersection(entry.worldBounds()).empty()) << "under " << entry.name;
