@@ -139,10 +139,13 @@ TEST_F(FortuneGodFlow, TheFortuneGodComesByItsButtonIsListedAtItsRankAndTheServe
   EXPECT_FALSE(Shows("godArea")) << "no fortune god to tap before the first";
   driver.Tap("迎财神");
   driver.Wait(3);
+  EXPECT_EQ(player().fortuneGodLevel, 1);
+  ASSERT_NE(ItemReceiveLayer::instance(), nullptr) << "the reward popup presents the fortune god";
   driver.Tap("回 府");
   EXPECT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }));
-  EXPECT_EQ(player().fortuneGodLevel, 1);
+  EXPECT_TRUE(Shows("nameBg"));
   EXPECT_EQ(Find("nameLabel").Require<Label>().text(), "招财童子");
+  EXPECT_FALSE(Shows("fortuneGodUpBtn")) << "the second rank costs cash the player has not collected";
   EXPECT_NE(Find("godBase").FindDescendant("god_1"), nullptr) << "the figure of the first rank";
 
   driver.Tap("godArea");
