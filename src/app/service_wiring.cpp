@@ -10,6 +10,7 @@
 #include "app/home_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
+#include "app/special_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -76,6 +77,7 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireSpecialLevels();
 }
 
 }  // namespace game
