@@ -8,7 +8,7 @@
 #include "home/leaderboard/rank_item.h"
 #include "home/leaderboard/rank_panel.h"
 #include "home/rank_lists/name_panel.h"
-#include "net/requests/progress.h"
+#include "home/start_from_home.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/images/remote_image_ui.h"
 
@@ -18,8 +18,8 @@ namespace {
 constexpr int kLevel = 9;
 
 // The real game against its own server, started as a player on level 9, one level short of a sedan draw.
-// The windows open as the home screen's entries would open them; the draw itself is played from home in
-// home_progress_flow_test.
+// The windows open as the home screen's entries would open them; the draw itself is played from home by the
+// home progress flow.
 class BooksFlow : public test::PlayTest {
  protected:
   BooksFlow() { Start(); }
@@ -37,22 +37,12 @@ class BooksFlow : public test::PlayTest {
     ASSERT_TRUE(InitMark::Instance().hasNetwork);
   }
   static PlayerData& player() { return PlayerData::Instance(); }
-  // Passes level 9 on the server, as the level-complete screen does, which makes the draw due.
-  void PassTheLevel() {
-    Requets::PassLevel pass;
-    pass.uid = player().uid;
-    pass.lvl = kLevel;
-    pass.combo = 6;
-    const auto sent = pass.Send();
-    ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    player().level = kLevel + 1;
-  }
 
   std::optional<App> app;
 };
 
 TEST_F(BooksFlow, TheLeaderboardsHoldThePlayerAmongRivalsWithTheirAvatars) {
-  PassTheLevel();
+  ::test::PassOnTheServer(driver);  // The boards count the level passed on the server.
   RankPanel::Show();
   driver.Wait(3);
   Node& rows = *root().FindDescendant("content2");

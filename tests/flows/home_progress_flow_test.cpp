@@ -40,14 +40,7 @@ class HomeProgressFlow : public HomeTest {
     return sent->response->value("data", Json::object());
   }
   void PassOnTheServer() {
-    const int level = player().level;
-    Requets::PassLevel pass;
-    pass.uid = player().uid;
-    pass.lvl = level;
-    pass.combo = 6;
-    const auto sent = pass.Send();
-    ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    player().level = level + 1;
+    ::test::PassOnTheServer(driver);
     Refresh();
   }
   // The home screen's own bar, not the level-complete screen's.
