@@ -3,6 +3,7 @@
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
 #include "app/books_wiring.h"
+#include "app/challenge_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/collection_wiring.h"
@@ -76,6 +77,7 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireChallenge();
 }
 
 }  // namespace game
