@@ -20,7 +20,9 @@ void WireChallenge() {
   };
   DataLinks& data = DataLinks::Instance();
   data.challengeConfigOpen = [](bool isOpen) { ChallengeData::Instance().ConfigOpen(isOpen); };
-  data.challengeConfigOpenHour = [](int start, int end) { ChallengeData::Instance().ConfigOpenHour(start, end); };
+  data.challengeConfigOpenHour = [](int start, int end) {
+    ChallengeData::Instance().ConfigOpenHour(start, end);
+  };
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ const Json* DataOf(const HttpContext& context) {
 std::optional<ChallengeData::ChallengeInfo> Playable(const ChallengeData::ChallengeInfo& current,
                                                      const Json& data) {
   ChallengeData::ChallengeInfo next = current;
+  // A new board replaces the old one whole, which the stored record may still share.
+  if (data.contains("conf")) next.config = nullptr;
   try {
     JsonExtensions::Populate(data, next);
   } catch (const JsonError& error) {
