@@ -62,6 +62,16 @@ void Report(const Requets::Base& request, std::string what) {
   });
 }
 
+// The solve and the claim name the task and the solve's time alike.
+template <class R>
+void ReportRun(const ChallengeData::ChallengeInfo& info, std::string what) {
+  R request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  request.tid = info.id;
+  request.ft = info.finishTime;
+  Report(request, std::move(what));
+}
+
 }  // namespace
 
 void ChallengeData::ChallengeInfo::DescribeJson(JsonFields& json) {
@@ -154,20 +164,8 @@ void ChallengeData::TakeReward() {
   SendTakeReward();
 }
 
-void ChallengeData::SendComplete() const {
-  Requets::FinishChallenge request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  request.tid = info.id;
-  request.ft = info.finishTime;
-  Report(request, "finish challenge");
-}
+void ChallengeData::SendComplete() const { ReportRun<Requets::FinishChallenge>(info, "finish challenge"); }
 
-void ChallengeData::SendTakeReward() const {
-  Requets::RewardChallenge request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  request.tid = info.id;
-  request.ft = info.finishTime;
-  Report(request, "challenge reward");
-}
+void ChallengeData::SendTakeReward() const { ReportRun<Requets::RewardChallenge>(info, "challenge reward"); }
 
 }  // namespace game
