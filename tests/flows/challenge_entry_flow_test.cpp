@@ -2,6 +2,7 @@
 
 #include "config/config_mgr.h"
 #include "data/player_data.h"
+#include "data/red_dot_mgr.h"
 #include "engine/core/utf.h"
 #include "framework/events/game_global.h"
 #include "home/home_fixture.h"
@@ -79,7 +80,10 @@ class ChallengeEntryFlow : public HomeTest {
 };
 
 TEST_F(ChallengeEntryFlow, TheMenuOpensTheEntryAndASecondStartOfTheDayGetsTheSameBoardAndStart) {
+  Refresh();
+  EXPECT_GT(RedDotMgr::Instance().Get(RedDotType::NewChallenge), 0) << "today's challenge waits";
   OpenEntry();
+  EXPECT_EQ(RedDotMgr::Instance().Get(RedDotType::NewChallenge), 0) << "seen";
   ASSERT_TRUE(Entry());
   Snap("challenge_entry_not_started");
   EXPECT_EQ(Entry()->state(), State::NotStart);
