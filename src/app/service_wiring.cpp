@@ -5,6 +5,7 @@
 #include "app/books_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/challenge_screen_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
@@ -76,6 +77,7 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireChallengeScreen();
 }
 
 }  // namespace game
