@@ -4,6 +4,7 @@
 #include "data/player_data.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/scoped_flag.h"
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
@@ -192,7 +193,13 @@ Task<> ChallengeRankPanel::GetChallengeRankData() {
   nextGetWorldTime.nextGet = Now() + rank_rules::CacheClock::kKept;
   Requets::GetFlowerRank request;
   request.uid = PlayerData::Instance().GetUidStr();
-  auto rows = co_await Fetch<ChallengeRankRows>(std::move(request), "challenge");
+  std::optional<ChallengeRankRows> rows;
+  {
+    const ScopedFlag fetching(fetchingWorld_);
+    RefreshScrollView();
+    rows = co_await Fetch<ChallengeRankRows>(std::move(request), "challenge");
+  }
+  RefreshScrollView();
   if (!rows) co_return;
   challengeItemInfos() = std::move(*rows);
   nextGetWorldTime.held = true;
@@ -208,7 +215,13 @@ Task<> ChallengeRankPanel::GetDailyRankData() {
   Requets::GetChallRank request;
   request.uid = PlayerData::Instance().GetUidStr();
   request.tid = std::to_string(ChallengeData::Instance().info.id);
-  auto rows = co_await Fetch<DailyRankRows>(std::move(request), "daily");
+  std::optional<DailyRankRows> rows;
+  {
+    const ScopedFlag fetching(fetchingDaily_);
+    RefreshScrollView();
+    rows = co_await Fetch<DailyRankRows>(std::move(request), "daily");
+  }
+  RefreshScrollView();
   if (!rows) co_return;
   dailyItemInfos() = std::move(*rows);
   nextGetDailyTime.held = true;

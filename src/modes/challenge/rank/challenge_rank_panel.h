@@ -70,6 +70,8 @@ class ChallengeRankPanel : public WindowBaseWithGrayBg {
   rank_rules::CacheClock nextGetWorldTime, nextGetDailyTime;
   bool needAniWorld = true, needAniDaily = true;
   bool wxListening_ = false;
+  // A request for that list is under way.
+  bool fetchingWorld_ = false, fetchingDaily_ = false;
 };
 
 }  // namespace game
