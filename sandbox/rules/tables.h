@@ -67,6 +67,8 @@ class Tables {
   const StoryRow* Story(int sid) const;
   // Whether the index names a character of a story.
   bool IsChip(int chip) const;
+  // The built-in levels that the game's generator laid out: an array of level records in level order.
+  const nlohmann::json& levels() const { return *levels_; }
   // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
   const nlohmann::json& shop() const { return *shop_; }
 
@@ -78,6 +80,7 @@ class Tables {
   std::vector<DressRow> dress_;
   std::vector<StoryRow> stories_;
   std::shared_ptr<const nlohmann::json> shop_;
+  std::shared_ptr<const nlohmann::json> levels_;
 };
 
 }  // namespace sandbox
