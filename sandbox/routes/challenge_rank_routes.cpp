@@ -5,6 +5,7 @@
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
+#include "sandbox/rules/challenge.h"
 #include "sandbox/rules/rankings.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
@@ -26,8 +27,6 @@ int64_t Number(const Context& context, const char* field) {
   return value;
 }
 
-std::optional<int64_t> SolvedIn(const Context&, int64_t, int64_t) { return std::nullopt; }
-
 }  // namespace
 
 json FlowerRank(const Context& context) {
@@ -35,11 +34,17 @@ json FlowerRank(const Context& context) {
   return Ok({{"ranks", Ranks(Board::Flower, player, context.now, context.origin)}});
 }
 
+// The asking player, and every other who solved the task, among the day's rivals.
 json ChallRank(const Context& context) {
-  const Player player = context.PlayerByUid();
+  context.PlayerByUid();
   const int64_t taskId = Number(context, "tid");
-  return Ok({{"ranks", DailyRanks(player, taskId, SolvedIn(context, player.uid, taskId), context.now,
-                                  context.origin)}});
+  ChallengeLedger ledger(context.store.db());
+  std::vector<Solver> solvers;
+  for (const ChallengeRun& run : ledger.Solvers(static_cast<int>(taskId))) {
+    if (std::optional<Player> player = context.store.PlayerByUid(run.uid))
+      solvers.push_back({std::move(*player), run.duration()});
+  }
+  return Ok({{"ranks", DailyRanks(solvers, taskId, context.now, context.origin)}});
 }
 
 // Only the maker sees who took a level.

@@ -152,17 +152,17 @@ json Ranks(Board board, const Player& player, int64_t now, const std::string& or
   return ranks;
 }
 
-json DailyRanks(const Player& player, int64_t taskId, std::optional<int64_t> ownSeconds, int64_t now,
-                const std::string& origin) {
+json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now, const std::string& origin) {
   Random random(static_cast<uint64_t>(DayOf(now) * 7 + taskId));
   std::vector<TimedEntry> timed = TimedRivals(kRivals.size(), origin, random);
-  if (ownSeconds) {
+  for (const Solver& solver : solvers) {
+    const Player& player = solver.player;
     timed.emplace_back(Entry{.uid = player.uid,
                              .name = player.name.empty() ? "我" : player.name,
                              .headImg = player.headImg,
                              .gender = player.gender,
                              .flower = player.flower},
-                       *ownSeconds);
+                       solver.seconds);
   }
   return RankByTime(std::move(timed));
 }

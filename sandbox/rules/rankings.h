@@ -3,12 +3,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <vector>
+
+#include "sandbox/rules/player.h"
 
 namespace sandbox {
-
-struct Player;
 
 // The three leaderboards of the home screen: levels reached, levels passed this week, and the day's best
 // combo; and the challenge's flower rank.
@@ -26,9 +26,15 @@ void RecordPass(Player& player, int combo, int64_t now);
 // `origin`.
 nlohmann::json Ranks(Board board, const Player& player, int64_t now, const std::string& origin);
 
-// The day's challenge task, fastest first: sample rivals, and the player once they have solved it in
-// `ownSeconds`. Each row carries its "duration".
-nlohmann::json DailyRanks(const Player& player, int64_t taskId, std::optional<int64_t> ownSeconds, int64_t now,
+// A player who solved a challenge task, in that many seconds.
+struct Solver {
+  Player player;
+  int64_t seconds = 0;
+};
+
+// A challenge task, fastest first: the day's sample rivals and the players who solved it. Each row carries
+// its "duration".
+nlohmann::json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now,
                           const std::string& origin);
 
 // Sample rivals take a player's own level, one an hour after it went up, on top of those counted as

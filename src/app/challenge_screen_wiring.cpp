@@ -3,24 +3,17 @@
 #include <memory>
 
 #include "home/menu/menu_links.h"
-#include "modes/challenge/finish/challenge_finish_layer.h"
 #include "modes/challenge/entry/challenge_entry_links.h"
+#include "modes/challenge/finish/challenge_finish_layer.h"
 #include "modes/challenge/finish/reward_layer.h"
 #include "modes/challenge/rank/challenge_rank_panel.h"
 #include "modes/challenge/screen/challenge_game.h"
 #include "modes/challenge/screen/in_challenge.h"
-#include "modes/challenge/state/challenge_data.h"
 #include "puzzle/board/board_links.h"
 #include "puzzle/level/level_links.h"
 
 namespace game {
 namespace {
-
-ChallengeResult CompleteChallenge() {
-  ChallengeData& challenge = ChallengeData::Instance();
-  challenge.Complete();
-  return {.duration = challenge.GetDuration(), .rewardId = challenge.getRewardID()};
-}
 
 Task<> ShowRank() { co_await ChallengeRankPanel::Show(); }
 
@@ -36,7 +29,6 @@ void WireChallengeScreen() {
     return std::unique_ptr<GameLogic>(std::make_unique<ChallengeGame>(level, groups, datas, tiles));
   };
   LevelLinks& level = LevelLinks::Instance();
-  level.completeChallenge = CompleteChallenge;
   level.showChallengeReward = ShowReward;
   level.showChallengeFinish = ChallengeFinishLayer::Show;
   level.showChallengeRank = ShowRank;
