@@ -3,9 +3,10 @@
 #include "app/ads_wiring.h"
 #include "app/analytics_wiring.h"
 #include "app/books_wiring.h"
-#include "app/challenge_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/challenge_screen_wiring.h"
+#include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
@@ -78,6 +79,7 @@ void WireServices(const std::string& serverUrl) {
   WireBooks();
   WireDress();
   WireChallenge();
+  WireChallengeScreen();
 }
 
 }  // namespace game
