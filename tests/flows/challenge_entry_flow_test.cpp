@@ -277,6 +277,54 @@ TEST_F(ChallengeEntryFlow, ALevelIsMadeInTheEditorUploadedAndPreviewedFromTheEnt
   EXPECT_EQ(TakeFailures(), 0);
 }
 
+// The same with the challenge's own screen: the board it opens is today's, and after the way home the entry
+// continues it from where it stood.
+class ChallengeScreenFlow : public HomeTest {
+ protected:
+  ChallengeScreenFlow() : HomeTest(40) {}
+
+  static Node* Screen() {
+    Node* screen = root().FindDescendant("InChallenge");
+    return screen && !screen->doomed() && screen->activeInHierarchy() ? screen : nullptr;
+  }
+  void StartFromMenu(const std::string& caption) {
+    // The way home from a mode brings the menu back by itself.
+    if (!root().FindDescendant("MenuPanel")) {
+      driver.Tap("玩法");
+      driver.Wait(1);
+    }
+    driver.Tap("dailyChallenge");
+    driver.Wait(1);
+    driver.Tap(caption);
+    ASSERT_TRUE(driver.WaitFor([] { return Screen() != nullptr; }, 10)) << "the challenge screen opens";
+    driver.Wait(1);
+  }
+};
+
+TEST_F(ChallengeScreenFlow, TheStartOpensTodaysBoardAndTheWayHomeKeepsItForTheContinue) {
+  StartFromMenu("开始挑战");
+  const ChallengeData& challenge = ChallengeData::Instance();
+  const std::vector<std::string> word = challenge.GetConfig()->word;
+  const int64_t startT = challenge.StartTime();
+  EXPECT_FALSE(root().FindDescendant("ChallengeLayer")) << "the entry has gone";
+  Snap("challenge_screen_started");
+
+  driver.Wait(2);
+  driver.TapAt(Screen()->FindDescendant("btnHome")->worldPosition());
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
+  driver.Wait(1);
+  EXPECT_FALSE(Screen());
+  EXPECT_TRUE(engine().preferences().HasKey(ChallengeData::BoardSaveKey(challenge.GetTid())))
+      << "the board is kept under its own key";
+
+  driver.Wait(30);
+  EXPECT_TRUE(root().FindDescendant("MenuPanel")) << "the menu is back over the home screen";
+  StartFromMenu("继续挑战");
+  EXPECT_EQ(challenge.GetConfig()->word, word);
+  EXPECT_EQ(challenge.StartTime(), startT);
+  EXPECT_EQ(TakeFailures(), 0);
+}
+
 // One level short of the challenge: the main control only says what opens it.
 class ChallengeEntryEarly : public ChallengeEntryFlow {
  protected:
