@@ -136,6 +136,31 @@ TEST_F(ChallengeEntryFlow, TheMenuOpensTheEntryAndASecondStartOfTheDayGetsTheSam
   EXPECT_EQ(TakeFailures(), 0);
 }
 
+TEST_F(ChallengeEntryFlow, AStartThatTheServerKnowsSolvedShowsTheResultInsteadOfTheBoard) {
+  OpenEntry();
+  driver.Tap("开始挑战");
+  ASSERT_TRUE(driver.WaitFor([&] { return !boards.empty(); }, 10));
+  driver.Wait(10);
+  ChallengeData::Instance().Complete();
+  driver.Wait(1);
+  // This device forgets it, as another one would not know.
+  ChallengeData::Instance().info.Init();
+  ChallengeData::Instance().SaveToLocal();
+
+  OpenEntry();
+  ASSERT_EQ(Entry()->state(), State::NotStart);
+  driver.Tap("开始挑战");
+  ASSERT_TRUE(driver.WaitFor([] { return Entry() && Entry()->state() == State::Finished; }, 10));
+  EXPECT_EQ(boards.size(), 1u) << "no board opens";
+  EXPECT_TRUE(Up("finishLabel"));
+  EXPECT_EQ(ChallengeData::Instance().GetDuration(), 10);
+  driver.Wait(1);
+  driver.Tap("查看成绩");
+  driver.Wait(1);
+  EXPECT_EQ(finishes, (std::vector<std::pair<bool, bool>>{{false, true}}));
+  EXPECT_EQ(TakeFailures(), 0);
+}
+
 TEST_F(ChallengeEntryFlow, AShutChallengeSaysWhyAndItsControlDoesNothing) {
   ChallengeData::Instance().ConfigOpen(false);
   OpenEntry();
