@@ -79,6 +79,8 @@ class Tables {
   bool IsChip(int chip) const;
   // In the table's order.
   const std::vector<JudgeRow>& judge() const { return judge_; }
+  // The built-in levels that the game's generator laid out: an array of level records in level order.
+  const nlohmann::json& levels() const { return *levels_; }
   // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
   const nlohmann::json& shop() const { return *shop_; }
 
@@ -91,6 +93,7 @@ class Tables {
   std::vector<StoryRow> stories_;
   std::vector<JudgeRow> judge_;
   std::shared_ptr<const nlohmann::json> shop_;
+  std::shared_ptr<const nlohmann::json> levels_;
 };
 
 }  // namespace sandbox

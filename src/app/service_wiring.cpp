@@ -5,6 +5,8 @@
 #include "app/books_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/challenge_screen_wiring.h"
+#include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
@@ -82,6 +84,8 @@ void WireServices(const std::string& serverUrl) {
   WireJudge();
   WireJudgeWindow();
   WireSpecialLevels();
+  WireChallenge();
+  WireChallengeScreen();
 }
 
 }  // namespace game
