@@ -60,6 +60,7 @@ void JudgeOpenState::UpdateInfo(JudgeLayer& window, bool startGame) {
 void JudgeOpenState::ShowStartButton(bool shown) {
   LeftCountText->SetText(judge::ChancesText(D().RemainChances));
   LeftCountText->node().SetActive(shown);
+  LeftCountPill->SetActive(shown);
   StartBtn->SetActive(shown);
 }
 
@@ -141,6 +142,7 @@ void JudgeOpenState::UpdateGameStartInfo(const std::any& payload) {
 Routine JudgeOpenState::SetCurrentAnswer() {
   CanStart_ = false;
   LeftCountText->node().SetActive(false);
+  LeftCountPill->SetActive(false);
   StartBtn->SetActive(false);
   StartTip->SetActive(false);
   for (JudgeNPC* place : {LeftNPC.get(), RightNPC.get()}) {
@@ -338,6 +340,7 @@ void JudgeOpenState::Describe(Fields& fields) {
   fields.Part("TimeText", TimeText);
   fields.Part("LeftCountText", LeftCountText);
   fields.Part("StartBtn", StartBtn);
+  fields.Part("LeftCountPill", LeftCountPill);
   fields.Part("StartTip", StartTip);
   fields.Part("LeftStick", LeftStick);
   fields.Part("RightStick", RightStick);

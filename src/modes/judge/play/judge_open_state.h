@@ -72,6 +72,7 @@ class JudgeOpenState : public Component {
   Ref<TextEx> TimeText;
   Ref<TextEx> LeftCountText;
   Ref<Node> StartBtn;
+  Ref<Node> LeftCountPill;
   Ref<Node> StartTip;
   Ref<engine::Animator> LeftStick, RightStick, Audience;
   Ref<JudgePlayer> JudgeAnim;
