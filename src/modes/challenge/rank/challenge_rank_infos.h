@@ -43,9 +43,4 @@ class DailyRankItemInfo {
 using ChallengeRankRows = std::vector<std::shared_ptr<ChallengeRankItemInfo>>;
 using DailyRankRows = std::vector<std::shared_ptr<DailyRankItemInfo>>;
 
-// The rows under a reply's "data"."ranks"; none when the reply carries no list. Throws JsonError for rows
-// that do not fit.
-template <class Rows>
-Rows ReadRankRows(const Json& reply);
-
 }  // namespace game

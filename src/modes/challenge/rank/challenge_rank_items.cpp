@@ -4,7 +4,6 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "framework/json/json_extensions.h"
 #include "framework/util/game_util.h"
 #include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_infos.h"
@@ -21,18 +20,6 @@ constexpr int64_t kMinute = 60;
 
 REGISTER_COMPONENT(ChallengeRankItem);
 REGISTER_COMPONENT(DailyRankItem);
-
-template <class Rows>
-Rows ReadRankRows(const Json& reply) {
-  const auto data = reply.find("data");
-  if (data == reply.end() || !data->is_object()) return {};
-  const auto ranks = data->find("ranks");
-  if (ranks == data->end() || ranks->is_null()) return {};
-  return JsonExtensions::FromJson<Rows>(*ranks);
-}
-
-template ChallengeRankRows ReadRankRows<ChallengeRankRows>(const Json& reply);
-template DailyRankRows ReadRankRows<DailyRankRows>(const Json& reply);
 
 void ChallengeRankRow::Fill(const std::string& name, int64_t flower, int64_t rank,
                             const std::string& avatar) {

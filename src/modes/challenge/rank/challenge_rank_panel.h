@@ -47,10 +47,9 @@ class ChallengeRankPanel : public WindowBaseWithGrayBg {
   void OnDestroy() override;
   void OnWxLogin();
   Task<> GetData();
-  Task<> GetChallengeRankData();
-  Task<> GetDailyRankData();
-  void PopulateChallengeRank();
-  void PopulateDailyRank();
+  // The flower rank or the day's: from the kept list while it is fresh, else from the server.
+  Task<> GetRankData(DisplayType type);
+  void Populate(DisplayType type);
   void RefreshMe();
   void RefreshScrollView();
 
