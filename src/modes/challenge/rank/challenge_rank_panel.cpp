@@ -186,10 +186,11 @@ void ChallengeRankPanel::RefreshScrollView() {
   scrollView1->node().SetActive(displayType == static_cast<int>(DisplayType::ChallengeRankType));
   scrollView2->node().SetActive(displayType == static_cast<int>(DisplayType::DailyRankType));
   const Node& shown = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? *content1 : *content2;
-  const bool held = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? nextGetWorldTime.held
-                                                                                    : nextGetDailyTime.held;
+  const bool fetching =
+      displayType == static_cast<int>(DisplayType::ChallengeRankType) ? fetchingWorld_ : fetchingDaily_;
   const auto rows = std::ranges::count_if(shown.children(), [](const Node& row) { return !row.doomed(); });
-  labelNoContent->SetActive(held && rows == 0);
+  // A list that did not come has no entries either.
+  labelNoContent->SetActive(!fetching && rows == 0);
 }
 
 Task<> ChallengeRankPanel::GetData() {
