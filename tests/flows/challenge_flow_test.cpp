@@ -78,12 +78,15 @@ class ChallengeFlow : public test::PlayTest, public testing::WithParamInterface<
     return nullptr;
   }
 
-  void OpenChallenge() {
-    driver.Tap("btnMenu");
-    driver.Wait(1.5);
+  // From the mode menu, which the way home from a mode brings back.
+  void OpenChallenge(const char* caption) {
+    if (!Shows("MenuPanel")) {
+      driver.Tap("btnMenu");
+      driver.Wait(1.5);
+    }
     driver.Tap("dailyChallenge");
     driver.Wait(1.5);
-    driver.Tap("开始挑战");
+    driver.Tap(caption);
     ASSERT_TRUE(driver.WaitFor([] { return Screen() && board().game() && Input::Instance().enabled; }, 30))
         << "the challenge screen opens";
     driver.Wait(1);
@@ -92,9 +95,9 @@ class ChallengeFlow : public test::PlayTest, public testing::WithParamInterface<
   std::optional<App> app;
 };
 
-TEST_P(ChallengeFlow, ABoardFullOfOneSwapIsAllWrongAndItsSolveIsTimedFromTheServersStart) {
+TEST_P(ChallengeFlow, AllWrongWithOneSwapAHintedIdiomAVisitHomeAndASolveTimedFromTheServersStart) {
   const Solve solve = GetParam();
-  OpenChallenge();
+  OpenChallenge("开始挑战");
   ChallengeData& challenge = ChallengeData::Instance();
   const int64_t start = challenge.StartTime();
   ASSERT_GT(start, 0);
@@ -121,15 +124,40 @@ TEST_P(ChallengeFlow, ABoardFullOfOneSwapIsAllWrongAndItsSolveIsTimedFromTheServ
   driver.Wait(2);
   EXPECT_TRUE(Screen()) << "a wrong board does not end the challenge";
 
-  // Taken back and filled right, the last character only when the clock says so. The solve counts when the
-  // board's end check fires, a second and a half after the last tap.
+  // Taken back, a hint fills the whole idiom of the selected cell at once.
   driver.Tap("btnUndo");
   driver.Wait(0.5);
-  for (size_t k = 0; k < last; ++k) Place(*cells[k], cells[k]->data->Word());
+  EXPECT_EQ(Count(TileState::Empty), static_cast<int>(cells.size()));
+  const int tips = PlayerData::Instance().tipCnt;
+  driver.TapAt(cells[0]->node().worldPosition());
+  driver.Tap("btnHint");
+  driver.Wait(2);
+  EXPECT_EQ(PlayerData::Instance().tipCnt, tips - 1);
+  EXPECT_EQ(Count(TileState::TipSet), 4) << "one idiom, whole";
+  ASSERT_EQ(cells[last]->data->State(), TileState::Empty);
+
+  // Home halfway: the time runs on while the player is away, and the board comes back as it was left.
+  for (size_t k = 0; k < last / 2; ++k)
+    if (!cells[k]->IsFilled()) Place(*cells[k], cells[k]->data->Word());
+  const int filled = static_cast<int>(cells.size()) - Count(TileState::Empty);
+  driver.Tap("btnHome");
+  ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 10));
+  EXPECT_FALSE(Screen());
+  driver.Wait(3);
+  OpenChallenge("继续挑战");
+  EXPECT_EQ(challenge.StartTime(), start) << "the server keeps the day's start";
+  EXPECT_EQ(static_cast<int>(Cells().size()) - Count(TileState::Empty), filled);
+  EXPECT_TRUE(driver.Sees(ChallengeHeadBar::DurationText(TimeUtil::ServerTime() - start)));
+
+  // Filled right, the last character only when the clock says so. The solve counts when the board's end
+  // check fires, a second and a half after the last tap.
+  const std::vector<TileActor*> again = Cells();
+  for (size_t k = 0; k < last; ++k)
+    if (!again[k]->IsFilled()) Place(*again[k], again[k]->data->Word());
   const int64_t tapAt = start + solve.seconds - 1;
   ASSERT_LT(TimeUtil::ServerTime(), tapAt) << "the taps took too long for this solve";
   ASSERT_TRUE(driver.WaitFor([tapAt] { return TimeUtil::ServerTime() >= tapAt; }, 90));
-  Place(*cells[last], cells[last]->data->Word());
+  Place(*again[last], again[last]->data->Word());
 
   if (solve.rewarded) {
     ASSERT_TRUE(driver.WaitFor([] { return Shows("RewardLayer"); }, 10)) << "the minute's reward";
