@@ -166,18 +166,20 @@ Task<> ChallengeRankPanel::OnShowAsync(std::any /*args*/) {
 void ChallengeRankPanel::SwitchToChallengeRank(bool on) {
   if (!on) return;
   LogInfo("Click SwitchToChallengeRank");
-  SoundEffectManager::instance().PlaySoundEffect("common");
-  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) return;
-  displayType = static_cast<int>(DisplayType::ChallengeRankType);
-  GetData();
-  RefreshScrollView();
+  SwitchTo(DisplayType::ChallengeRankType);
 }
 
 void ChallengeRankPanel::SwitchToDailyRank(bool on) {
   if (!on) return;
   LogInfo("Click SwitchToDailyRank");
-  if (displayType == static_cast<int>(DisplayType::DailyRankType)) return;
-  displayType = static_cast<int>(DisplayType::DailyRankType);
+  SwitchTo(DisplayType::DailyRankType);
+}
+
+void ChallengeRankPanel::SwitchTo(DisplayType type) {
+  if (displayType == static_cast<int>(type)) return;
+  // The tab that the opening puts in front makes no sound.
+  if (displayType != -1) SoundEffectManager::instance().PlaySoundEffect("common");
+  displayType = static_cast<int>(type);
   GetData();
   RefreshScrollView();
 }

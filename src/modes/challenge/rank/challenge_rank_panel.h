@@ -46,6 +46,7 @@ class ChallengeRankPanel : public WindowBaseWithGrayBg {
   void OnCreate() override;
   void OnDestroy() override;
   void OnWxLogin();
+  void SwitchTo(DisplayType type);
   Task<> GetData();
   // The flower rank or the day's: from the kept list while it is fresh, else from the server.
   Task<> GetRankData(DisplayType type);
