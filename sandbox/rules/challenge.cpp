@@ -32,7 +32,8 @@ ChallengeRun RunOf(const Database::Statement& row) {
 std::vector<const json*> Candidates(const Tables& tables) {
   std::vector<const json*> fit;
   for (const json& level : tables.levels()) {
-    if (level.value("idiom", json::array()).size() >= kLeastIdioms && level.value("barrier", json::array()).empty())
+    if (level.value("idiom", json::array()).size() >= kLeastIdioms &&
+        level.value("barrier", json::array()).empty())
       fit.push_back(&level);
   }
   return fit;
@@ -52,9 +53,15 @@ json ChallengeBoard(const Tables& tables, int64_t day) {
   const std::vector<size_t> asLaid = order;
   while (order.size() > 1 && order == asLaid) std::shuffle(order.begin(), order.end(), random);
 
-  json board = {{"word", json::array()}, {"barrier", json::array()}, {"idiom", level.at("idiom")},
-                {"posx", json::array()}, {"posy", json::array()},    {"answer", json::array()},
-                {"id", day},             {"mod", 0},                 {"name", kAuthor},
+  json board = {{"word", json::array()},
+                {"barrier", json::array()},
+                {"idiom", level.at("idiom")},
+                {"posx", json::array()},
+                {"posy", json::array()},
+                {"answer", json::array()},
+                {"id", day},
+                {"mod", 0},
+                {"name", kAuthor},
                 {"headImg", ""}};
   for (size_t cell : order) {
     board["word"].push_back(word.at(cell));

@@ -11,8 +11,8 @@ namespace sandbox {
 class Database;
 class Tables;
 
-// Every player gets the same board on a day: one of the game's own levels, whose cells come in an order of the
-// day's own so that the tray under the board does not spell the answers. Its id is the day, which is also
+// Every player gets the same board on a day: one of the game's own levels, whose cells come in an order of
+// the day's own so that the tray under the board does not spell the answers. Its id is the day, which is also
 // the challenge's task id. Null when the tables hold no level fit for it.
 nlohmann::json ChallengeBoard(const Tables& tables, int64_t day);
 

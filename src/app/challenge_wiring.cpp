@@ -1,6 +1,7 @@
 #include "app/challenge_wiring.h"
 
 #include "data/data_links.h"
+#include "home/home_links.h"
 #include "home/menu/menu_links.h"
 #include "home/menu/menu_panel.h"
 #include "modes/challenge/entry/challenge_entry_links.h"
@@ -12,6 +13,10 @@ namespace game {
 
 void WireChallenge() {
   MenuLinks::Instance().showChallenge = [] { return ChallengeLayer::Show(); };
+  HomeLinks::Instance().challengeWaiting = [] {
+    const ChallengeData& challenge = ChallengeData::Instance();
+    return challenge.IsOpenTime() && !challenge.HasStarted();
+  };
   ChallengeEntryLinks::Instance().reShowMenu = [] { MenuPanel::ReShow(); };
   LevelLinks::Instance().completeChallenge = [] {
     ChallengeData& challenge = ChallengeData::Instance();
@@ -20,7 +25,9 @@ void WireChallenge() {
   };
   DataLinks& data = DataLinks::Instance();
   data.challengeConfigOpen = [](bool isOpen) { ChallengeData::Instance().ConfigOpen(isOpen); };
-  data.challengeConfigOpenHour = [](int start, int end) { ChallengeData::Instance().ConfigOpenHour(start, end); };
+  data.challengeConfigOpenHour = [](int start, int end) {
+    ChallengeData::Instance().ConfigOpenHour(start, end);
+  };
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ const Json* DataOf(const HttpContext& context) {
 std::optional<ChallengeData::ChallengeInfo> Playable(const ChallengeData::ChallengeInfo& current,
                                                      const Json& data) {
   ChallengeData::ChallengeInfo next = current;
+  // A new board replaces the old one whole, which the stored record may still share.
+  if (data.contains("conf")) next.config = nullptr;
   try {
     JsonExtensions::Populate(data, next);
   } catch (const JsonError& error) {
@@ -58,6 +60,16 @@ void Report(const Requets::Base& request, std::string what) {
   request.Send([what = std::move(what)](HttpContext& context) {
     if (context.code != ResponseCode::OK) LogFailure(context, what);
   });
+}
+
+// The solve and the claim name the task and the solve's time alike.
+template <class R>
+void ReportRun(const ChallengeData::ChallengeInfo& info, std::string what) {
+  R request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  request.tid = info.id;
+  request.ft = info.finishTime;
+  Report(request, std::move(what));
 }
 
 }  // namespace
@@ -152,20 +164,8 @@ void ChallengeData::TakeReward() {
   SendTakeReward();
 }
 
-void ChallengeData::SendComplete() const {
-  Requets::FinishChallenge request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  request.tid = info.id;
-  request.ft = info.finishTime;
-  Report(request, "finish challenge");
-}
+void ChallengeData::SendComplete() const { ReportRun<Requets::FinishChallenge>(info, "finish challenge"); }
 
-void ChallengeData::SendTakeReward() const {
-  Requets::RewardChallenge request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  request.tid = info.id;
-  request.ft = info.finishTime;
-  Report(request, "challenge reward");
-}
+void ChallengeData::SendTakeReward() const { ReportRun<Requets::RewardChallenge>(info, "challenge reward"); }
 
 }  // namespace game
