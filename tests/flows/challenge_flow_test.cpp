@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/app.h"
 #include "data/player_data.h"
 #include "engine/engine.h"
@@ -25,6 +27,10 @@ struct Solve {
   int64_t seconds;
   bool rewarded;
 };
+
+void PrintTo(const Solve& solve, std::ostream* out) {
+  *out << solve.seconds << " s" << (solve.rewarded ? ", rewarded" : "");
+}
 
 // The real game against the local server: the day's challenge from the mode menu, played by taps and
 // solved a given number of seconds after the server's start.
