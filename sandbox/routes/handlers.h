@@ -71,4 +71,8 @@ nlohmann::json QuesRank(const Context& context);
 nlohmann::json UploadQuestion(const Context& context);
 nlohmann::json GetQuestion(const Context& context);
 
+// The judge quiz.
+nlohmann::json JudgeStart(const Context& context);
+nlohmann::json JudgeEnd(const Context& context);
+
 }  // namespace sandbox

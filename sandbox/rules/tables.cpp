@@ -64,6 +64,11 @@ Tables::Tables(const std::filesystem::path& folder) {
   ReadRows(folder / "story.json", [this](const std::string&, const ordered_json& row) {
     stories_.push_back({row.at("sid").get<int>(), static_cast<int>(row.at("word").size())});
   });
+  ReadRows(folder / "judge.json", [this](const std::string&, const ordered_json& row) {
+    judge_.push_back({row.at("id").get<int>(), row.at("idiom").get<std::string>(), row.at("idx").get<int>(),
+                      row.at("rank").get<int>(), row.at("score").get<int>(),
+                      row.at("typo").get<std::string>()});
+  });
   shop_ = std::make_shared<const nlohmann::json>(ReadTable(folder / "shop.json"));
   // Each row is the record's own JSON text, under its level number.
   std::map<int, nlohmann::json> levels;

@@ -10,8 +10,11 @@
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
+#include "app/judge_window_wiring.h"
+#include "app/judge_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
+#include "app/special_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -80,6 +83,9 @@ void WireServices(const std::string& serverUrl) {
   WireDress();
   WireChallenge();
   WireChallengeScreen();
+  WireJudge();
+  WireJudgeWindow();
+  WireSpecialLevels();
 }
 
 }  // namespace game

@@ -17,12 +17,7 @@ namespace {
 class LevelComplete : public test::GameTest {
  protected:
   void WaitForBoard() {
-    ASSERT_TRUE(driver.WaitFor(
-        [] {
-          return InGame::instance() && InGame::instance()->node().activeInHierarchy() &&
-                 InGame::instance()->gameController->config() && Input::Instance().enabled;
-        },
-        30));
+    ASSERT_TRUE(driver.WaitFor(::test::BoardIsUp, 30));
     driver.Wait(1);
   }
   static std::vector<std::string> ShownIdioms() {

@@ -7,11 +7,20 @@
 #include "home/home.h"
 #include "home/notice_board/notify_panel.h"
 #include "playtest/driver.h"
+#include "puzzle/level/game_controller.h"
+#include "puzzle/level/in_game.h"
 
 namespace test {
 
 inline bool HomeIsUp() {
   return game::Home::instance() && game::Home::instance()->node().activeInHierarchy() &&
+         engine::Input::Instance().enabled;
+}
+
+// The level screen is up with a level on it and takes taps.
+inline bool BoardIsUp() {
+  const game::InGame* screen = game::InGame::instance().get();
+  return screen && screen->node().activeInHierarchy() && screen->gameController->config() &&
          engine::Input::Instance().enabled;
 }
 

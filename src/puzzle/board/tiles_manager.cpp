@@ -111,6 +111,7 @@ void TilesManager::Load(ConfFirst level, std::unique_ptr<GameLogic> rules, const
 }
 
 void TilesManager::Setup(const std::string& saveStr) {
+  isSetuped = false;
   if (!preview) Events().OnStartLoadLevel.Raise();
   if (saveStr.empty() && !preview) DrawRedBag();
   game_->SetupTileDatas();

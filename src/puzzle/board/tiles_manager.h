@@ -52,7 +52,8 @@ class TilesManager : public Component {
   std::vector<Ref<AnswerTile>> answers;
   // A hint is playing; taps on cells and candidates are dropped meanwhile.
   bool isPerforming = false;
-  // The first set-up has ended; it stays so.
+  // False from the start of a set-up until its saved state is restored, so that what a restore completes can
+  // be told from what the player completes.
   bool isSetuped = false;
 
   TileActor* SelectedTile() const { return selectedTile_.get(); }

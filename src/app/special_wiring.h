@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets the level screen bind the special levels and read the performer of the level under way.
+void WireSpecialLevels();
+
+}  // namespace game
