@@ -73,8 +73,9 @@ TEST_F(ChallengeRankRoutes, TheDaysRankHoldsEverySolverByTimeAndNobodyWhoOnlySta
   EXPECT_EQ(after.size(), before.size() + 2);
   ExpectOrdered(after, "duration", true);
   EXPECT_EQ(Daily(other, std::to_string(task)), after) << "everyone sees one list";
+  EXPECT_EQ(Daily(Login("player-3"), "0"), after) << "today's, for a player who has not started";
 
-  for (const char* tid : {"0", "-3", "x", ""}) {
+  for (const char* tid : {"-3", "x", ""}) {
     SCOPED_TRACE(tid);
     EXPECT_EQ(Get("game/chall/rank", {{"uid", std::to_string(uid)}, {"tid", tid}}).errcode(), 42001);
   }
