@@ -34,10 +34,11 @@ json FlowerRank(const Context& context) {
   return Ok({{"ranks", Ranks(Board::Flower, player, context.now, context.origin)}});
 }
 
-// The asking player, and every other who solved the task, among the day's rivals.
+// The asking player, and every other who solved the task, among the day's rivals. A client that has not
+// started a challenge yet knows no task and sends 0: it gets today's.
 json ChallRank(const Context& context) {
   context.PlayerByUid();
-  const int64_t taskId = Number(context, "tid");
+  const int64_t taskId = context.fields.Text("tid") == "0" ? DayOf(context.now) : Number(context, "tid");
   ChallengeLedger ledger(context.store.db());
   std::vector<Solver> solvers;
   for (const ChallengeRun& run : ledger.Solvers(static_cast<int>(taskId))) {

@@ -16,13 +16,6 @@ TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
     driver.Tap(mode);  // Modes that come later do nothing yet, and leave the menu up.
     EXPECT_TRUE(Up("MenuPanel")) << mode;
   }
-  driver.Tap("judege");
-  ASSERT_TRUE(driver.WaitFor([] { return Up("JudgeLayer") && Input::Instance().enabled; }, 3));
-  if (Up("PreviewReward")) driver.Tap("知道了");
-  driver.Tap("btnBack");
-  ASSERT_TRUE(
-      driver.WaitFor([] { return !Up("JudgeLayer") && Up("MenuPanel") && Input::Instance().enabled; }, 3))
-      << "the judge quiz leads back to the menu";
   driver.Tap("dailyChallenge");
   ASSERT_TRUE(driver.WaitFor([] { return Up("ChallengeLayer") && Input::Instance().enabled; }, 3));
   driver.TapAt(
@@ -30,6 +23,28 @@ TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
   EXPECT_TRUE(driver.WaitFor([] { return !Up("ChallengeLayer") && Up("MenuPanel"); }, 3))
       << "back in the menu";
   driver.Wait(1);
+  // The rankings stand in for the menu, which comes back by its home entry.
+  driver.Tap("btnRank");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("ChallengeRankPanel") && Input::Instance().enabled; }, 3));
+  EXPECT_FALSE(Up("MenuPanel"));
+  driver.TapAt(Scene::Instance()
+                   .root()
+                   .FindDescendant("ChallengeRankPanel")
+                   ->FindDescendant("closeBtn")
+                   ->worldPosition());
+  EXPECT_TRUE(driver.WaitFor(
+      [] { return !Scene::Instance().root().FindDescendant("ChallengeRankPanel")->activeInHierarchy(); }, 3))
+      << "hidden, to keep its lists";
+  driver.Wait(1);
+  driver.Tap("玩法");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 3));
+  driver.Tap("judege");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("JudgeLayer") && Input::Instance().enabled; }, 3));
+  if (Up("PreviewReward")) driver.Tap("知道了");
+  driver.Tap("btnBack");
+  ASSERT_TRUE(
+      driver.WaitFor([] { return !Up("JudgeLayer") && Up("MenuPanel") && Input::Instance().enabled; }, 3))
+      << "the judge quiz leads back to the menu";
   driver.Tap("btnClose");
   EXPECT_TRUE(driver.WaitFor([] { return !Up("MenuPanel"); }, 3));
 

@@ -29,12 +29,6 @@ std::string RankText(int64_t rank) {
 
 int MedalOf(int64_t rank) { return rank >= 1 && rank <= kMedals ? static_cast<int>(rank) : 0; }
 
-Rows ReadRanks(const Json& reply) {
-  const auto data = reply.find("data");
-  if (data == reply.end() || !data->is_object()) return {};
-  const auto ranks = data->find("ranks");
-  if (ranks == data->end() || ranks->is_null()) return {};
-  return JsonExtensions::FromJson<Rows>(*ranks);
-}
+Rows ReadRanks(const Json& reply) { return ReadRankList<Rows>(reply); }
 
 }  // namespace game::rank_rules

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/json_extensions.h"
 #include "framework/json/json_fields.h"
 
 namespace game {
@@ -25,8 +26,17 @@ std::string RankText(int64_t rank);
 // Which medal a place earns: 1 to 3, else 0.
 int MedalOf(int64_t rank);
 
-// The rows of a reply's "data", or an empty list when it carries none. Throws JsonError for rows that do
-// not fit.
+// The rows under a reply's "data"."ranks", or an empty list when it carries none. Throws JsonError for rows
+// that do not fit.
+template <class List>
+List ReadRankList(const Json& reply) {
+  const auto data = reply.find("data");
+  if (data == reply.end() || !data->is_object()) return {};
+  const auto ranks = data->find("ranks");
+  if (ranks == data->end() || ranks->is_null()) return {};
+  return JsonExtensions::FromJson<List>(*ranks);
+}
+
 Rows ReadRanks(const Json& reply);
 
 // A board's list is kept for a minute after it was asked for; a level-up ends that early.

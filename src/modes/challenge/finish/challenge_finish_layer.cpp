@@ -1,6 +1,7 @@
 #include "modes/challenge/finish/challenge_finish_layer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/local_setting.h"
@@ -34,6 +35,11 @@ constexpr double kBeforeChip = 0.1;
 constexpr float kStampDelay = 0.05f;
 constexpr float kPopSeconds = 0.375f;
 constexpr char kChipCard[] = "Rewards/ChipReceiveLayer";
+// The idiom panel of the layout: three to a row, each row with its gap, and the margins around them.
+constexpr float kWordsPerRow = 3;
+constexpr float kWordRow = 70;
+constexpr float kWordFrame = 52;
+constexpr float kWordPanelMost = 330;
 
 // Outlives the window, which is gone by the time the card opens.
 Task<> LeaveFinish(bool justFinish) {
@@ -102,6 +108,11 @@ void ChallengeFinishLayer::InitTimeLabel() { timeLabel->SetText(TimeText(GetGame
 void ChallengeFinishLayer::InitScroller() {
   std::vector<std::string> idioms = ChallengeData::Instance().GetIdioms();
   std::ranges::reverse(idioms);
+  // A board of a few idioms should not sit in a frame made for a dozen; more than fit scroll.
+  const float rows = std::ceil(static_cast<float>(idioms.size()) / kWordsPerRow);
+  const float height = std::clamp(kWordFrame + rows * kWordRow, kWordFrame + kWordRow, kWordPanelMost);
+  Node& panel = wordGroup->node();
+  panel.SetSize({panel.size().x, height});
   wordGroup->SetDataSource(idioms);
 }
 

@@ -9,8 +9,8 @@
 
 namespace game {
 
-// One player of the flower rank, as the server lists them.
-class ChallengeRankItemInfo {
+// What every row of the challenge's rankings shows of a player, as the server lists them.
+class ChallengeRankEntry {
  public:
   int64_t uid = 0;
   std::string name;
@@ -19,33 +19,33 @@ class ChallengeRankItemInfo {
   // 1 is the first.
   int64_t rank = 0;
   int64_t flower = 0;
+
+  void DescribeJson(JsonFields& json) { JSON_FIELDS(json, uid, name, headImg, gender, rank, flower); }
+};
+
+// One player of the flower rank.
+class ChallengeRankItemInfo : public ChallengeRankEntry {
+ public:
   int64_t level = 0;
 
-  void DescribeJson(JsonFields& json) { JSON_FIELDS(json, uid, name, headImg, gender, rank, flower, level); }
+  void DescribeJson(JsonFields& json) {
+    ChallengeRankEntry::DescribeJson(json);
+    JSON_FIELDS(json, level);
+  }
 };
 
 // One player of the day's challenge, or of the player's own level, with the seconds they took.
-class DailyRankItemInfo {
+class DailyRankItemInfo : public ChallengeRankEntry {
  public:
-  int64_t uid = 0;
-  std::string name;
-  std::string headImg;
-  int64_t gender = 0;
-  int64_t rank = 0;
-  int64_t flower = 0;
   int64_t duration = 0;
 
   void DescribeJson(JsonFields& json) {
-    JSON_FIELDS(json, uid, name, headImg, gender, rank, flower, duration);
+    ChallengeRankEntry::DescribeJson(json);
+    JSON_FIELDS(json, duration);
   }
 };
 
 using ChallengeRankRows = std::vector<std::shared_ptr<ChallengeRankItemInfo>>;
 using DailyRankRows = std::vector<std::shared_ptr<DailyRankItemInfo>>;
-
-// The rows under a reply's "data"."ranks"; none when the reply carries no list. Throws JsonError for rows
-// that do not fit.
-template <class Rows>
-Rows ReadRankRows(const Json& reply);
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "framework/json/json_extensions.h"
 #include "framework/util/game_util.h"
 #include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_infos.h"
@@ -22,30 +21,17 @@ constexpr int64_t kMinute = 60;
 REGISTER_COMPONENT(ChallengeRankItem);
 REGISTER_COMPONENT(DailyRankItem);
 
-template <class Rows>
-Rows ReadRankRows(const Json& reply) {
-  const auto data = reply.find("data");
-  if (data == reply.end() || !data->is_object()) return {};
-  const auto ranks = data->find("ranks");
-  if (ranks == data->end() || ranks->is_null()) return {};
-  return JsonExtensions::FromJson<Rows>(*ranks);
-}
-
-template ChallengeRankRows ReadRankRows<ChallengeRankRows>(const Json& reply);
-template DailyRankRows ReadRankRows<DailyRankRows>(const Json& reply);
-
-void ChallengeRankRow::Fill(const std::string& name, int64_t flower, int64_t rank,
-                            const std::string& avatar) {
-  TextExt::SetTextWithEllipsis(*nameLabel, name);
-  flowerLabel->SetText(std::to_string(flower));
-  const int medal = rank_rules::MedalOf(rank);
+void ChallengeRankRow::Fill(const ChallengeRankEntry& info) {
+  TextExt::SetTextWithEllipsis(*nameLabel, info.name);
+  flowerLabel->SetText(std::to_string(info.flower));
+  const int medal = rank_rules::MedalOf(info.rank);
   GameUtil::SetActiveEx(*rank1Icon, medal == 1);
   GameUtil::SetActiveEx(*rank2Icon, medal == 2);
   GameUtil::SetActiveEx(*rank3Icon, medal == 3);
-  const std::string place = rank_rules::RankText(rank);
+  const std::string place = rank_rules::RankText(info.rank);
   GameUtil::SetActiveEx(*rankLabel, !place.empty());
   rankLabel->SetText(place);
-  headImg->SetUrl(avatar);
+  headImg->SetUrl(info.headImg);
 }
 
 void ChallengeRankRow::Describe(Fields& fields) {
@@ -58,9 +44,7 @@ void ChallengeRankRow::Describe(Fields& fields) {
   fields.Part("headImg", headImg);
 }
 
-void ChallengeRankItem::SetData(const ChallengeRankItemInfo& info) {
-  Fill(info.name, info.flower, info.rank, info.headImg);
-}
+void ChallengeRankItem::SetData(const ChallengeRankItemInfo& info) { Fill(info); }
 
 std::string DailyRankItem::DurationText(int64_t duration) {
   if (duration > kLongest) return "用时: 超过30分";
@@ -69,7 +53,7 @@ std::string DailyRankItem::DurationText(int64_t duration) {
 }
 
 void DailyRankItem::SetData(const DailyRankItemInfo& info) {
-  Fill(info.name, info.flower, info.rank, info.headImg);
+  Fill(info);
   durationLabel->SetText(DurationText(info.duration));
 }
 

@@ -11,6 +11,7 @@ class Label;
 
 namespace game {
 
+class ChallengeRankEntry;
 class ChallengeRankItemInfo;
 class DailyRankItemInfo;
 class RemoteImageUI;
@@ -25,7 +26,7 @@ class ChallengeRankRow : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  void Fill(const std::string& name, int64_t flower, int64_t rank, const std::string& avatar);
+  void Fill(const ChallengeRankEntry& info);
 };
 
 // A row of the flower rank.

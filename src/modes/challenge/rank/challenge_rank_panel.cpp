@@ -14,6 +14,7 @@
 #include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
+#include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
 #include "modes/challenge/state/challenge_data.h"
 #include "net/login/app_login_manager.h"
@@ -44,7 +45,7 @@ double Now() { return Engine::Instance().time().real(); }
 // Rows for one list: the player's own entry is renamed once its row is built, so that the own row at the
 // bottom and rows built again from the kept list read "我".
 template <class Item, class Rows>
-void Populate(const Item& itemTemplate, Node& parent, Rows& rows, int animated) {
+void BuildRows(const Item& itemTemplate, Node& parent, Rows& rows, int animated) {
   CommonUtils::DestroyChildren(parent);
   const int64_t uid = PlayerData::Instance().uid;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -77,11 +78,29 @@ Task<std::optional<Rows>> Fetch(Request request, const char* what) {
   const auto reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
   if (!Succeeded(reply, what)) co_return std::nullopt;
   try {
-    co_return ReadRankRows<Rows>(*reply->response);
+    co_return rank_rules::ReadRankList<Rows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the {} rank came unreadable: {}", what, error.what());
     co_return std::nullopt;
   }
+}
+
+// Into the player's kept lists; false when nothing usable came.
+Task<bool> FetchFlowerRank() {
+  Requets::GetFlowerRank request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  auto rows = co_await Fetch<ChallengeRankRows>(std::move(request), "challenge");
+  if (rows) PlayerData::Instance().temp.challengeItemInfos = std::move(*rows);
+  co_return rows.has_value();
+}
+
+Task<bool> FetchDailyRank() {
+  Requets::GetChallRank request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  request.tid = std::to_string(ChallengeData::Instance().info.id);
+  auto rows = co_await Fetch<DailyRankRows>(std::move(request), "daily");
+  if (rows) PlayerData::Instance().temp.dailyItemInfos = std::move(*rows);
+  co_return rows.has_value();
 }
 
 template <class Info>
@@ -147,18 +166,20 @@ Task<> ChallengeRankPanel::OnShowAsync(std::any /*args*/) {
 void ChallengeRankPanel::SwitchToChallengeRank(bool on) {
   if (!on) return;
   LogInfo("Click SwitchToChallengeRank");
-  SoundEffectManager::instance().PlaySoundEffect("common");
-  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) return;
-  displayType = static_cast<int>(DisplayType::ChallengeRankType);
-  GetData();
-  RefreshScrollView();
+  SwitchTo(DisplayType::ChallengeRankType);
 }
 
 void ChallengeRankPanel::SwitchToDailyRank(bool on) {
   if (!on) return;
   LogInfo("Click SwitchToDailyRank");
-  if (displayType == static_cast<int>(DisplayType::DailyRankType)) return;
-  displayType = static_cast<int>(DisplayType::DailyRankType);
+  SwitchTo(DisplayType::DailyRankType);
+}
+
+void ChallengeRankPanel::SwitchTo(DisplayType type) {
+  if (displayType == static_cast<int>(type)) return;
+  // The tab that the opening puts in front makes no sound.
+  if (displayType != -1) SoundEffectManager::instance().PlaySoundEffect("common");
+  displayType = static_cast<int>(type);
   GetData();
   RefreshScrollView();
 }
@@ -167,76 +188,49 @@ void ChallengeRankPanel::RefreshScrollView() {
   scrollView1->node().SetActive(displayType == static_cast<int>(DisplayType::ChallengeRankType));
   scrollView2->node().SetActive(displayType == static_cast<int>(DisplayType::DailyRankType));
   const Node& shown = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? *content1 : *content2;
-  const bool held = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? nextGetWorldTime.held
-                                                                                    : nextGetDailyTime.held;
+  const bool fetching =
+      displayType == static_cast<int>(DisplayType::ChallengeRankType) ? fetchingWorld_ : fetchingDaily_;
   const auto rows = std::ranges::count_if(shown.children(), [](const Node& row) { return !row.doomed(); });
-  labelNoContent->SetActive(held && rows == 0);
+  // A list that did not come has no entries either.
+  labelNoContent->SetActive(!fetching && rows == 0);
 }
 
 Task<> ChallengeRankPanel::GetData() {
   csMe->SetIdx(-1);
   if (!InitMark::Instance().hasNetwork) co_return;
-  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) {
-    co_await GetChallengeRankData();
-  } else {
-    co_await GetDailyRankData();
-  }
+  co_await GetRankData(static_cast<DisplayType>(displayType));
   RefreshMe();
 }
 
 // The minute starts when the request is sent, whatever comes back.
-Task<> ChallengeRankPanel::GetChallengeRankData() {
-  if (nextGetWorldTime.held) {
-    if (needAniWorld) PopulateChallengeRank();
+Task<> ChallengeRankPanel::GetRankData(DisplayType type) {
+  const bool flowers = type == DisplayType::ChallengeRankType;
+  rank_rules::CacheClock& clock = flowers ? nextGetWorldTime : nextGetDailyTime;
+  if (clock.held) {
+    if (flowers ? needAniWorld : needAniDaily) Populate(type);
     co_return;
   }
-  nextGetWorldTime.nextGet = Now() + rank_rules::CacheClock::kKept;
-  Requets::GetFlowerRank request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  std::optional<ChallengeRankRows> rows;
+  clock.nextGet = Now() + rank_rules::CacheClock::kKept;
+  bool fetched = false;
   {
-    const ScopedFlag fetching(fetchingWorld_);
+    const ScopedFlag fetching(flowers ? fetchingWorld_ : fetchingDaily_);
     RefreshScrollView();
-    rows = co_await Fetch<ChallengeRankRows>(std::move(request), "challenge");
+    fetched = co_await (flowers ? FetchFlowerRank() : FetchDailyRank());
   }
   RefreshScrollView();
-  if (!rows) co_return;
-  challengeItemInfos() = std::move(*rows);
-  nextGetWorldTime.held = true;
-  PopulateChallengeRank();
+  if (!fetched) co_return;
+  clock.held = true;
+  Populate(type);
 }
 
-Task<> ChallengeRankPanel::GetDailyRankData() {
-  if (nextGetDailyTime.held) {
-    if (needAniDaily) PopulateDailyRank();
-    co_return;
+void ChallengeRankPanel::Populate(DisplayType type) {
+  if (type == DisplayType::ChallengeRankType) {
+    needAniWorld = false;
+    BuildRows(*itemTemplate1, *content1, challengeItemInfos(), kAnimatedFlowerRows);
+  } else {
+    needAniDaily = false;
+    BuildRows(*itemTemplate2, *content2, dailyItemInfos(), kAnimatedDailyRows);
   }
-  nextGetDailyTime.nextGet = Now() + rank_rules::CacheClock::kKept;
-  Requets::GetChallRank request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  request.tid = std::to_string(ChallengeData::Instance().info.id);
-  std::optional<DailyRankRows> rows;
-  {
-    const ScopedFlag fetching(fetchingDaily_);
-    RefreshScrollView();
-    rows = co_await Fetch<DailyRankRows>(std::move(request), "daily");
-  }
-  RefreshScrollView();
-  if (!rows) co_return;
-  dailyItemInfos() = std::move(*rows);
-  nextGetDailyTime.held = true;
-  PopulateDailyRank();
-}
-
-void ChallengeRankPanel::PopulateChallengeRank() {
-  needAniWorld = false;
-  Populate(*itemTemplate1, *content1, challengeItemInfos(), kAnimatedFlowerRows);
-  RefreshScrollView();
-}
-
-void ChallengeRankPanel::PopulateDailyRank() {
-  needAniDaily = false;
-  Populate(*itemTemplate2, *content2, dailyItemInfos(), kAnimatedDailyRows);
   RefreshScrollView();
 }
 

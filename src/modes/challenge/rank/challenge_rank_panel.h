@@ -46,11 +46,11 @@ class ChallengeRankPanel : public WindowBaseWithGrayBg {
   void OnCreate() override;
   void OnDestroy() override;
   void OnWxLogin();
+  void SwitchTo(DisplayType type);
   Task<> GetData();
-  Task<> GetChallengeRankData();
-  Task<> GetDailyRankData();
-  void PopulateChallengeRank();
-  void PopulateDailyRank();
+  // The flower rank or the day's: from the kept list while it is fresh, else from the server.
+  Task<> GetRankData(DisplayType type);
+  void Populate(DisplayType type);
   void RefreshMe();
   void RefreshScrollView();
 

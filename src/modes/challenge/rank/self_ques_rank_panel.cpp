@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/util/game_util.h"
+#include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
 #include "net/requests/modes.h"
 #include "ui_toolkit/text/text_ex.h"
@@ -46,7 +47,7 @@ Task<> SelfQuesRankPanel::GetData() {
   }
   LogInfo("get self ques rank request succeed");
   try {
-    itemInfos = ReadRankRows<DailyRankRows>(*reply->response);
+    itemInfos = rank_rules::ReadRankList<DailyRankRows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the own level's rank came unreadable: {}", error.what());
     co_return;
