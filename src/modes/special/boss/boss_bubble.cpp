@@ -1,5 +1,7 @@
 #include "modes/special/boss/boss_bubble.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
@@ -10,12 +12,21 @@ namespace game {
 namespace {
 
 constexpr float kRunSeconds = 0.5f;
+// Half the beast's width and the screen's: it sits beside a cell's corner, and on an edge cell it would hang
+// off the screen.
+constexpr float kHalfWidth = 48;
+constexpr float kHalfScreen = 320;
+
+Vec2 OnScreen(Vec2 at) {
+  return {std::clamp(at.x, kHalfWidth - kHalfScreen, kHalfScreen - kHalfWidth), at.y};
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(BossBubble);
 
 Task<> BossBubble::Appear() {
+  node().SetWorldPosition(OnScreen(node().worldPosition()));
   aniBoss->Play("appear", Animator::kForever);
   co_return;
 }
@@ -25,7 +36,7 @@ Task<> BossBubble::FlyTo(Vec2 worldTarget, std::function<void()> onComplete) {
   co_await GameUtil::PlaySkeletonAniAsync(*aniBoss, "disappear");
   aniBoss->Play("move", Animator::kForever);
   KillTweens(node());
-  co_await MoveWorldTo(node(), worldTarget, kRunSeconds).SetEase(Ease::OutSine);
+  co_await MoveWorldTo(node(), OnScreen(worldTarget), kRunSeconds).SetEase(Ease::OutSine);
   aniBoss->Play("appear", Animator::kForever);
   if (onComplete) onComplete();
 }

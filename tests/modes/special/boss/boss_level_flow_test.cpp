@@ -92,6 +92,7 @@ TEST_F(BossLevelFlow, ThreeHitsDriveTheBeastOffAndTheLastOfThePhaseBringsTheMasc
   ASSERT_EQ(BossLevelPerformance::BossHp(), kHp) << "the server tunes the beast to an ordinary board";
   // One drive short of the beast's phase, so that this win completes it.
   player.nianProgress = spring.nianMax - 1;
+  Snap("boss_opening");
   WaitForBeast();
   ExpectBeastOnItsIdiom();
   Snap("boss_level");
