@@ -3,14 +3,13 @@
 #include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
 #include "engine/layout/layout.h"
 #include "engine/task/wait.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/events/event_bus.h"
-#include "framework/json/json_extensions.h"
 #include "modes/special/boss/boss_end_layer.h"
 #include "modes/special/boss/boss_level_begin_ani.h"
+#include "modes/special/level_count_save.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "puzzle/board/cells/special_item.h"
 #include "puzzle/board/cells/tile_actor.h"
@@ -26,7 +25,6 @@ constexpr Vec2 kBeginEndOffset{140, -220};
 constexpr Vec2 kBossOffset{-30, 30};
 constexpr double kAfterEscape = 0.1;
 
-Preferences& Prefs() { return Engine::Instance().preferences(); }
 SpringState State() { return ConfigMgr::Instance().GetOnlineConf().theSpring.state(); }
 
 void TrackEnd(bool success) { TrackUtil::Track("year_end", {{"mod", kBoss}, {"success", success}}); }
@@ -50,22 +48,14 @@ int BossLevelPerformance::BossHp() { return ConfigMgr::Instance().GetOnlineConf(
 void BossLevelPerformance::InitSpecialLevel() { LoadSave(); }
 
 void BossLevelPerformance::LoadSave() {
-  curSpecialCount = 0;
-  const std::string text = Prefs().GetString(kSaveKey);
-  if (text.empty()) return;
-  try {
-    const auto saved = JsonExtensions::FromText<SaveContent>(text);
-    if (saved.level == PlayerData::Instance().level) curSpecialCount = std::max(0, saved.curSpecialCount);
-  } catch (const JsonError& error) {
-    LogWarning("the hits on the beast kept are unreadable, so they start at 0: {}", error.what());
-  }
+  curSpecialCount = LoadLevelCount(kSaveKey, PlayerData::Instance().level);
 }
 
 void BossLevelPerformance::DoSave() {
   const int level = PlayerData::Instance().level;
   // Written after the pass, this level's hits would count for the next one.
   if (level != level_) return;
-  Prefs().SetString(kSaveKey, JsonExtensions::ToText(SaveContent{curSpecialCount, level}));
+  SaveLevelCount(kSaveKey, curSpecialCount, level);
 }
 
 void BossLevelPerformance::Dispose() {

@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "framework/json/json_codecs.h"
 #include "modes/special/special_level_performance.h"
 
 namespace game {
@@ -17,14 +16,8 @@ class TileActor;
 // Heard: "game_current_group_change". Fired through the result window: "click_restart".
 class BossLevelPerformance : public ISpecialLevelPerformanceBase {
  public:
-  static constexpr char kSaveKey[] = "special_level_boss";
-
   // The hits of an unfinished level, kept between visits to it.
-  struct SaveContent {
-    int curSpecialCount = 0;
-    int level = 0;
-    void DescribeJson(JsonFields& json) { JSON_FIELDS(json, curSpecialCount, level); }
-  };
+  static constexpr char kSaveKey[] = "special_level_boss";
 
   BossLevelPerformance(Ref<TilesManager> board, Ref<EventBus> bus);
   ~BossLevelPerformance() override { Retire(); }

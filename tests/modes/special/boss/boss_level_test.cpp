@@ -41,19 +41,6 @@ class BossLevelTest : public test::BoardTest {
     Node* window = root().FindDescendant("BossEndLayer");
     return window ? window->Get<BossEndLayer>() : nullptr;
   }
-  TileActorGroup& idiomAt(int x, int y, bool down) const {
-    for (TileActorGroup* group : board().groupManager.GroupsContaining(&cell(x, y))) {
-      const bool across = group->group.front()->indexY == group->group.back()->indexY;
-      if (across != down) return *group;
-    }
-    throw std::runtime_error("no idiom there");
-  }
-  void Fill(const std::vector<std::pair<Cell, std::string>>& cells) {
-    for (const auto& [at, word] : cells) {
-      TapCell(at.first, at.second);
-      TapCandidate(word);
-    }
-  }
   int Beasts() const {
     int shown = 0;
     for (Node& item : board().groupSpecial->children()) shown += item.Get<BossBubble>() ? 1 : 0;
