@@ -105,7 +105,10 @@ Task<> BossEndLayer::OnBtnConfirmClick() {
   if (taken_) co_return;
   TrackUtil::Track("year_giveup");
   if (data_.isWin && data_.needShowAward) {
-    ItemReceiveLayer::Show(PhasePrize(data_.state), {0, 0}, data_.completeCallBack);
+    // An open popup would drop the callback, and the level would never end.
+    const bool queued = ItemReceiveLayer::instance() != nullptr;
+    ItemReceiveLayer::Show(PhasePrize(data_.state), {0, 0}, queued ? nullptr : data_.completeCallBack);
+    if (queued && data_.completeCallBack) data_.completeCallBack();
   } else if (data_.completeCallBack) {
     data_.completeCallBack();
   }

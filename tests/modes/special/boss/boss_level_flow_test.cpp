@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/engine.h"
@@ -53,15 +57,22 @@ class BossLevelFlow : public test::SpecialFlow {
     driver.Wait(1.2);
     EXPECT_EQ(boss().curSpecialCount, before + 1);
   }
-  // An open idiom away from the beast, which can be solved without finishing the beast's idiom.
-  static TileActorGroup* AwayFromBeast() {
+  // An open idiom away from the beast, which can be solved without finishing the beast's idiom; `alone`,
+  // without finishing any other.
+  static TileActorGroup* AwayFromBeast(bool alone = false) {
     const TileActorGroup* beast = boss().currentSpecialGroup;
+    const auto finishes = [](const TileActorGroup& solved, const TileActorGroup& other) {
+      return !other.IsRight() && std::ranges::all_of(other.GetTiles(), [&](const Ref<TileActor>& cell) {
+        return cell->IsOk() || solved.Contains(cell.get());
+      });
+    };
     for (const auto& group : board().groupManager.tileGroups()) {
       if (group.get() == beast || group->IsRight() || group->EmptyCount() <= 0) continue;
-      const bool finishesBeast = std::ranges::all_of(beast->GetTiles(), [&](const Ref<TileActor>& cell) {
-        return cell->IsOk() || group->Contains(cell.get());
+      if (finishes(*group, *beast)) continue;
+      const bool others = std::ranges::any_of(board().groupManager.tileGroups(), [&](const auto& other) {
+        return other != group && finishes(*group, *other);
       });
-      if (!finishesBeast) return group.get();
+      if (!alone || !others) return group.get();
     }
     return nullptr;
   }
@@ -76,6 +87,21 @@ class BossLevelFlow : public test::SpecialFlow {
       ++solved;
     }
     return solved;
+  }
+  // The fight's analytics so far: "year_end" with its outcome, "year_giveup", "year_replay".
+  std::vector<std::string> YearEvents() const {
+    std::ifstream in(dataFolder.path() / "analytics_events.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(in, line);) {
+      const auto entry = nlohmann::json::parse(line);
+      const std::string name = entry.value("event", "");
+      if (name.rfind("year_", 0) != 0) continue;
+      const auto& properties = entry["properties"];
+      events.push_back(name == "year_end" ? fmt::format("year_end {} {}", properties.value("mod", 0),
+                                                        properties.value("success", false))
+                                          : name);
+    }
+    return events;
   }
   static int Unsolved() {
     return static_cast<int>(board().groupManager.tileGroups().size()) -
@@ -131,6 +157,7 @@ TEST_F(BossLevelFlow, ThreeHitsDriveTheBeastOffAndTheLastOfThePhaseBringsTheMasc
   EXPECT_TRUE(boss().isEndShowing) << "the level goes on once the prize is taken";
   driver.Tap("btnNormal");
   ASSERT_TRUE(driver.WaitFor([] { return !boss().isEndShowing; }, 5));
+  EXPECT_EQ(YearEvents(), (std::vector<std::string>{"year_end 4 true", "year_giveup"}));
   EXPECT_EQ(EndLayer(), nullptr);
   const auto mascots = [&player] {
     return player.dress ? player.dress->purchase["Adorn"] : std::vector<int>{};
@@ -173,9 +200,40 @@ TEST_F(BossLevelFlow, TheBeastEscapesOnceTheIdiomsLeftCannotBringTheHitsAndTheLe
   SolveIdiom(*beastIdiom);
   driver.Wait(1.2);
   EXPECT_EQ(boss().curSpecialCount, 0) << "the beast is gone for good";
+  EXPECT_EQ(YearEvents(), (std::vector<std::string>{"year_end 4 false", "year_giveup"}));
   playtest::Solve(driver);
   ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 20));
   EXPECT_EQ(PlayerData::Instance().level, kLevel + 1);
+}
+
+TEST_F(BossLevelFlow, AnEscapeDecidedWhileTheSavedBoardIsRestoredShowsOverTheLevelAsItOpens) {
+  ::test::StartFromHome(driver);
+  WaitForBoard();
+  WaitForBeast();
+  while (Unsolved() > kHp && AwayFromBeast(true)) {
+    SolveIdiom(*AwayFromBeast(true));
+    driver.Wait(1.2);
+  }
+  ASSERT_EQ(EndLayer(), nullptr);
+  ASSERT_EQ(Unsolved(), kHp) << "three idioms left for three hits";
+  // The player leaves, which keeps the board; the game is stopped, and when it comes back the server has made
+  // the beast tougher.
+  ::test::HomeAndBack(driver);
+  WaitForBoard();
+  StartGame(0, RunningEvent::Spring);
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30));
+  ::test::CloseBoard(driver);
+  ConfigMgr::Instance().GetOnlineConf().theSpring.bossHp = kHp + 1;
+  driver.Tap("开 始");
+  WaitForBoard();
+  ASSERT_NE(EndLayer(), nullptr) << "decided as the board came back";
+  driver.Wait(3);
+  EXPECT_FALSE(EndLayer()->data().isWin);
+  EXPECT_EQ(ItemsShown(), 0) << "no beast comes on after its result";
+  Snap("boss_escape_on_resume");
+  driver.Tap("继 续");
+  ASSERT_TRUE(driver.WaitFor([] { return EndLayer() == nullptr && !boss().isEndShowing; }, 2))
+      << "the window is on top of the level and takes the tap";
 }
 
 TEST_F(BossLevelFlow, AReplayForAVideoRestartsTheLevelWithAFreshBeastAndCanBeWon) {
@@ -219,6 +277,8 @@ TEST_F(BossLevelFlow, AReplayForAVideoRestartsTheLevelWithAFreshBeastAndCanBeWon
   ASSERT_TRUE(driver.WaitFor([] { return !boss().isEndShowing; }, 2));
   EXPECT_EQ(ItemReceiveLayer::instance(), nullptr);
   EXPECT_EQ(PlayerData::Instance().nianProgress, 1);
+  EXPECT_EQ(YearEvents(), (std::vector<std::string>{"year_end 4 false", "year_replay", "year_replay",
+                                                    "year_end 4 true", "year_giveup"}));
 }
 
 }  // namespace
