@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/econf.h"
+#include "sandbox/rules/judge.h"
 #include "sandbox/rules/progress_push.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/tables.h"
@@ -26,18 +26,10 @@ int Counter(const Fields& fields, std::string_view name, int most = std::numeric
 
 std::vector<int> WifeList(const Context& context) {
   std::vector<int> wives;
-  const std::string text = context.fields.OptionalText("wives").value_or("");
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(',', start), text.size());
-    const std::string_view item = std::string_view(text).substr(start, end - start);
-    int wife = 0;
-    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), wife);
-    if (error != std::errc() || stop != item.data() + item.size())
-      throw Malformed("the wives are not numbers");
+  for (const int wife : context.fields.IntList("wives")) {
     if (!context.tables.Wife(wife) || std::ranges::count(wives, wife))
       throw Malformed("the wives name one who is not in the table, or one twice");
     wives.push_back(wife);
-    start = end + 1;
   }
   return wives;
 }
@@ -106,8 +98,11 @@ json BasicLogin(const Context& context) {
   context.Account(context.fields.Text("userId"), player);
   if (context.fields.Has("isRealName")) player.isRealName = context.fields.Bool("isRealName");
   player.loginAt = context.now;
+  json judge = JudgeLoginRecord(player, context.now);
+  JudgePayRead(player);
   context.Save(player);
   json record = UserRecord(player);
+  record["activityData"] = {{"typo", std::move(judge)}};
   record["eConf"] = Econf(context.event, context.origin, context.tables.shop());
   return Ok(std::move(record));
 }
@@ -116,13 +111,14 @@ json SyncUser(const Context& context) {
   const ProgressPush push = ReadPush(context);
   Player player;
   context.Account(context.fields.Text("userId"), player);
-  MergePush(player, push, context.tables, context.random);
+  MergePush(player, push, context.tables, context.random, context.now);
   context.Save(player);
   return Ok();
 }
 
 json KeyInfo(const Context& context) {
-  const Player player = context.PlayerByUid();
+  Player player = context.PlayerByUid();
+  JudgePayRead(player);
   context.Save(player);
   return Ok(UserRecord(player));
 }

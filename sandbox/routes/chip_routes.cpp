@@ -15,13 +15,6 @@ using nlohmann::json;
 
 constexpr int kStoryEnergy = 10;
 
-// Counts by chip index as text, as the client reads them.
-json Counts(const ChipState& state) {
-  json got = json::object();
-  for (const auto& [chip, count] : state.got) got[std::to_string(chip)] = count;
-  return got;
-}
-
 bool Complete(const StoryRow& story, const ChipState& state) {
   for (int position = 1; position <= story.characters; ++position) {
     if (!state.got.contains(story.sid * 10 + position)) return false;
@@ -31,19 +24,10 @@ bool Complete(const StoryRow& story, const ChipState& state) {
 
 }  // namespace
 
-// A player who has no chip announced yet is given one to aim for.
 json GetChipInfo(const Context& context) {
   const Player player = context.PlayerByUid();
   ChipLedger ledger(context.store.db());
-  ChipState state = ledger.Read(player.uid);
-  if (state.nextChip == 0 && state.remainingChip == 0) {
-    state.nextChip = DrawChip(context.tables, state, context.random);
-    ledger.SetPending(player.uid, state.nextChip, 0);
-  }
-  return Ok({{"nextChip", state.nextChip},
-             {"remainingChip", state.remainingChip},
-             {"rewardIdiom", state.rewarded},
-             {"got", Counts(state)}});
+  return Ok(ChipFields(ledger, context.tables, context.random, player.uid));
 }
 
 // Takes the chip that a finished challenge awarded, and announces the next.

@@ -57,8 +57,22 @@ nlohmann::json GetChipInfo(const Context& context);
 nlohmann::json ClaimChallengeChip(const Context& context);
 nlohmann::json StoryReward(const Context& context);
 
+// The daily challenge.
+nlohmann::json ChallengeStart(const Context& context);
+nlohmann::json ChallengeFinish(const Context& context);
+nlohmann::json ChallengeReward(const Context& context);
+
+// The challenge's rankings.
+nlohmann::json FlowerRank(const Context& context);
+nlohmann::json ChallRank(const Context& context);
+nlohmann::json QuesRank(const Context& context);
+
 // The players' own levels.
 nlohmann::json UploadQuestion(const Context& context);
 nlohmann::json GetQuestion(const Context& context);
+
+// The judge quiz.
+nlohmann::json JudgeStart(const Context& context);
+nlohmann::json JudgeEnd(const Context& context);
 
 }  // namespace sandbox

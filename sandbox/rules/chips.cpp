@@ -1,5 +1,7 @@
 #include "sandbox/rules/chips.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 #include "sandbox/rules/random.h"
@@ -77,6 +79,21 @@ int DrawChip(const Tables& tables, const ChipState& state, Random& random) {
     if (!missing.empty() && !state.rewarded.contains(story.sid)) return Pick(missing, random);
   }
   return Pick(every, random);
+}
+
+nlohmann::json ChipFields(ChipLedger& ledger, const Tables& tables, Random& random, int64_t uid) {
+  ChipState state = ledger.Read(uid);
+  if (state.nextChip == 0 && state.remainingChip == 0) {
+    state.nextChip = DrawChip(tables, state, random);
+    ledger.SetPending(uid, state.nextChip, 0);
+  }
+  // Counts by chip index as text, as the client reads them.
+  nlohmann::json got = nlohmann::json::object();
+  for (const auto& [chip, count] : state.got) got[std::to_string(chip)] = count;
+  return {{"nextChip", state.nextChip},
+          {"remainingChip", state.remainingChip},
+          {"rewardIdiom", state.rewarded},
+          {"got", std::move(got)}};
 }
 
 int AwardChallengeChip(ChipLedger& ledger, const Tables& tables, Random& random, int64_t uid) {

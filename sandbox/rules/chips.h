@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -39,6 +41,10 @@ class ChipLedger {
 // A chip the player lacks from the first story that is not complete, or any chip once all are; 0 without
 // stories.
 int DrawChip(const Tables& tables, const ChipState& state, Random& random);
+
+// The chip keys that the client's chip store reads: "nextChip", "remainingChip", "rewardIdiom" and "got".
+// A player who has no chip announced yet is given one to aim for.
+nlohmann::json ChipFields(ChipLedger& ledger, const Tables& tables, Random& random, int64_t uid);
 
 // A finished daily challenge: the announced chip becomes the one to claim. Answers it.
 int AwardChallengeChip(ChipLedger& ledger, const Tables& tables, Random& random, int64_t uid);

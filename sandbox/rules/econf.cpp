@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/rules/energy.h"
+#include "sandbox/rules/judge.h"
 
 namespace sandbox {
 namespace {
@@ -50,7 +51,7 @@ json Openings(const std::string& origin) {
         {"timeLeft", 4 * kWeek}}},
       {"diamondLevelStart", 16},
       {"decorate", {{"startLevel", 20}}},
-      {"judge", {{"startLevel", 24}, {"energyReward", 2}, {"diamondReward", 20}}},
+      {"judge", {{"startLevel", 24}, {"energyReward", kJudgeEnergy}, {"diamondReward", kJudgeDiamonds}}},
       {"puzzle", {{"startLevel", 30}}},
       {"lottery", {{"startLevel", 38}, {"cd", 1800}, {"wifes", kLotteryWives}}},
       {"loong",

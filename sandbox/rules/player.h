@@ -16,11 +16,24 @@ struct Gift {
   int count = 0;
 };
 
-// The judge's figures from the last push, kept until the judge quiz has routes of its own.
-struct JudgePush {
+// The judge quiz as the server keeps it (rules in judge.h).
+struct JudgeRecord {
+  // The day (DayOf) that `remainCount` belongs to.
+  int64_t day = 0;
   int remainCount = 0;
   int64_t typoLastAt = 0;
-  int localPassedCount = 0;
+  // Extra games bought with a video (game mode 1) that a start has taken.
+  int extrasUsed = 0;
+  // The running game's questions; empty when no game waits for its end.
+  std::vector<int> questions;
+  // Since the login record last told the device its count of wins: the wins paid at their end, and those
+  // paid from the device's pushes.
+  int paidAtEnd = 0;
+  int paidFromPush = 0;
+  // Paid by the server since the device last read the user record. A push of the device's counters, which
+  // cannot hold them yet, keeps them.
+  int unreadEnergy = 0;
+  int unreadDiamonds = 0;
 };
 
 // One account as the server keeps it. The fields the client reads carry the client's names.
@@ -71,7 +84,7 @@ struct Player {
   int dayCombo = 0;
   int64_t comboDay = 0;
   std::vector<Gift> gifts;
-  JudgePush judge;
+  JudgeRecord judge;
 };
 
 nlohmann::json StoredForm(const Player& player);

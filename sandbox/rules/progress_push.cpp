@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/rules/econf.h"
+#include "sandbox/rules/judge.h"
 #include "sandbox/rules/tables.h"
 #include "sandbox/rules/wives.h"
 
@@ -16,14 +17,17 @@ void TakeCounters(Player& stored, const ProgressPush& push) {
   stored.tipCnt = push.tipCnt;
   stored.diamond = push.diamond;
   stored.festivalCoin = push.festivalCoin;
-  stored.judge = push.judge;
 }
 
 }  // namespace
 
-void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random) {
+void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now) {
   if (push.marryCnt > stored.marryCnt && push.nextWife != 0) stored.nextWife = push.nextWife;
-  if (push.level >= stored.level) TakeCounters(stored, push);
+  if (push.level >= stored.level) {
+    TakeCounters(stored, push);
+    KeepUnreadJudgePay(stored);
+  }
+  MergeJudgePush(stored, push.judge, now);
   if (push.level > stored.level) stored.level = std::min(push.level, kTopLevel + 1);
   stored.roleLvl = std::max(stored.roleLvl, push.roleLvl);
   stored.houseLvl = std::max(stored.houseLvl, push.houseLvl);

@@ -10,6 +10,14 @@ namespace sandbox {
 class Random;
 class Tables;
 
+// The judge quiz's counters on the device.
+struct JudgePush {
+  int remainCount = 0;
+  int64_t typoLastAt = 0;
+  // Games won since the login record last came: online, paid at their end already, and offline.
+  int localPassedCount = 0;
+};
+
 // The progress that a login pushes (game/sync/user), under the server's names.
 struct ProgressPush {
   int level = 1;
@@ -32,7 +40,8 @@ struct ProgressPush {
 // grow. The counters that go up and down (energy, hints, ingots, coins) are the device's word only when its
 // level is not behind the server's; a fresh install, which pushes level 1 before it has pulled, changes none
 // of them. A device's own draw of the next bride counts only when it has made more draws than the server
-// knows of; a bride whom the merged wives already hold is drawn anew.
-void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random);
+// knows of; a bride whom the merged wives already hold is drawn anew. What the judge quiz paid and the device
+// has not read yet stays on top of counters taken from it, and the games it won offline are paid once.
+void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now);
 
 }  // namespace sandbox

@@ -44,6 +44,7 @@ int OwnValue(Board board, const Player& player, int64_t now) {
     case Board::World: return player.level;
     case Board::Week: return player.weekOf == WeekOf(now) ? player.weekPassed : 0;
     case Board::Combo: return player.comboDay == DayOf(now) ? player.dayCombo : 0;
+    case Board::Flower: return player.flower;
   }
   return 0;
 }
@@ -54,16 +55,59 @@ int RivalValue(int own, Random& random) {
   return std::max(1, static_cast<int>(std::lround(own + spread)));
 }
 
+Entry Sample(size_t seat, const std::string& origin) {
+  return {.uid = kFirstRivalUid + static_cast<int64_t>(seat),
+          .name = fmt::format("示例·{}", kRivals[seat]),
+          .headImg = fmt::format("{}avatar/avatar_{}.png", origin, seat % kAvatars + 1),
+          .gender = static_cast<int>(seat % 2)};
+}
+
 Entry Rival(size_t seat, Board board, int own, const std::string& origin, Random& random) {
-  Entry rival{.uid = kFirstRivalUid + static_cast<int64_t>(seat),
-              .name = fmt::format("示例·{}", kRivals[seat]),
-              .headImg = fmt::format("{}avatar/avatar_{}.png", origin, seat % kAvatars + 1),
-              .gender = static_cast<int>(seat % 2),
-              .flower = static_cast<int>(random.Unit() * 60)};
+  Entry rival = Sample(seat, origin);
+  rival.flower = static_cast<int>(random.Unit() * 60);
   rival.value = RivalValue(own, random);
   rival.level = board == Board::World ? rival.value : RivalValue(std::max(own * 6, 40), random);
   rival.score = board == Board::Combo ? rival.value : 0;
+  if (board == Board::Flower) rival.flower = rival.value;
   return rival;
+}
+
+// From a quick 25 seconds to past half an hour, most within a few minutes.
+int64_t RivalSeconds(Random& random) {
+  const double unit = random.Unit();
+  return 25 + static_cast<int64_t>(std::lround(unit * unit * unit * 2000));
+}
+
+using TimedEntry = std::pair<Entry, int64_t>;
+
+// Sample rivals with their times, from the first seat on.
+std::vector<TimedEntry> TimedRivals(size_t count, const std::string& origin, Random& random) {
+  std::vector<TimedEntry> timed;
+  for (size_t seat = 0; seat < count && seat < kRivals.size(); ++seat) {
+    Entry rival = Sample(seat, origin);
+    rival.flower = static_cast<int>(random.Unit() * 60);
+    timed.emplace_back(std::move(rival), RivalSeconds(random));
+  }
+  return timed;
+}
+
+// Fastest first.
+json RankByTime(std::vector<TimedEntry> timed) {
+  std::ranges::sort(timed, [](const TimedEntry& a, const TimedEntry& b) {
+    return a.second != b.second ? a.second < b.second : a.first.uid < b.first.uid;
+  });
+  json ranks = json::array();
+  for (size_t i = 0; i < timed.size(); ++i) {
+    const Entry& entry = timed[i].first;
+    ranks.push_back({{"uid", entry.uid},
+                     {"name", entry.name},
+                     {"headImg", entry.headImg},
+                     {"gender", entry.gender},
+                     {"rank", static_cast<int>(i) + 1},
+                     {"flower", entry.flower},
+                     {"duration", timed[i].second}});
+  }
+  return ranks;
 }
 
 json ToJson(const Entry& entry, int rank) {
@@ -106,6 +150,31 @@ json Ranks(Board board, const Player& player, int64_t now, const std::string& or
   json ranks = json::array();
   for (size_t i = 0; i < entries.size(); ++i) ranks.push_back(ToJson(entries[i], static_cast<int>(i) + 1));
   return ranks;
+}
+
+json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now, const std::string& origin) {
+  Random random(static_cast<uint64_t>(DayOf(now) * 7 + taskId));
+  std::vector<TimedEntry> timed = TimedRivals(kRivals.size(), origin, random);
+  for (const Solver& solver : solvers) {
+    const Player& player = solver.player;
+    timed.emplace_back(Entry{.uid = player.uid,
+                             .name = player.name.empty() ? "我" : player.name,
+                             .headImg = player.headImg,
+                             .gender = player.gender,
+                             .flower = player.flower},
+                       solver.seconds);
+  }
+  return RankByTime(std::move(timed));
+}
+
+int QuestionTakers(int64_t uploadedAt, int64_t answers, int64_t now) {
+  const int64_t hours = std::max<int64_t>(0, now - uploadedAt) / 3600;
+  return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(kRivals.size()), answers + hours));
+}
+
+json QuestionRanks(int64_t qid, int takers, const std::string& origin) {
+  Random random(static_cast<uint64_t>(qid) * 11 + 5);
+  return RankByTime(TimedRivals(static_cast<size_t>(std::max(takers, 0)), origin, random));
 }
 
 }  // namespace sandbox

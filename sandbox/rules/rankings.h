@@ -4,14 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "sandbox/rules/player.h"
 
 namespace sandbox {
 
-struct Player;
-
 // The three leaderboards of the home screen: levels reached, levels passed this week, and the day's best
-// combo.
-enum class Board { World, Week, Combo };
+// combo; and the challenge's flower rank.
+enum class Board { World, Week, Combo, Flower };
 
 // Days and weeks as the boards count them, in China's time.
 int64_t DayOf(int64_t now);
@@ -24,5 +25,21 @@ void RecordPass(Player& player, int combo, int64_t now);
 // player's own figure, so that the list always has someone above and below. Avatars are served below
 // `origin`.
 nlohmann::json Ranks(Board board, const Player& player, int64_t now, const std::string& origin);
+
+// A player who solved a challenge task, in that many seconds.
+struct Solver {
+  Player player;
+  int64_t seconds = 0;
+};
+
+// A challenge task, fastest first: the day's sample rivals and the players who solved it. Each row carries
+// its "duration".
+nlohmann::json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now,
+                          const std::string& origin);
+
+// Sample rivals take a player's own level, one an hour after it went up, on top of those counted as
+// `answers`; the maker is not among them.
+int QuestionTakers(int64_t uploadedAt, int64_t answers, int64_t now);
+nlohmann::json QuestionRanks(int64_t qid, int takers, const std::string& origin);
 
 }  // namespace sandbox

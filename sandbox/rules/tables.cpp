@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace sandbox {
@@ -63,7 +64,20 @@ Tables::Tables(const std::filesystem::path& folder) {
   ReadRows(folder / "story.json", [this](const std::string&, const ordered_json& row) {
     stories_.push_back({row.at("sid").get<int>(), static_cast<int>(row.at("word").size())});
   });
+  ReadRows(folder / "judge.json", [this](const std::string&, const ordered_json& row) {
+    judge_.push_back({row.at("id").get<int>(), row.at("idiom").get<std::string>(), row.at("idx").get<int>(),
+                      row.at("rank").get<int>(), row.at("score").get<int>(),
+                      row.at("typo").get<std::string>()});
+  });
   shop_ = std::make_shared<const nlohmann::json>(ReadTable(folder / "shop.json"));
+  // Each row is the record's own JSON text, under its level number.
+  std::map<int, nlohmann::json> levels;
+  ReadRows(folder / "first.json", [&levels](const std::string& key, const ordered_json& row) {
+    levels[std::atoi(key.c_str())] = nlohmann::json::parse(row.get<std::string>());
+  });
+  auto inOrder = std::make_shared<nlohmann::json>(nlohmann::json::array());
+  for (auto& [level, record] : levels) inOrder->push_back(std::move(record));
+  levels_ = std::move(inOrder);
   if (ranks_.empty() || ranks_.back().level != kLastRow)
     throw std::runtime_error(fmt::format("the table upgrade.json must end at level {}", kLastRow));
 }

@@ -40,6 +40,16 @@ struct StoryRow {
   int characters = 0;
 };
 
+// A question of the judge quiz: `idiom` with its character `idx` (from 1) written as `typo`.
+struct JudgeRow {
+  int id = 0;
+  std::string idiom;
+  int idx = 0;
+  int rank = 0;
+  int score = 0;
+  std::string typo;
+};
+
 // The game's own tables, read from its built content, for the rules that the server shares with the client.
 class Tables {
  public:
@@ -67,6 +77,10 @@ class Tables {
   const StoryRow* Story(int sid) const;
   // Whether the index names a character of a story.
   bool IsChip(int chip) const;
+  // In the table's order.
+  const std::vector<JudgeRow>& judge() const { return judge_; }
+  // The built-in levels that the game's generator laid out: an array of level records in level order.
+  const nlohmann::json& levels() const { return *levels_; }
   // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
   const nlohmann::json& shop() const { return *shop_; }
 
@@ -77,7 +91,9 @@ class Tables {
   std::vector<WifeRow> wives_;
   std::vector<DressRow> dress_;
   std::vector<StoryRow> stories_;
+  std::vector<JudgeRow> judge_;
   std::shared_ptr<const nlohmann::json> shop_;
+  std::shared_ptr<const nlohmann::json> levels_;
 };
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -88,6 +89,22 @@ int64_t Fields::Long(std::string_view name) const {
   if (const auto* number = std::get_if<int64_t>(&value)) return *number;
   if (const auto* text = std::get_if<std::string>(&value); text && textual_) return ParseWhole(name, *text);
   throw Malformed(fmt::format("the field {} is not a number", name));
+}
+
+std::vector<int> Fields::IntList(std::string_view name) const {
+  std::vector<int> numbers;
+  const std::string text = OptionalText(name).value_or("");
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view item = std::string_view(text).substr(start, end - start);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+    if (error != std::errc() || stop != item.data() + item.size())
+      throw Malformed(fmt::format("the field {} is not a list of numbers", name));
+    numbers.push_back(number);
+    start = end + 1;
+  }
+  return numbers;
 }
 
 int Fields::Int(std::string_view name) const {

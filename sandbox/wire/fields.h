@@ -28,6 +28,8 @@ class Fields {
   int Int(std::string_view name) const;
   int64_t Long(std::string_view name) const;
   bool Bool(std::string_view name) const;
+  // Whole numbers between commas, "3,17"; none when the field is absent or empty.
+  std::vector<int> IntList(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
  private:

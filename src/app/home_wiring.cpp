@@ -8,6 +8,7 @@
 #include "home/energy/open_energy_notice_layer.h"
 #include "home/home.h"
 #include "home/home_links.h"
+#include "home/rank_lists/name_panel.h"
 #include "puzzle/level/level_links.h"
 #include "rewards/collection/collection_links.h"
 #include "rewards/collection/stories/idiom_coll_layer.h"
@@ -48,6 +49,7 @@ void WireHome() {
   home.showEnergyNotice = OpenEnergyNoticeLayer::Show;
   home.hideEnergyNotice = [] { OpenEnergyNoticeLayer::Hide(); };
   home.showStoryCollection = ShowStoryCollection;
+  home.showFortuneGodPanel = NamePanel::ShowFortuneGod;
   CollectionLinks& collections = CollectionLinks::Instance();
   collections.homeHub = HomeHub;
   collections.collectBtn = CollectButton;

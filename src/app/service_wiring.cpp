@@ -5,9 +5,13 @@
 #include "app/books_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/challenge_screen_wiring.h"
+#include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
 #include "app/home_wiring.h"
+#include "app/judge_window_wiring.h"
+#include "app/judge_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/special_wiring.h"
@@ -78,8 +82,12 @@ void WireServices(const std::string& serverUrl) {
   WireHome();
   WireBooks();
   WireDress();
+  WireJudge();
+  WireJudgeWindow();
   WireSpecialLevels();
   WireSpring();
+  WireChallenge();
+  WireChallengeScreen();
 }
 
 }  // namespace game

@@ -123,6 +123,7 @@ void Home::Describe(Fields& fields) {
   fields.Action("OnClickStartBtn", this, &Home::OnClickStartBtn);
   fields.Action("OnClickRole", this, &Home::OnClickRole);
   fields.Action("OnClickHouse", this, &Home::OnClickHouse);
+  fields.Action("OnClickFortuneGod", this, &Home::OnClickFortuneGod);
   fields.Action("OnClickShowWifeLayer", this, &Home::OnClickShowWifeLayer);
   fields.Action("OnClickSettingBtn", this, &Home::OnClickSettingBtn);
   fields.Action("OnClickNewYearBtn", this, &Home::OnClickNewYearBtn);

@@ -76,6 +76,7 @@ class Home : public Component, public IWindow {
   // The entries.
   Task<> OnClickRole();
   Task<> OnClickHouse();
+  Task<> OnClickFortuneGod();
   void OnClickShowWifeLayer();
   void OnClickSettingBtn();
   void OnClickNewYearBtn();

@@ -57,6 +57,8 @@ Task<> Home::OnClickRole() {
 
 Task<> Home::OnClickHouse() { co_await OpenGuarded(Links().showHousePanel); }
 
+Task<> Home::OnClickFortuneGod() { co_await OpenGuarded(Links().showFortuneGodPanel); }
+
 void Home::OnClickShowWifeLayer() {
   ThisHomeWifeScroll->SetLastOne(false);
   Open(Links().showWifeBook);

@@ -16,6 +16,7 @@ struct HomeLinks {
   // Windows behind the entries; each task ends once its window is up.
   std::function<Task<>()> showHeroPanel;
   std::function<Task<>()> showHousePanel;
+  std::function<Task<>()> showFortuneGodPanel;
   std::function<Task<>()> showWifeBook;
   // The book open at a companion's page.
   std::function<Task<>(int wifeId)> showWifeBookAt;

@@ -60,7 +60,6 @@ Task<> Home::RefreshAll() {
   RefreshLotteryBtn();
   RefreshOnlinePackBtn();
   OnGoldChange();
-  idLabel->SetText(fmt::format("ID:{}", PlayerData::Instance().GetFakeUid()));
   RefreshDress(0);
   RefreshMenuGate(0);
   if (!Ask(links.hasRedInfo) && links.updateRedUserInfo) links.updateRedUserInfo();

@@ -1,7 +1,3 @@
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-
 #include "app/app.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
@@ -12,11 +8,7 @@
 #include "home/leaderboard/rank_item.h"
 #include "home/leaderboard/rank_panel.h"
 #include "home/rank_lists/name_panel.h"
-#include "home/recruit/marry_layer.h"
-#include "home/wife_book/wife_cell.h"
-#include "home/wife_book/wife_layer.h"
-#include "net/requests/login.h"
-#include "net/requests/progress.h"
+#include "home/start_from_home.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/images/remote_image_ui.h"
 
@@ -26,7 +18,8 @@ namespace {
 constexpr int kLevel = 9;
 
 // The real game against its own server, started as a player on level 9, one level short of a sedan draw.
-// The windows open as the home screen's entries would open them.
+// The windows open as the home screen's entries would open them; the draw itself is played from home by the
+// home progress flow.
 class BooksFlow : public test::PlayTest {
  protected:
   BooksFlow() { Start(); }
@@ -44,65 +37,12 @@ class BooksFlow : public test::PlayTest {
     ASSERT_TRUE(InitMark::Instance().hasNetwork);
   }
   static PlayerData& player() { return PlayerData::Instance(); }
-  // What the server keeps of the player.
-  Json ServerRecord() {
-    Requets::KeyInfo ask;
-    ask.uid = player().GetUidStr();
-    const auto sent = ask.Send();
-    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    return sent->response->value("data", Json::object());
-  }
-  // Passes level 9 on the server, as the level-complete screen does, which makes the draw due.
-  void PassTheLevel() {
-    Requets::PassLevel pass;
-    pass.uid = player().uid;
-    pass.lvl = kLevel;
-    pass.combo = 6;
-    const auto sent = pass.Send();
-    ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    player().level = kLevel + 1;
-  }
 
   std::optional<App> app;
 };
 
-TEST_F(BooksFlow, ACompanionDrawnFromASedanIsKeptByTheServerAndShownInTheBook) {
-  PassTheLevel();
-  const int bride = player().GetSafeNextWife();
-  ASSERT_GT(bride, 0) << "the seeded draw is a companion";
-  const size_t before = ServerRecord().value("wives", Json::array()).size();
-
-  MarryLayer::Show();
-  driver.Wait(1.2);
-  driver.Tap("Sedan1/TapBtn");
-  driver.Wait(4);
-  Snap("flow_marry");
-  driver.Tap("OutBtn");
-  driver.Wait(1);
-  ASSERT_EQ(root().GetInChildren<MarryLayer>(Among::All), nullptr);
-  EXPECT_EQ(std::ranges::count(player().GetWifeIdArr(), bride), 1);
-
-  const Json record = ServerRecord();
-  const std::vector<int> kept = record.value("wives", std::vector<int>{});
-  EXPECT_EQ(kept.size(), before + 1);
-  EXPECT_EQ(std::ranges::count(kept, bride), 1) << "the server granted the same companion";
-  EXPECT_EQ(record.value("nextWife", 0), player().nextWife) << "and drew the next one";
-
-  WifeLayer::Show(bride);
-  driver.Wait(1);
-  // Within the book: the home screen, back behind it, has a figure of that name too.
-  const WifeLayer* book = root().GetInChildren<WifeLayer>();
-  ASSERT_NE(book, nullptr);
-  const Node* portrait = book->node().FindDescendant("wife_" + std::to_string(bride));
-  ASSERT_NE(portrait, nullptr);
-  ASSERT_NE(portrait->Get<WifeCell>(), nullptr);
-  EXPECT_EQ(portrait->Get<WifeCell>()->WifeCount, 1);
-  EXPECT_EQ(portrait->Get<WifeCell>()->Icon->effect, Effect::None) << "in colour, not a silhouette";
-  Snap("flow_book");
-}
-
 TEST_F(BooksFlow, TheLeaderboardsHoldThePlayerAmongRivalsWithTheirAvatars) {
-  PassTheLevel();
+  ::test::PassOnTheServer(driver);  // The boards count the level passed on the server.
   RankPanel::Show();
   driver.Wait(3);
   Node& rows = *root().FindDescendant("content2");

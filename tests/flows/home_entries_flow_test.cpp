@@ -12,10 +12,24 @@ bool Up(const std::string& window) { return Scene::Instance().root().FindDescend
 TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
   driver.Tap("玩法");
   ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 3));
-  for (const char* mode : {"judege", "dailyChallenge", "idiom", "poem", "btnRank"}) {
+  for (const char* mode : {"idiom", "poem"}) {
     driver.Tap(mode);  // Modes that come later do nothing yet, and leave the menu up.
     EXPECT_TRUE(Up("MenuPanel")) << mode;
   }
+  driver.Tap("judege");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("JudgeLayer") && Input::Instance().enabled; }, 3));
+  if (Up("PreviewReward")) driver.Tap("知道了");
+  driver.Tap("btnBack");
+  ASSERT_TRUE(
+      driver.WaitFor([] { return !Up("JudgeLayer") && Up("MenuPanel") && Input::Instance().enabled; }, 3))
+      << "the judge quiz leads back to the menu";
+  driver.Tap("dailyChallenge");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("ChallengeLayer") && Input::Instance().enabled; }, 3));
+  driver.TapAt(
+      Scene::Instance().root().FindDescendant("ChallengeLayer")->FindDescendant("btnClose")->worldPosition());
+  EXPECT_TRUE(driver.WaitFor([] { return !Up("ChallengeLayer") && Up("MenuPanel"); }, 3))
+      << "back in the menu";
+  driver.Wait(1);
   driver.Tap("btnClose");
   EXPECT_TRUE(driver.WaitFor([] { return !Up("MenuPanel"); }, 3));
 

@@ -1,42 +1,17 @@
-#include "app/app.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
 #include "data/sync_local.h"
-#include "sandbox/game_server.h"
-#include "support/engine_test.h"
-#include "support/temp_folder.h"
+#include "flows/local_server_fixture.h"
 
 namespace game {
 namespace {
 
 // Two devices of one account, taking turns with one server.
-class OfflineProgress : public test::PlayTest {
+class OfflineProgress : public test::LocalServerTest {
  protected:
-  OfflineProgress() {
-    const engine::Clock& time = clock;
-    url = server.Start(
-        {.dataFolder = serverFolder.path(),
-         .tablesFolder = BuiltInContentFolder() / "Assets/Res/Configs",
-         .clock =
-             [&time] {
-               return std::chrono::floor<std::chrono::seconds>(time.Now()).time_since_epoch().count();
-             },
-         .seed = 1});
-  }
-
-  void StartDevice(const std::filesystem::path& folder) {
-    device.reset();
-    device.emplace(
-        AppSetup{{.dataFolder = folder, .server = url}, clock, storage, /*seed=*/1, /*headless=*/true});
-    driver.Frames();
-  }
-
   static PlayerData& player() { return PlayerData::Instance(); }
 
-  test::TempFolder serverFolder, secondDevice;
-  sandbox::GameServer server;
-  std::string url;
-  std::optional<App> device;
+  ::test::TempFolder secondDevice;
 };
 
 TEST_F(OfflineProgress, ReachesTheServerWhenItReturnsAndASecondDevicePullsIt) {

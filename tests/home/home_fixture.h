@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "data/player_data.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "home/home.h"
 #include "home/home_links.h"
 #include "home/start_from_home.h"
@@ -39,6 +40,22 @@ class HomeTest : public ::test::PlayTest {
   void Refresh() {
     home()->RefreshAll();
     driver.Wait(0.5);
+  }
+
+  // The mean brightness, 0 to 255, of the screen's part between those fractions of its width and height,
+  // from the top left, as drawn now.
+  static double Brightness(float left, float top, float right, float bottom) {
+    const Bitmap picture = Engine::Instance().Capture();
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(top * picture.height); y < static_cast<int>(bottom * picture.height); ++y) {
+      for (int x = static_cast<int>(left * picture.width); x < static_cast<int>(right * picture.width); ++x) {
+        const Pixel& p = picture.at(x, y);
+        sum += (p.r + p.g + p.b) / 3.0;
+        ++count;
+      }
+    }
+    return count ? sum / count : 0;
   }
 
   static bool Shows(const Ref<Home>& screen) { return screen && Shows(screen->node()); }

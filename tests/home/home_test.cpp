@@ -7,7 +7,6 @@
 #include "home/wives/home_wife_scroll.h"
 #include "net/login/app_login_manager.h"
 #include "puzzle/level/in_game.h"
-#include "rewards/popup/item_receive_layer.h"
 
 namespace game::test {
 namespace {
@@ -65,19 +64,6 @@ TEST_F(HomeTest, TheUpButtonOfTheRankThatIsDueShowsAloneAndTheTipLineWhenNoneIs)
   EXPECT_THAT(tip, testing::MatchesRegex(
                        "还差 <size=60><color=#66cc66>[0-9]+</color></size> 关可(升官|换房|招纳门客)"));
   EXPECT_FALSE(Shows("LastOne")) << "the empty place waits only for a due recruit";
-}
-
-TEST_F(HomeTest, TheFortuneGodComesAtTheFirstRankAndThenWaitsForCash) {
-  ASSERT_EQ(player().fortuneGodLevel, 0);
-  driver.Tap("迎财神");
-  driver.Wait(3);
-  EXPECT_EQ(player().fortuneGodLevel, 1);
-  EXPECT_TRUE(Shows("nameBg"));
-  EXPECT_EQ(Find("nameLabel").Require<Label>().text(), "招财童子");
-  EXPECT_FALSE(Shows("fortuneGodUpBtn")) << "the second rank costs cash the player has not collected";
-  ASSERT_NE(ItemReceiveLayer::instance(), nullptr) << "the reward popup presents the fortune god";
-  driver.Tap("回 府");
-  EXPECT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }));
 }
 
 // Passing into a new hero rank on the server, making it by the up button, and finding it there afterwards.

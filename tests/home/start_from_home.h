@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/player_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "home/home.h"
 #include "home/notice_board/notify_panel.h"
+#include "net/requests/progress.h"
 #include "playtest/driver.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
@@ -22,6 +24,18 @@ inline bool BoardIsUp() {
   const game::InGame* screen = game::InGame::instance().get();
   return screen && screen->node().activeInHierarchy() && screen->gameController->config() &&
          engine::Input::Instance().enabled;
+}
+
+// Passes the player's level on the server, as the level-complete screen does, and moves the player on.
+inline void PassOnTheServer(playtest::Driver& driver) {
+  game::PlayerData& player = game::PlayerData::Instance();
+  game::Requets::PassLevel pass;
+  pass.uid = player.uid;
+  pass.lvl = player.level;
+  pass.combo = 6;
+  const auto sent = pass.Send();
+  ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+  player.level += 1;
 }
 
 // The server's announcement greets a player once a day, a moment after the home screen; closed as a player

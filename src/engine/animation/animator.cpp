@@ -44,6 +44,14 @@ bool Animator::Play(std::string_view name, int times) {
   return true;
 }
 
+bool Animator::ShowEnd(std::string_view name) {
+  if (!Play(name, 1)) return false;
+  time_ = clip_->length;
+  nextEvent_ = clip_->events.size();
+  playing_ = false;
+  return true;
+}
+
 void Animator::OnUpdate() {
   if (!playing_) return;
   time_ += Time::Instance().delta() * speed;

@@ -44,6 +44,8 @@ class Animator : public Graphic {
   // From the beginning; afterwards it holds the last pose. A clip that the figure lacks is logged and answers
   // false.
   bool Play(std::string_view name, int times = kAsAuthored);
+  // Holds the clip's last pose without playing it or raising its events.
+  bool ShowEnd(std::string_view name);
   // Holds the present pose.
   void Stop() { playing_ = false; }
   bool playing() const { return playing_; }

@@ -42,6 +42,7 @@ void FortuneGodAvatar::Refresh() {
   if (level == shownLevel_) return;
   const ConfFortuneGod* rank = ConfigMgr::Instance().GetFortuneGodConf(level);
   GameUtil::SetActiveEx(*nameBg, rank != nullptr);
+  GameUtil::SetActiveEx(*godArea, rank != nullptr);
   if (!rank) {
     GameUtil::DestroySceneObject(god_);
     shownLevel_ = level;
@@ -77,6 +78,7 @@ void FortuneGodAvatar::Describe(Fields& fields) {
   fields.Part("godBase", godBase);
   fields.Part("nameLabel", nameLabel);
   fields.Part("nameBg", nameBg);
+  fields.Part("godArea", godArea);
 }
 
 }  // namespace game

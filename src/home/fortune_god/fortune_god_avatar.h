@@ -8,7 +8,8 @@ class Label;
 
 namespace game {
 
-// The fortune god floating over the home, on the rank that the player's collected cash has earned.
+// The fortune god floating over the home, on the rank that the player's collected cash has earned. A tap on
+// the figure opens the list of its ranks.
 class FortuneGodAvatar : public Component {
  public:
   // Shows the figure of the current rank; none before the first.
@@ -23,6 +24,8 @@ class FortuneGodAvatar : public Component {
   Ref<Node> godBase;
   Ref<Label> nameLabel;
   Ref<Node> nameBg;
+  // The figure's tap area; there is nothing to tap before the first rank.
+  Ref<Node> godArea;
   Ref<Node> god_;
   int shownLevel_ = -1;
   bool upgrading_ = false;

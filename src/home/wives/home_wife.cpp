@@ -8,10 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout_group.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "framework/util/game_util.h"
 #include "home/home_links.h"
+#include "home/wives/bubble_place.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
@@ -27,6 +29,9 @@ constexpr float kArrivalGrow = 0.3f;
 constexpr float kBubbleRise = 190;
 constexpr float kBubbleSide = 90;
 constexpr float kBubbleShow = 0.5f;
+// The arrow keeps this far in from the bubble's ends, and the bubble this far from what it must not cover.
+constexpr float kArrowInset = 34;
+constexpr float kBubbleGap = 8;
 
 }  // namespace
 
@@ -83,15 +88,24 @@ void HomeWife::ShowUpgrade() {
   animator.onComplete.Add(&effect, [&effect] { effect.Destroy(); });
 }
 
-void HomeWife::ShowBubble(TipBubble& wifeBubble) {
+void HomeWife::ShowBubble(TipBubble& wifeBubble, Rect area, std::optional<Rect> keepClear) {
   const ConfWifeInfo* conf = ConfigMgr::Instance().GetWifeConf(WifeID);
   wifeBubble.SetTextAndAutoWidth(conf ? conf->talk : "", 9, 2);
   Node& bubble = wifeBubble.node();
-  const float side = node().worldPosition().x <= 0 ? -kBubbleSide : kBubbleSide;
+  if (LayoutGroup* fit = bubble.Get<LayoutGroup>()) fit->Arrange();  // Her line's width, before it is placed.
+  const Vec2 at = node().worldPosition() + Vec2{0, kBubbleRise};
+  const float side = at.x <= 0 ? -kBubbleSide : kBubbleSide;
   const float width = std::max(bubble.size().x, 2 * kBubbleSide + 60);
-  bubble.pivot = {(side + width / 2) / width, 0};
-  bubble.SetWorldPosition(node().worldPosition() + Vec2{0, kBubbleRise});
-  wifeBubble.arrImg->node().anchoredPosition.x = side;
+  // What lies at the bubble's height; the bubble is still shrunk to nothing, so its own bounds say nothing.
+  std::optional<Span> avoid;
+  if (keepClear && keepClear->min.y < at.y + bubble.size().y && keepClear->max.y > at.y)
+    avoid = Span{keepClear->min.x - kBubbleGap, keepClear->max.x + kBubbleGap};
+  const float centre =
+      BubbleCentre(at.x - side, width, {area.min.x + kBubbleGap, area.max.x - kBubbleGap}, avoid);
+  const float arrow = std::clamp(at.x - centre, -(width / 2 - kArrowInset), width / 2 - kArrowInset);
+  bubble.pivot = {(arrow + width / 2) / width, 0};
+  bubble.SetWorldPosition({centre + arrow, at.y});
+  wifeBubble.arrImg->node().anchoredPosition.x = arrow;
   GameUtil::SetActiveEx(bubble, true);
   ScaleTo(bubble, 1, kBubbleShow);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/common.h"
 
 namespace game {
@@ -19,7 +21,8 @@ class HomeWife : public Component {
   // She pops in with a flourish. Ends at once when her figure never came.
   Task<> NewInTeam();
   void ShowUpgrade();
-  void ShowBubble(TipBubble& wifeBubble);
+  // Over her head, pointing at her, within `area` and clear of `keepClear` where it can be.
+  void ShowBubble(TipBubble& wifeBubble, Rect area, std::optional<Rect> keepClear);
   void OnPointerClick();
 
   void Describe(Fields& fields) override;

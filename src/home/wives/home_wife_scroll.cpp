@@ -15,12 +15,13 @@
 namespace game {
 namespace {
 
-constexpr float kStep = 72;
-// Far enough in that the first figure and the empty place's caption are not cut by the yard's edge.
-constexpr float kFrontStart = 54;
-constexpr float kBackStart = kFrontStart + kStep / 2;
 constexpr float kBackRise = 46;
 constexpr float kHeight = 260;
+
+int Standing(const Node& row) {
+  return static_cast<int>(std::ranges::count_if(
+      row.children(), [](const Node& slot) { return !slot.doomed() && slot.activeSelf(); }));
+}
 
 }  // namespace
 
@@ -82,14 +83,16 @@ void HomeWifeScroll::SetLastOne(bool isShow) {
 }
 
 void HomeWifeScroll::LayOut() {
+  const float shown = scrollRect->viewport().size().x - behindHero;
+  const float step = WifeRows::Step(Standing(*FrontFahter), Standing(*BackFahter), shown, CanHorizontal());
   float width = 0;
   for (Node* row : {BackFahter.get(), FrontFahter.get()}) {
-    const float start = row == BackFahter.get() ? kBackStart : kFrontStart;
+    const float start = behindHero + WifeRows::kMargin + (row == BackFahter.get() ? step / 2 : 0);
     int place = 0;
     for (Node& slot : row->children()) {
       if (slot.doomed() || !slot.activeSelf()) continue;
-      slot.anchoredPosition = {start + kStep * static_cast<float>(place++), 0};
-      width = std::max(width, slot.anchoredPosition.x + kStep / 2);
+      slot.anchoredPosition = {start + step * static_cast<float>(place++), 0};
+      width = std::max(width, slot.anchoredPosition.x + WifeRows::kMargin);
     }
   }
   content->SetSize({std::max(width, scrollRect->viewport().size().x), kHeight});
@@ -113,8 +116,9 @@ Task<> HomeWifeScroll::ShowNewWife(int index) {
   if (index >= 0 && static_cast<size_t>(index) < allWifeList_.size()) {
     if (const Ref<HomeWife> slot = allWifeList_[static_cast<size_t>(index)]) {
       if (CanHorizontal()) {
-        const Node& viewport = scrollRect->viewport();
-        content->anchoredPosition.x += viewport.worldBounds().center().x - slot->node().worldPosition().x;
+        const Rect yard = scrollRect->viewport().worldBounds();
+        const float middle = (yard.min.x + behindHero + yard.max.x) / 2;  // Of the part not behind the hero.
+        content->anchoredPosition.x += middle - slot->node().worldPosition().x;
         scrollRect->StopMovement();
       }
       co_await slot->NewInTeam();
@@ -131,6 +135,8 @@ void HomeWifeScroll::Describe(Fields& fields) {
   fields.Part("TemplateWife", TemplateWife);
   fields.Part("LastOne", LastOne);
   fields.Part("scrollRect", scrollRect);
+  fields.Part("keepClear", keepClear);
+  fields.Value("behindHero", behindHero);
 }
 
 }  // namespace game

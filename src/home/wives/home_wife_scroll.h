@@ -32,6 +32,8 @@ class HomeWifeScroll : public Component {
   const std::vector<Ref<HomeWife>>& AllWifeList() const { return allWifeList_; }
   const std::map<int, int>& hasTalkWifeDic() const { return hasTalkWifeDic_; }
   Ref<HomeEmptyWIfe> CreateLastOne;
+  // How far the yard reaches in behind the hero from its left edge; nobody is placed there.
+  float behindHero = 0;
 
   void Describe(Fields& fields) override;
 
@@ -54,6 +56,8 @@ class HomeWifeScroll : public Component {
   Ref<HomeWife> TemplateWife;
   Ref<HomeEmptyWIfe> LastOne;
   Ref<ScrollView> scrollRect;
+  // What a speech bubble must leave uncovered: the hero's title.
+  Ref<Node> keepClear;
   std::vector<Ref<HomeWife>> allWifeList_;
   std::map<int, int> hasTalkWifeDic_;
   bool isPutLastOneInFront = true;

@@ -48,7 +48,9 @@ bool HomeWifeScroll::SpeakOnce(float halfWidth) {
     HomeWife& speaker = *candidates[static_cast<size_t>(
         Engine::Instance().random().Int(0, static_cast<int>(candidates.size())))];
     WifeBubble->node().scale = {0, 0};
-    speaker.ShowBubble(*WifeBubble);
+    const std::optional<Rect> title =
+        keepClear && keepClear->activeInHierarchy() ? std::optional(keepClear->worldBounds()) : std::nullopt;
+    speaker.ShowBubble(*WifeBubble, area.worldBounds(), title);
     hasTalkWifeDic_[speaker.WifeID] = kQuiet;
   }
   for (auto& [id, quiet] : hasTalkWifeDic_) quiet -= kQuietStep;

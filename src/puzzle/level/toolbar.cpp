@@ -93,19 +93,19 @@ void Toolbar::RefreshGoldCount(const std::any& payload) {
 }
 
 void Toolbar::RefreshFestivalCount(const std::any& payload) {
-  labelFestivalGold->SetText(std::to_string(std::any_cast<int>(payload)));
+  if (labelFestivalGold) labelFestivalGold->SetText(std::to_string(std::any_cast<int>(payload)));
 }
 
 void Toolbar::Describe(Fields& fields) {
   fields.Value("spriteGoldCd", spriteGoldCd);
   fields.Value("spriteGoldCount", spriteGoldCount);
-  fields.Part("btnGold", btnGold);
-  fields.Part("btnFestival", btnFestival);
-  fields.Part("labelFestivalGold", labelFestivalGold);
-  fields.Part("btnHelp", btnHelp);
-  fields.Part("labelGoldCd", labelGoldCd);
+  fields.OptionalPart("btnGold", btnGold);
+  fields.OptionalPart("btnFestival", btnFestival);
+  fields.OptionalPart("labelFestivalGold", labelFestivalGold);
+  fields.OptionalPart("btnHelp", btnHelp);
+  fields.OptionalPart("labelGoldCd", labelGoldCd);
   fields.OptionalPart("labelCurGold", labelCurGold);
-  fields.Part("imgGold", imgGold);
+  fields.OptionalPart("imgGold", imgGold);
   fields.Value("tilesManager", tilesManager);
   fields.Value("eventBus", eventBus);
   fields.OptionalPart("hintFrom", hintFrom);

@@ -17,7 +17,8 @@ class TextEx;
 class TilesManager;
 
 // The row of buttons under the board: hint, take back, restart, and one that depends on the level (the
-// diamonds, the festival's items, or help). It goes dead from the moment every idiom is right.
+// diamonds, the festival's items, or help; the challenge's bar has none). It goes dead from the moment every
+// idiom is right.
 class Toolbar : public Component {
  public:
   static constexpr float kSlideIn = 200;

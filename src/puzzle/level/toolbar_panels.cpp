@@ -24,6 +24,8 @@ Task<> Open(std::function<Task<>()> panel) {
 }  // namespace
 
 void Toolbar::Refresh() {
+  // The challenge's bar has no button of the level's own.
+  if (!btnGold || !btnHelp || !btnFestival) return;
   PlayerData& player = PlayerData::Instance();
   btnGold->node().SetActive(false);
   btnHelp->node().SetActive(false);

@@ -34,10 +34,12 @@ TEST_F(RatingTest, AskedOnceFromTheDayAfterTheAccountWasMade) {
 
 TEST_F(RatingTest, ItsOwnWindowCountsAsAskingAndClosesByEitherButton) {
   Engine::Instance().preferences().SetInt(EvaluationGameLayer::kAskedKey, 0);
+  const double home = Brightness(0.05f, 0.8f, 0.95f, 0.95f);
   for (const char* button : {"btnRate", "btnClose"}) {
     EvaluationGameLayer::Show();
     driver.Wait(1);
     Snap("rating");
+    EXPECT_LT(Brightness(0.05f, 0.8f, 0.95f, 0.95f), home * 0.5) << "the home screen is dimmed behind it";
     EXPECT_EQ(Asked(), 1);
     driver.Tap(button);
     driver.Wait(0.5);
@@ -52,15 +54,16 @@ TEST(IdentityLabel, ReadsTheDisplayIdAndMarksAnAccountOnlyOnTheDevice) {
   EXPECT_EQ(IDentifyLabel::Text(10019, 7), "ID: 10019");
 }
 
-TEST_F(RatingTest, TheIdentityLabelFollowsEverySync) {
-  Node& label = Find("gameUI").AddChild("idLabel");
-  label.Add<TextEx>();
-  label.Add<IDentifyLabel>();
-  driver.Frames(2);
+// The home screen's own label, and nothing else writes it: a sync refreshes the home too.
+TEST_F(RatingTest, TheHomeScreensIdentityLabelFollowsEverySync) {
+  const Node& label = home()->idLabel->node();
+  ASSERT_NE(label.Get<IDentifyLabel>(), nullptr);
   const int64_t shown = LocalSetting::Instance().fakeID();
+  ASSERT_NE(shown, 0) << "the login has given the player a display id";
   EXPECT_EQ(label.Require<TextEx>().text(), IDentifyLabel::Text(shown, player().uid));
   LocalSetting::Instance().set_fakeID(4242);
   Events().OnResyncFromServer.Raise();
+  driver.Wait(0.5);
   EXPECT_EQ(label.Require<TextEx>().text(), IDentifyLabel::Text(4242, player().uid));
 }
 

@@ -27,9 +27,11 @@ class SettingsTest : public HomeTest {
 TEST_F(SettingsTest, OpeningSetsTheSoundToTheMusicAndTheSwitchTurnsBothOffAndOn) {
   sound().MusicToggle(true);
   sound().SoundToggle(false);
+  const double home = Brightness(0.6f, 0.8f, 0.95f, 0.95f);
   OpenSettings();
   Snap("settings");
   EXPECT_FLOAT_EQ(Find("optionLayer").Find("cg")->alpha, 0.5f) << "the home screen is dimmed";
+  EXPECT_LT(Brightness(0.6f, 0.8f, 0.95f, 0.95f), home * 0.65) << "as drawn beside the drawer";
   EXPECT_TRUE(sound().isSoundOn()) << "the one switch follows the music";
   EXPECT_TRUE(Find("btnSound").Require<SwitchButton>().isOn());
   EXPECT_EQ(Says("labelId"), fmt::format("id: {}", player().GetFakeUid()));
@@ -52,6 +54,10 @@ TEST_F(SettingsTest, TheWechatPartFollowsTheAccount) {
   EXPECT_TRUE(Shows("btnRefreshWx"));
   EXPECT_EQ(Find("groupAvatar").size(), (Vec2{168, 290}));
   EXPECT_EQ(Says("labelWx"), "微信登录");
+  int saysLogin = 0;
+  for (const TextEx* label : Find("optionLayer").GetAllInChildren<TextEx>())
+    saysLogin += label->node().activeInHierarchy() && label->text() == "微信登录" ? 1 : 0;
+  EXPECT_EQ(saysLogin, 1) << "the login is offered under one name";
   player().isAuth = true;
   Find("optionLayer").Require<OptionLayer>().RefreshUserInfo();
   driver.Wait(0.5);

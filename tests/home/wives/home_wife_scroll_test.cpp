@@ -1,5 +1,6 @@
 #include "home/wives/home_wife_scroll.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "config/config_mgr.h"
@@ -52,6 +53,49 @@ TEST_F(HomeWives, FiveStandInFrontFiveBehindThenTheyTakeTurnsAndTheEmptyPlaceIsW
   EXPECT_FALSE(yard().CreateLastOne);
 }
 
+// Nobody is cut off by the yard or the screen: all at once in a yard that fits, and each at one end or the
+// other of one that scrolls.
+TEST_F(HomeWives, EveryCompanionAndTheEmptyPlaceStandWholeWhateverTheirNumber) {
+  const Rect screen = home()->node().worldBounds();
+  const auto whole = [&](const Node& slot) {
+    Rect shown = Find("viewport").worldBounds();
+    shown.min.x += yard().behindHero;  // Behind the hero.
+    const Rect place = slot.worldBounds();
+    return place.min.x >= shown.min.x - 0.5f && place.max.x <= shown.max.x + 0.5f &&
+           shown.min.x >= screen.min.x && shown.max.x <= screen.max.x;
+  };
+  const auto standing = [](const std::string& row) {
+    std::vector<const Node*> places;
+    for (const Node& slot : Find(row).children())
+      if (!slot.doomed() && slot.activeSelf()) places.push_back(&slot);
+    std::ranges::sort(places, {}, [](const Node* slot) { return slot->anchoredPosition.x; });
+    return places;
+  };
+  ScrollView& view = Find("viewport").Require<ScrollView>();
+  for (int count = 1; count <= 30; ++count) {
+    for (const bool empty : {false, true}) {
+      Recruited(count);
+      yard().SetLastOne(empty);
+      driver.Frames();
+      for (const char* row : {"FrontFahter", "BackFahter"}) {
+        const std::vector<const Node*> places = standing(row);
+        if (places.empty()) continue;
+        if (!view.horizontal) {
+          for (const Node* place : places)
+            EXPECT_TRUE(whole(*place)) << count << " " << place->name << " " << row;
+          continue;
+        }
+        for (const float end : {0.f, 1.f}) {
+          view.SetNormalizedPosition(0, end);
+          driver.Frames();
+          const Node& outer = end == 0 ? *places.front() : *places.back();
+          EXPECT_TRUE(whole(outer)) << count << " " << row << " scrolled to " << end;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(HomeWives, ARefreshKeepsEachCompanionAndHerOneFigure) {
   Recruited(6);
   driver.Wait(1);
@@ -88,6 +132,36 @@ TEST_F(HomeWives, ACompanionInViewSaysHerLineAndThenKeepsQuietForAWhile) {
   EXPECT_LT(bubble.node().scale.x, 0.01f) << "she keeps quiet in the next speak phase";
   EXPECT_LT(yard().hasTalkWifeDic().at(1), 112) << "her quiet spell runs down phase by phase";
   EXPECT_EQ(yard().hasTalkWifeDic().at(1) % 8, 0);
+}
+
+// Whoever speaks, her bubble leaves the hero's title uncovered, long or short, runs under no entry and stays
+// on the screen.
+TEST_F(HomeWives, ASpeechBubbleNeverCoversTheHerosTitle) {
+  const std::vector<std::string>& titles = ConfigMgr::Instance().GetRoleNames();
+  const auto longest = std::ranges::max_element(titles, {}, [](const std::string& t) { return t.size(); });
+  const Rect screen = home()->node().worldBounds();
+  TipBubble& bubble = Find("WifeBubble").Require<TipBubble>();
+  for (const int rank : {1, static_cast<int>(longest - titles.begin()) + 1}) {
+    player().roleLvl = rank;
+    Recruited(12);
+    driver.Wait(1);
+    const Rect title = Find("roleLabelBg").worldBounds();
+    for (const Ref<HomeWife>& speaker : yard().AllWifeList()) {
+      speaker->ShowBubble(bubble, screen, title);
+      driver.Wait(0.6);
+      const Rect said = bubble.node().worldBounds();
+      EXPECT_TRUE(said.Intersection(title).empty())
+          << "companion " << speaker->WifeID << ", rank " << rank << ": " << said.min.x << ".." << said.max.x
+          << " x " << said.min.y << ".." << said.max.y << " over " << title.min.x << ".." << title.max.x
+          << " x " << title.min.y << ".." << title.max.y;
+      for (const Node& entry : Find("groupBtnRight").children()) {
+        if (entry.activeSelf())
+          EXPECT_TRUE(said.Intersection(entry.worldBounds()).empty()) << "under " << entry.name;
+      }
+      EXPECT_GE(said.min.x, screen.min.x);
+      EXPECT_LE(said.max.x, screen.max.x);
+    }
+  }
 }
 
 TEST_F(HomeWives, TappingACompanionOpensHerPageOfTheBook) {

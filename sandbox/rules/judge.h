@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "sandbox/rules/player.h"
+#include "sandbox/rules/tables.h"
+
+namespace sandbox {
+
+class Random;
+struct JudgePush;
+
+inline constexpr int kJudgeQuestions = 21;
+inline constexpr int kJudgeDailyGames = 3;
+// What a won game pays, as the tuned configuration tells the game.
+inline constexpr int kJudgeEnergy = 2;
+inline constexpr int kJudgeDiamonds = 20;
+// The game mode under which the extra games bought with a video are counted.
+inline constexpr int kJudgeMode = 1;
+
+// A new day (the server's, in China) brings the day's games back.
+void RefreshJudgeDay(JudgeRecord& judge, int64_t now);
+
+// Spends one of the day's games, else an extra one bought with a video, and draws the game's distinct
+// questions. Throws Refusal when no game is left.
+std::vector<JudgeRow> StartJudgeGame(Player& player, const Tables& tables, Random& random, int64_t now);
+
+// Ends the running game. A won game is paid at its first end only: true when this end paid it. Throws
+// Malformed for a wrong id that the game did not ask.
+bool EndJudgeGame(Player& player, bool won, const std::vector<int>& wrongIds, int64_t now);
+
+// The device counts its wins since the login record; those beyond the ones paid already were won offline,
+// and are paid now. The device's spent chances of today stand; it cannot give itself more.
+void MergeJudgePush(Player& player, const JudgePush& push, int64_t now);
+
+// The device has read the user record, and with it whatever the quiz paid.
+void JudgePayRead(Player& player);
+// Lays what the quiz paid, and the device has not read yet, over counters just taken from the device.
+void KeepUnreadJudgePay(Player& player);
+
+// The login's judge record ("activityData"."typo"). The device starts counting its wins again from it.
+nlohmann::json JudgeLoginRecord(Player& player, int64_t now);
+
+}  // namespace sandbox

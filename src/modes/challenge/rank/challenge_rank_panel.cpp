@@ -1,0 +1,298 @@
+#include "modes/challenge/rank/challenge_rank_panel.h"
+
+#include "data/init_mark.h"
+#include "data/player_data.h"
+#include "engine/animation/tweens.h"
+#include "engine/core/log.h"
+#include "engine/core/scoped_flag.h"
+#include "engine/engine.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "framework/events/game_global.h"
+#include "framework/sound/sound_effect_manager.h"
+#include "framework/util/common_utils.h"
+#include "framework/util/game_util.h"
+#include "framework/windows/ui_manager.h"
+#include "modes/challenge/rank/challenge_rank_items.h"
+#include "modes/challenge/state/challenge_data.h"
+#include "net/login/app_login_manager.h"
+#include "net/requests/modes.h"
+#include "ui_toolkit/buttons/content_switcher_ui.h"
+
+namespace game {
+namespace {
+
+constexpr float kZoomFrom = 0.6f;
+constexpr float kZoomSeconds = 0.5f;
+constexpr int kAnimatedFlowerRows = 12;
+constexpr int kAnimatedDailyRows = 10;
+constexpr float kBeforeRows = 0.1f;
+constexpr float kRowDelay = 0.03f;
+constexpr int kOwnFlowerRow = 0;
+constexpr int kOwnDailyRow = 1;
+constexpr int kWechatInvite = 2;
+constexpr char kWxLogin[] = "wx_login";
+constexpr char kMe[] = "我";
+
+struct LivePanel {
+  Ref<ChallengeRankPanel> panel;
+};
+
+double Now() { return Engine::Instance().time().real(); }
+
+// Rows for one list: the player's own entry is renamed once its row is built, so that the own row at the
+// bottom and rows built again from the kept list read "我".
+template <class Item, class Rows>
+void Populate(const Item& itemTemplate, Node& parent, Rows& rows, int animated) {
+  CommonUtils::DestroyChildren(parent);
+  const int64_t uid = PlayerData::Instance().uid;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto& info = *rows[i];
+    Item& row = GameUtil::InstantiateAndActive(itemTemplate, parent);
+    row.SetData(info);
+    if (info.uid == uid) info.name = kMe;
+    if (static_cast<int>(i) < animated)
+      CommonUtils::SetShowAnim(row.node(), kBeforeRows + kRowDelay * static_cast<float>(i));
+  }
+}
+
+template <class Reply>
+bool Succeeded(const Reply& reply, const char* what) {
+  if (!reply || reply->code == ResponseCode::TIMEOUT) {
+    LogWarning("get {} rank request network error", what);
+    return false;
+  }
+  if (reply->code != ResponseCode::OK) {
+    LogWarning("get {} rank request failed", what);
+    return false;
+  }
+  LogInfo("get {} rank request succeed", what);
+  return true;
+}
+
+template <class Rows, class Request>
+Task<std::optional<Rows>> Fetch(Request request, const char* what) {
+  const auto sent = request.Send();
+  const auto reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
+  if (!Succeeded(reply, what)) co_return std::nullopt;
+  try {
+    co_return ReadRankRows<Rows>(*reply->response);
+  } catch (const JsonError& error) {
+    LogWarning("the {} rank came unreadable: {}", what, error.what());
+    co_return std::nullopt;
+  }
+}
+
+template <class Info>
+const Info* Own(const std::vector<std::shared_ptr<Info>>& rows) {
+  const int64_t uid = PlayerData::Instance().uid;
+  for (const auto& info : rows)
+    if (info && info->uid == uid) return info.get();
+  return nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ChallengeRankPanel);
+
+Ref<ChallengeRankPanel>& ChallengeRankPanel::instance() { return Singleton<LivePanel>().panel; }
+
+Task<> ChallengeRankPanel::Show(std::any args) {
+  co_await UIManager::ShowUI(Ref<Component>(instance()), kPath, std::move(args));
+}
+
+void ChallengeRankPanel::OnCreate() {
+  if (!instance()) instance() = Ref(*this);
+  tabFlower->onValueChanged.Add(this, &ChallengeRankPanel::SwitchToChallengeRank);
+  tabDaily->onValueChanged.Add(this, &ChallengeRankPanel::SwitchToDailyRank);
+}
+
+void ChallengeRankPanel::OnDestroy() {
+  Events().OnChallengeSuccess.RemoveAll(this);
+  if (wxListening_) Events().UnregisterEvent(kWxLogin, this, &ChallengeRankPanel::OnWxLogin);
+}
+
+ChallengeRankRows& ChallengeRankPanel::challengeItemInfos() const {
+  return PlayerData::Instance().temp.challengeItemInfos;
+}
+
+DailyRankRows& ChallengeRankPanel::dailyItemInfos() const {
+  return PlayerData::Instance().temp.dailyItemInfos;
+}
+
+Task<> ChallengeRankPanel::OnShowAsync(std::any /*args*/) {
+  // Once, however often the window opens.
+  Events().OnChallengeSuccess.RemoveAll(this);
+  Events().OnChallengeSuccess.Add(this, &ChallengeRankPanel::MakeNextTimeDirt);
+  const double now = Now();
+  if (nextGetDailyTime.Stale(now)) {
+    nextGetDailyTime.held = false;
+    dailyItemInfos().clear();
+  }
+  if (nextGetWorldTime.Stale(now)) {
+    nextGetWorldTime.held = false;
+    challengeItemInfos().clear();
+  }
+  needAniWorld = needAniDaily = true;
+  CommonUtils::DestroyChildren(*content1);
+  CommonUtils::DestroyChildren(*content2);
+  displayType = -1;
+  tabDaily->SetIsOnWithoutNotify(true);
+  SwitchToDailyRank(true);
+  frame->scale = {kZoomFrom, kZoomFrom};
+  co_await ScaleTo(*frame, 1, kZoomSeconds).SetEase(Ease::OutBack);
+}
+
+void ChallengeRankPanel::SwitchToChallengeRank(bool on) {
+  if (!on) return;
+  LogInfo("Click SwitchToChallengeRank");
+  SoundEffectManager::instance().PlaySoundEffect("common");
+  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) return;
+  displayType = static_cast<int>(DisplayType::ChallengeRankType);
+  GetData();
+  RefreshScrollView();
+}
+
+void ChallengeRankPanel::SwitchToDailyRank(bool on) {
+  if (!on) return;
+  LogInfo("Click SwitchToDailyRank");
+  if (displayType == static_cast<int>(DisplayType::DailyRankType)) return;
+  displayType = static_cast<int>(DisplayType::DailyRankType);
+  GetData();
+  RefreshScrollView();
+}
+
+void ChallengeRankPanel::RefreshScrollView() {
+  scrollView1->node().SetActive(displayType == static_cast<int>(DisplayType::ChallengeRankType));
+  scrollView2->node().SetActive(displayType == static_cast<int>(DisplayType::DailyRankType));
+  const Node& shown = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? *content1 : *content2;
+  const bool held = displayType == static_cast<int>(DisplayType::ChallengeRankType) ? nextGetWorldTime.held
+                                                                                    : nextGetDailyTime.held;
+  const auto rows = std::ranges::count_if(shown.children(), [](const Node& row) { return !row.doomed(); });
+  labelNoContent->SetActive(held && rows == 0);
+}
+
+Task<> ChallengeRankPanel::GetData() {
+  csMe->SetIdx(-1);
+  if (!InitMark::Instance().hasNetwork) co_return;
+  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) {
+    co_await GetChallengeRankData();
+  } else {
+    co_await GetDailyRankData();
+  }
+  RefreshMe();
+}
+
+// The minute starts when the request is sent, whatever comes back.
+Task<> ChallengeRankPanel::GetChallengeRankData() {
+  if (nextGetWorldTime.held) {
+    if (needAniWorld) PopulateChallengeRank();
+    co_return;
+  }
+  nextGetWorldTime.nextGet = Now() + rank_rules::CacheClock::kKept;
+  Requets::GetFlowerRank request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  std::optional<ChallengeRankRows> rows;
+  {
+    const ScopedFlag fetching(fetchingWorld_);
+    RefreshScrollView();
+    rows = co_await Fetch<ChallengeRankRows>(std::move(request), "challenge");
+  }
+  RefreshScrollView();
+  if (!rows) co_return;
+  challengeItemInfos() = std::move(*rows);
+  nextGetWorldTime.held = true;
+  PopulateChallengeRank();
+}
+
+Task<> ChallengeRankPanel::GetDailyRankData() {
+  if (nextGetDailyTime.held) {
+    if (needAniDaily) PopulateDailyRank();
+    co_return;
+  }
+  nextGetDailyTime.nextGet = Now() + rank_rules::CacheClock::kKept;
+  Requets::GetChallRank request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  request.tid = std::to_string(ChallengeData::Instance().info.id);
+  std::optional<DailyRankRows> rows;
+  {
+    const ScopedFlag fetching(fetchingDaily_);
+    RefreshScrollView();
+    rows = co_await Fetch<DailyRankRows>(std::move(request), "daily");
+  }
+  RefreshScrollView();
+  if (!rows) co_return;
+  dailyItemInfos() = std::move(*rows);
+  nextGetDailyTime.held = true;
+  PopulateDailyRank();
+}
+
+void ChallengeRankPanel::PopulateChallengeRank() {
+  needAniWorld = false;
+  Populate(*itemTemplate1, *content1, challengeItemInfos(), kAnimatedFlowerRows);
+  RefreshScrollView();
+}
+
+void ChallengeRankPanel::PopulateDailyRank() {
+  needAniDaily = false;
+  Populate(*itemTemplate2, *content2, dailyItemInfos(), kAnimatedDailyRows);
+  RefreshScrollView();
+}
+
+void ChallengeRankPanel::RefreshMe() {
+  csMe->SetIdx(-1);
+  const bool wechat = InitMark::Instance().wechatAvailable();
+  if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) {
+    if (!nextGetWorldTime.held) return;
+    if (const ChallengeRankItemInfo* own = Own(challengeItemInfos())) {
+      selfItem1->SetData(*own);
+      csMe->SetIdx(wechat ? kWechatInvite : kOwnFlowerRow);
+    }
+    return;
+  }
+  if (!nextGetDailyTime.held) return;
+  if (const DailyRankItemInfo* own = Own(dailyItemInfos())) {
+    selfItem2->SetData(*own);
+    csMe->SetIdx(wechat ? kWechatInvite : kOwnDailyRow);
+  }
+}
+
+void ChallengeRankPanel::MakeNextTimeDirt() { nextGetWorldTime.nextGet = nextGetDailyTime.nextGet = 0; }
+
+Task<> ChallengeRankPanel::OnWxLoginClick() {
+  if (wxListening_) Events().UnregisterEvent(kWxLogin, this, &ChallengeRankPanel::OnWxLogin);
+  Events().RegisterEvent(kWxLogin, this, &ChallengeRankPanel::OnWxLogin);
+  wxListening_ = true;
+  co_await AppLoginManager::WechatLogin();
+}
+
+void ChallengeRankPanel::OnWxLogin() { RefreshAll(); }
+
+void ChallengeRankPanel::RefreshAll() {
+  GetData();
+  RefreshScrollView();
+}
+
+// Hidden, not destroyed: the kept lists and their clocks live on the window.
+void ChallengeRankPanel::OnClose() { node().SetActive(false); }
+
+void ChallengeRankPanel::Describe(Fields& fields) {
+  fields.Part("itemTemplate1", itemTemplate1);
+  fields.Part("itemTemplate2", itemTemplate2);
+  fields.Part("scrollView1", scrollView1);
+  fields.Part("scrollView2", scrollView2);
+  fields.Part("content1", content1);
+  fields.Part("content2", content2);
+  fields.Part("selfItem1", selfItem1);
+  fields.Part("selfItem2", selfItem2);
+  fields.Part("csMe", csMe);
+  fields.Part("tabFlower", tabFlower);
+  fields.Part("tabDaily", tabDaily);
+  fields.Part("labelNoContent", labelNoContent);
+  fields.Part("frame", frame);
+  fields.Action("OnWxLoginClick", this, &ChallengeRankPanel::OnWxLoginClick);
+  fields.Action("OnClose", this, &ChallengeRankPanel::OnClose);
+}
+
+}  // namespace game

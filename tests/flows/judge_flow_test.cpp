@@ -1,0 +1,311 @@
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "data/init_mark.h"
+#include "data/player_data.h"
+#include "engine/input/input.h"
+#include "framework/time/time_util.h"
+#include "home/home.h"
+#include "home/start_from_home.h"
+#include "modes/judge/play/judge_npc.h"
+#include "modes/judge/play/judge_open_state.h"
+#include "modes/judge/play/judge_play_rules.h"
+#include "modes/judge/state/judge_data.h"
+#include "modes/judge/window/judge_layer.h"
+#include "rewards/collection/scratch/chip_receive_layer.h"
+#include "sandbox/game_server.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Among;
+using engine::Input;
+using engine::Rect;
+
+// The real game on its own server, at a level where the judge quiz is open, played by taps from the home
+// screen's mode menu.
+class JudgeFlow : public ::test::PlayTest {
+ protected:
+  JudgeFlow() { Launch(); }
+
+  // Starts the game, or starts it again on the same data as after a kill.
+  void Launch() {
+    app.reset();
+    app.emplace(
+        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 60});
+    EXPECT_TRUE(driver.WaitFor([] { return ::test::HomeIsUp() && PlayerData::Instance().uid != 0; }, 30));
+    ::test::CloseBoard(driver);
+  }
+
+  static JudgeData& judge() { return JudgeData::Ins(); }
+  static bool Up(const std::string& name) {
+    const engine::Node* node = root().FindDescendant(name);
+    return node && node->activeInHierarchy();
+  }
+  // A part of the judge window, shown.
+  static bool Shows(const std::string& name) {
+    engine::Node* window = root().FindDescendant("JudgeLayer");
+    const engine::Node* node = window ? window->FindDescendant(name) : nullptr;
+    return node && node->activeInHierarchy();
+  }
+  static JudgeNPC& Claimant(const std::string& side) { return Find(side).Require<JudgeNPC>(); }
+  static JudgeOpenState& Play() { return Find("OpenState").Require<JudgeOpenState>(); }
+
+  // The network goes, as the next ping finds.
+  void LoseNetwork() {
+    app->localServer()->Script({.kind = sandbox::Outcome::Kind::Outage, .times = 0});
+    ASSERT_TRUE(driver.WaitFor([] { return !InitMark::Instance().hasNetwork; }, 40));
+  }
+  void RegainNetwork() {
+    app->localServer()->ClearScripts();
+    ASSERT_TRUE(driver.WaitFor([] { return InitMark::Instance().hasNetwork; }, 40));
+    driver.Wait(2);
+  }
+
+  void OpenJudge() {
+    driver.Tap("玩法");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5));
+    driver.Tap("judege");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("JudgeLayer") && Input::Instance().enabled; }, 5));
+    driver.Wait(1);
+    // The day's first visit shows what a win brings.
+    if (Up("PreviewReward")) {
+      Snap("judge_preview");
+      driver.Tap("知道了");
+      driver.Wait(1);
+    }
+  }
+
+  // Both claimants have spoken and wait for the verdict.
+  void WaitForQuestion() {
+    ASSERT_TRUE(
+        driver.WaitFor([] { return Claimant("LeftNPC").canClick() && Claimant("RightNPC").canClick(); }, 10))
+        << "a question after " << judge().CorrectCnt;
+  }
+
+  // Taps the claimant who holds the true character, or the impostor.
+  void Pick(bool right) {
+    WaitForQuestion();
+    const ConfJudge& question = *Play().currentQuestion();
+    const bool leftIsRight = judge::IsRightPick(question, Claimant("LeftNPC").Word());
+    driver.Tap(leftIsRight == right ? "LeftNPC" : "RightNPC");
+  }
+
+  void StartGame() {
+    driver.Tap("开始断案");
+    WaitForQuestion();
+  }
+
+  // Right answers up to the 21st, which ends the game.
+  void AnswerAllRight() {
+    while (judge().CorrectCnt < judge::kQuestions && !HasFailure()) Pick(true);
+  }
+
+  // The reward popup after a win, taken; then the window waits for the next game.
+  void TakeReward(const std::string& snap) {
+    ASSERT_TRUE(driver.WaitFor([] { return Up("ItemReceiveLayer") && Input::Instance().enabled; }, 15));
+    driver.Wait(1);
+    Snap(snap);
+    while (Up("ItemReceiveLayer")) {
+      driver.Tap("btnNormal");
+      driver.Wait(1.5);
+    }
+    driver.Wait(1);
+    if (root().GetInChildren<ChipReceiveLayer>(Among::All)) RubTheCard();
+    ASSERT_TRUE(driver.WaitFor(
+        [] {
+          return Find("JudgeLayer").Require<JudgeLayer>().CurrentStart() != judge::JudgeState::BoxNoOpen;
+        },
+        10));
+    driver.Wait(0.5);
+  }
+
+  // The story chip that the server granted with a win, rubbed open and taken.
+  void RubTheCard() {
+    Snap("judge_chip");
+    const auto card = [] { return root().GetInChildren<ChipReceiveLayer>(Among::All); };
+    const Rect cover = Find("GrayUpImg").worldBounds();
+    for (int i = 0; i < 8 && !card()->isOpened(); ++i) {
+      const float y = cover.min.y + 10 + static_cast<float>(i) * (cover.height() - 20) / 7;
+      driver.Drag({cover.min.x - 20, y}, {cover.max.x + 20, y}, 0.4);
+    }
+    ASSERT_TRUE(card()->isOpened());
+    driver.Wait(0.8);
+    driver.Tap("ConformBtn");
+    ASSERT_TRUE(driver.WaitFor([&] { return card() == nullptr; }, 5));
+  }
+
+  // The clock runs out while a question stands.
+  void WaitOutTheClock() {
+    ASSERT_TRUE(driver.WaitFor([] { return Shows("TimeoverState"); }, judge::kGameSeconds + 5));
+    driver.Wait(1);
+  }
+
+  std::optional<App> app;
+};
+
+TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAVideoBuysOneMore) {
+  OpenJudge();
+  Snap("judge_waiting");
+  EXPECT_TRUE(driver.Sees("(今日还有3次挑战机会)"));
+
+  StartGame();
+  driver.Wait(0.6);  // the tiles and the bubbles come in
+  Snap("judge_question");
+  EXPECT_EQ(judge().RemainChances, 2) << "the server's count after the start";
+  Pick(true);
+  driver.Wait(0.3);
+  Snap("judge_right");
+  WaitForQuestion();
+  EXPECT_EQ(judge().CorrectCnt, 1);
+
+  const ConfJudge failed = *Play().currentQuestion();
+  Pick(false);
+  driver.Wait(0.3);
+  Snap("judge_wrong");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ErrorState"); }, 5));
+  driver.Wait(1);
+  Snap("judge_wrong_detail");
+  const int64_t frozen = Play().m_nRemainSecs();
+  driver.Wait(5);
+  EXPECT_EQ(Play().m_nRemainSecs(), frozen) << "the clock stands while the verdict is read";
+  driver.Tap("btnContinue");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+  WaitForQuestion();
+  EXPECT_EQ(Play().currentQuestion()->id, failed.id) << "the same case again";
+  EXPECT_EQ(Play().m_nRemainSecs(), frozen) << "the clock goes on from where it stopped";
+  EXPECT_FALSE(judge().IsAnswerWrong);
+
+  AnswerAllRight();
+  TakeReward("judge_win");
+  EXPECT_EQ(judge().StartTime, 0) << "the win is finished";
+  EXPECT_EQ(judge().LocalPassedCount, 1);
+  EXPECT_TRUE(Shows("StartBtn")) << "the waiting screen, for the next game";
+
+  StartGame();
+  EXPECT_EQ(judge().RemainChances, 1);
+  WaitOutTheClock();
+  Snap("judge_time_over");
+  EXPECT_EQ(judge().StartTime, 0) << "the clock finished the game although it hid its own panel";
+  EXPECT_TRUE(driver.Sees("你答对了0题"));
+  EXPECT_TRUE(driver.Sees("今天还剩 1 次挑战机会"));
+  driver.Tap("btnOverClose");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("StartBtn"); }, 5));
+
+  StartGame();
+  Pick(false);
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ErrorState"); }, 5));
+  driver.Tap("btnGiveUp");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("CloseState"); }, 5));
+  driver.Wait(1);
+  Snap("judge_no_cases");
+  EXPECT_TRUE(driver.Sees("没有案子可断了"));
+
+  // The first bought game's start is refused: the start button comes back for another try.
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Refusal, .route = "game/typo/start"});
+  driver.Tap("btnAgain");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("StartBtn") && Input::Instance().enabled; }, 10));
+  EXPECT_EQ(judge().GetLeftAdTime(), 2);
+  StartGame();
+  EXPECT_EQ(judge().RemainChances, 0) << "the bought game was the one left";
+
+  Pick(false);
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ErrorState"); }, 5));
+  driver.Tap("btnGiveUp");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("CloseState"); }, 5)) << "no game left after the bought one";
+  driver.Tap("btnAgain");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+  WaitForQuestion();
+  EXPECT_FALSE(Shows("StartBtn")) << "a bought game starts at once";
+  EXPECT_EQ(judge().GetLeftAdTime(), 1);
+
+  driver.Tap("btnBack");
+  ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
+  EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 5));
+}
+
+TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForTheNetwork) {
+  LoseNetwork();
+  OpenJudge();
+  StartGame();
+  EXPECT_EQ(judge().RemainChances, 2);
+  AnswerAllRight();
+  TakeReward("judge_win_offline");
+  EXPECT_EQ(judge().LocalPassedCount, 1) << "the win waits for the next push";
+
+  StartGame();
+  driver.Wait(0.6);  // the tiles and the bubbles come in
+  Snap("judge_question_offline");
+  Pick(true);
+  driver.Wait(0.3);
+  Snap("judge_right_offline");
+  WaitOutTheClock();
+  Snap("judge_time_over_offline");
+  EXPECT_TRUE(driver.Sees("你答对了1题"));
+  driver.Tap("btnOverClose");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("StartBtn"); }, 5));
+
+  StartGame();
+  Pick(false);
+  driver.Wait(0.3);
+  Snap("judge_wrong_offline");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ErrorState"); }, 5));
+  driver.Wait(1);
+  Snap("judge_wrong_detail_offline");
+  driver.Tap("btnContinue");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("无法连接，请检查网络"); }, 3));
+  driver.Wait(1);
+  EXPECT_TRUE(Shows("ErrorState")) << "no video without the network: the verdict stays";
+
+  RegainNetwork();
+  driver.Tap("btnContinue");
+  WaitForQuestion();
+  EXPECT_FALSE(Shows("ErrorState"));
+  AnswerAllRight();
+  TakeReward("judge_win_after_network");
+  EXPECT_EQ(judge().RemainChances, 0);
+  EXPECT_TRUE(Shows("CloseState"));
+
+  clock.SetNow(clock.Now() + std::chrono::hours(24));
+  Launch();
+  OpenJudge();
+  EXPECT_TRUE(driver.Sees("(今日还有3次挑战机会)")) << "the next day restores the chances";
+  EXPECT_TRUE(Shows("StartBtn"));
+}
+
+TEST_F(JudgeFlow, AGameLeftAndReopenedGoesOnWithTheTimeAwayCounted) {
+  LoseNetwork();
+  OpenJudge();
+  StartGame();
+  Pick(true);
+  WaitForQuestion();
+  const int question = Play().currentQuestion()->id;
+  const int64_t before = Play().m_nRemainSecs();
+  engine().SetPaused(true);
+  driver.Wait(30);
+  engine().SetPaused(false);
+  driver.Wait(0.1);
+  const int64_t left = Play().m_nRemainSecs();
+  EXPECT_NEAR(static_cast<double>(left), static_cast<double>(before - 30), 1) << "the time paused counts";
+  // The return from a pause checks in with the server first.
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("Waiting") && Input::Instance().enabled; }, 10));
+  driver.Tap("btnBack");
+  ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
+  ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5))
+      << "back to the mode menu";
+  driver.Tap("btnClose");
+  driver.Wait(40);
+  OpenJudge();
+  WaitForQuestion();
+  EXPECT_EQ(Play().currentQuestion()->id, question);
+  EXPECT_EQ(judge().CorrectCnt, 1);
+  EXPECT_NEAR(static_cast<double>(Play().m_nRemainSecs()), static_cast<double>(left - 42), 2)
+      << "the time away counts";
+}
+
+}  // namespace
+}  // namespace game
