@@ -73,8 +73,7 @@ Task<> BossLevelPerformance::Opening() {
   currentSpecialGroup = board.groupManager.GetCurrentGroup();
   curSpecialTile = nullptr;
   if (!currentSpecialGroup || !board.groupSpecial) co_return;
-  TileActor* cell = board.groupManager.GetFirstNotCrossTile(*currentSpecialGroup);
-  if (!cell && !currentSpecialGroup->group.empty()) cell = currentSpecialGroup->group.front().get();
+  TileActor* cell = SeatOn(*currentSpecialGroup);
   const LayoutPtr layout = AssetsManager::Load<Layout>(kBeginAni);
   BossLevelBeginAni* show =
       layout ? layout->Instantiate(*board.groupSpecial).Get<BossLevelBeginAni>() : nullptr;
@@ -82,7 +81,7 @@ Task<> BossLevelPerformance::Opening() {
   if (disposed_) co_return;
   if (eventBus)
     eventBus->RegisterEvent("game_current_group_change", this, &BossLevelPerformance::OnCurrentGroupChange);
-  // The player may have solved the idiom meanwhile, which cleared the way for another.
+  // A board cleaned meanwhile took the idiom with it.
   if (currentSpecialGroup && !OnBoard(currentSpecialGroup)) currentSpecialGroup = nullptr;
   SetCurSpecialGroup();
 }
@@ -111,10 +110,14 @@ bool BossLevelPerformance::OutOfReach() const {
 }
 
 // An idiom whose every cell is shared carries the beast on its first cell.
+TileActor* BossLevelPerformance::SeatOn(const TileActorGroup& idiom) const {
+  TileActor* seat = tilesManager->groupManager.GetFirstNotCrossTile(idiom);
+  return seat || idiom.group.empty() ? seat : idiom.group.front().get();
+}
+
 void BossLevelPerformance::SetCurSpecialGroup() {
   if (!currentSpecialGroup || CheckIsAllRight()) return;
-  TileActor* target = tilesManager->groupManager.GetFirstNotCrossTile(*currentSpecialGroup);
-  if (!target && !currentSpecialGroup->group.empty()) target = currentSpecialGroup->group.front().get();
+  TileActor* target = SeatOn(*currentSpecialGroup);
   if (!target) return;
   if (!curSpecialTile || !curSpecialTile->specialItem()) {
     target->SpecialAppear(kBoss, nullptr);

@@ -47,6 +47,8 @@ class BossLevelPerformance : public ISpecialLevelPerformanceBase {
  private:
   Task<> Opening();
   bool OnBoard(const TileActorGroup* group) const;
+  // The cell of the idiom that carries the beast.
+  TileActor* SeatOn(const TileActorGroup& idiom) const;
   // The beast can no longer be beaten with the idioms left.
   bool OutOfReach() const;
   bool ResultRecorded() const;
