@@ -91,6 +91,25 @@ TEST_F(BossLevelTest, ThreeHitsOnThreeIdiomsWinAndTheLevelEndsOnlyOnceTheResultI
   EXPECT_TRUE(Finished());
 }
 
+TEST_F(BossLevelTest, AWinAfterTheEventRanOutStillShowsItsResultAndLetsTheLevelEnd) {
+  LoadAndWaitForBeast(test::ThreeIdioms());
+  ConfigMgr::Instance().GetOnlineConf().theSpring.timeLeft = 0;
+  Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
+  driver.Wait(1.2);
+  Fill({{{4, 4}, "驾"}});
+  driver.Wait(1.2);
+  Fill({{{6, 3}, "看"}, {{7, 3}, "花"}});
+  ASSERT_NE(EndLayer(), nullptr);
+  EXPECT_EQ(EndLayer()->data().state, static_cast<int>(SpringState::Close));
+  EXPECT_EQ(player().nianProgress, 0) << "a closed event takes no progress";
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Sees("继 续")) << "the window opened all the same";
+  driver.Tap("继 续");
+  driver.Wait(2);
+  EXPECT_FALSE(boss().isEndShowing);
+  EXPECT_TRUE(Finished());
+}
+
 TEST_F(BossLevelTest, ARestoredBoardWithTooFewIdiomsLeftLetsTheBeastEscapeBeforeItsEntrance) {
   LoadAndWaitForBeast(test::ThreeIdioms());
   Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}, {{4, 4}, "驾"}});
