@@ -43,10 +43,17 @@ void Grant(const Context& context, Player& player, const Gift& gift) {
   }
 }
 
-// Answers whether the spring prize came with this sync.
+// Answers whether a spring prize came with this sync: the mascot once the beast's phase is done, as the
+// game tells the player then, and the rest once both phases are.
 bool GiveSpringDress(const Context& context, Player& player) {
+  bool given = false;
+  std::vector<int>& mascots = player.purchase["Adorn"];
+  if (player.nianProgress >= kNianGoal && !std::ranges::count(mascots, kSpringDress)) {
+    mascots.push_back(kSpringDress);
+    given = true;
+  }
   if (player.springDressGiven || player.nianProgress < kNianGoal || player.fireProgress < kFireworksGoal)
-    return false;
+    return given;
   for (const DressRow& row : context.tables.dress()) {
     std::vector<int>& bought = player.purchase[row.kind];
     if (row.id == kSpringDress && !std::ranges::count(bought, row.id)) bought.push_back(row.id);

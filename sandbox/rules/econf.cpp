@@ -11,12 +11,14 @@ namespace {
 using nlohmann::json;
 
 constexpr int kWeek = 7 * 24 * 3600;
+// Hits that drive the beast off: an ordinary board of four to eight idioms can bring them, if not always.
+constexpr int kBossHp = 3;
 // Mythical companions, whom no sedan brings.
 const std::vector<int> kLotteryWives = {45, 50, 51};
 constexpr int kFestivalWife = 52;
 
 json Spring(Event event) {
-  return {{"startLevel", 50},     {"bossHp", 25},
+  return {{"startLevel", 50},     {"bossHp", kBossHp},
           {"nianMax", kNianGoal}, {"fireworksMax", kFireworksGoal},
           {"fireworkStep", 10},   {"timeLeft", event == Event::Spring ? kWeek : 0}};
 }

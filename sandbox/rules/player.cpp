@@ -62,7 +62,8 @@ json UserRecord(const Player& p) {
       {"isForeverMember", p.isForeverMember},
       {"nianProgress", p.nianProgress},
       {"fireProgress", p.fireProgress},
-      {"lastHasResultBossLevel", p.lastHasResultBossLevel},
+      // Not "lastHasResultBossLevel": no request tells it, so the game's own record is the only one, and a
+      // record sent from here would undo the boss results that the game made since.
   };
 }
 

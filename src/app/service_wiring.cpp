@@ -15,6 +15,7 @@
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/special_wiring.h"
+#include "app/spring_wiring.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
@@ -84,6 +85,7 @@ void WireServices(const std::string& serverUrl) {
   WireJudge();
   WireJudgeWindow();
   WireSpecialLevels();
+  WireSpring();
   WireChallenge();
   WireChallengeScreen();
 }

@@ -120,6 +120,11 @@ TEST_F(ServerTest, TheSpringSyncOnlyGrowsStopsAtItsGoalsAndGivesItsDressOnce) {
   Restart(sandbox::Event::Spring);
   EXPECT_EQ(sync(3, 0).at("nian"), 3);
   EXPECT_EQ(sync(1, 0).at("nian"), 3);
+  const json nianDone = sync(10, 0);
+  EXPECT_EQ(nianDone.at("hasNewDecorate"), true) << "the beast's phase brings its mascot";
+  EXPECT_THAT(KeyInfo(uid).at("dress").at("purchase").at("Adorn").get<std::vector<int>>(),
+              testing::Contains(6));
+  EXPECT_EQ(sync(10, 30).at("hasNewDecorate"), false);
   const json end = sync(50, 500);
   EXPECT_EQ(end.at("nian"), 10);
   EXPECT_EQ(end.at("fireworks"), 100);

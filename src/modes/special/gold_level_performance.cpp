@@ -2,9 +2,8 @@
 
 #include "data/player_data.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
 #include "framework/events/event_bus.h"
-#include "framework/json/json_extensions.h"
+#include "modes/special/level_count_save.h"
 #include "modes/special/special_targets.h"
 #include "puzzle/board/cells/special_item.h"
 #include "puzzle/board/cells/tile_actor.h"
@@ -15,8 +14,6 @@ namespace {
 
 constexpr int kGold = static_cast<int>(SpecialLevelMod::Diamond);
 constexpr double kShowAfterLanding = 0.5;
-
-Preferences& Prefs() { return Engine::Instance().preferences(); }
 
 }  // namespace
 
@@ -32,22 +29,14 @@ void GoldLevelPerformance::InitSpecialLevel() {
 }
 
 void GoldLevelPerformance::LoadSave() {
-  curSpecialCount = 0;
-  const std::string text = Prefs().GetString(kSaveKey);
-  if (text.empty()) return;
-  try {
-    const auto saved = JsonExtensions::FromText<SaveContent>(text);
-    if (saved.level == PlayerData::Instance().level) curSpecialCount = std::max(0, saved.curSpecialCount);
-  } catch (const JsonError& error) {
-    LogWarning("the gold count kept is unreadable, so it starts at 0: {}", error.what());
-  }
+  curSpecialCount = LoadLevelCount(kSaveKey, PlayerData::Instance().level);
 }
 
 void GoldLevelPerformance::DoSave() {
   const int level = PlayerData::Instance().level;
   // After the pass the count has been paid out; kept, it would be paid again on the next level.
   if (level != level_) return;
-  Prefs().SetString(kSaveKey, JsonExtensions::ToText(SaveContent{curSpecialCount, level}));
+  SaveLevelCount(kSaveKey, curSpecialCount, level);
 }
 
 // A board that starts on a finished idiom, or on none, gets its ingot once the player turns to an open one.

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "framework/json/json_codecs.h"
+#include "modes/special/level_count_save.h"
 #include "modes/special/special_level_performance.h"
 
 namespace game {
@@ -21,11 +21,7 @@ class GoldLevelPerformance : public ISpecialLevelPerformanceBase {
   static constexpr char kSaveKey[] = "special_level_gold";
 
   // What is kept between visits to one level.
-  struct SaveContent {
-    int curSpecialCount = 0;
-    int level = 0;
-    void DescribeJson(JsonFields& json) { JSON_FIELDS(json, curSpecialCount, level); }
-  };
+  using SaveContent = LevelCountSave;
 
   GoldLevelPerformance(Ref<TilesManager> board, Ref<EventBus> bus);
 

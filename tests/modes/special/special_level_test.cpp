@@ -48,19 +48,6 @@ class SpecialLevelTest : public test::BoardTest {
   static ISpecialLevelPerformanceBase* performer() { return SpecialLevelManager::Instance().performance(); }
   static GoldLevelPerformance& gold() { return dynamic_cast<GoldLevelPerformance&>(*performer()); }
   TileActorGroup& idiom(int index) const { return *board().groupManager.tileGroups().at(index); }
-  TileActorGroup& idiomAt(int x, int y, bool down) const {
-    for (TileActorGroup* group : board().groupManager.GroupsContaining(&cell(x, y))) {
-      const bool across = group->group.front()->indexY == group->group.back()->indexY;
-      if (across != down) return *group;
-    }
-    throw std::runtime_error("no idiom there");
-  }
-  void Fill(const std::vector<std::pair<Cell, std::string>>& cells) {
-    for (const auto& [at, word] : cells) {
-      TapCell(at.first, at.second);
-      TapCandidate(word);
-    }
-  }
   // The items of each kind on the board's special layer.
   template <class Item>
   int Shown() const {

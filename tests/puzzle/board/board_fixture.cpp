@@ -100,6 +100,21 @@ void BoardTest::TapCandidate(const std::string& word) {
   driver.Wait(0.3);
 }
 
+void BoardTest::Fill(const std::vector<std::pair<Cell, std::string>>& cells) {
+  for (const auto& [at, word] : cells) {
+    TapCell(at.first, at.second);
+    TapCandidate(word);
+  }
+}
+
+game::TileActorGroup& BoardTest::idiomAt(int x, int y, bool down) const {
+  for (game::TileActorGroup* group : board().groupManager.GroupsContaining(&cell(x, y))) {
+    const bool across = group->group.front()->indexY == group->group.back()->indexY;
+    if (across != down) return *group;
+  }
+  throw std::runtime_error("no idiom there");
+}
+
 std::vector<std::string> BoardTest::row() const {
   std::vector<std::string> words;
   for (const engine::Ref<game::AnswerTile>& answer : board().answers) {

@@ -51,6 +51,10 @@ class BoardTest : public DataTestOn<WindowTest> {
   // The first candidate in the row that shows the character and is still there.
   game::AnswerTile& candidate(const std::string& word) const;
   void TapCandidate(const std::string& word);
+  // Each cell, then its character.
+  void Fill(const std::vector<std::pair<Cell, std::string>>& cells);
+  // The idiom through the cell that reads down, or across.
+  game::TileActorGroup& idiomAt(int x, int y, bool down) const;
   // The characters still in the row, in its order.
   std::vector<std::string> row() const;
 

@@ -103,6 +103,8 @@ class TileActor : public Component {
   Task<> SpecialFlyTo(int mod, Vec2 worldTarget, std::function<void()> onComplete);
   Task<> SpecialDisappear(int mod);
   Ref<ISpecialItemBase> specialItem() const { return specialObj_; }
+  // An item that moves on to another cell changes hands at once, before it lands.
+  void SetSpecialItem(Ref<ISpecialItemBase> item) { specialObj_ = std::move(item); }
 
   void Describe(Fields& fields) override;
 
