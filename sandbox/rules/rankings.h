@@ -9,8 +9,8 @@ namespace sandbox {
 
 struct Player;
 
-// The three leaderboards of the home screen: levels reached, levels passed this week, and the day's best
-// combo.
+// The three leaderboards of the home screen: levels reached, levels reached among the week's players, and the
+// day's best combo. Each ranks by the figure its rows show.
 enum class Board { World, Week, Combo };
 
 // Days and weeks as the boards count them, in China's time.
