@@ -30,6 +30,10 @@ constexpr int64_t kRestoreGap = 30;
 struct RestoreState {
   int asked = 0;
   int answered = 0;
+  // An answer is being worked through: no give-up may cut across it.
+  bool answering = false;
+
+  bool waiting() const { return answered < asked; }
 };
 
 RestoreState& Restore() { return Singleton<RestoreState>(); }
@@ -37,8 +41,11 @@ RestoreState& Restore() { return Singleton<RestoreState>(); }
 Task<> HoldSpinnerUntilAnswered(int asked) {
   const Waiting::Scope spinner;
   const double giveUpAt = TimeUtil::UnixNow() + IAPManager::kRestoreWait;
-  co_await Until([asked, giveUpAt] { return Restore().answered >= asked || TimeUtil::UnixNow() >= giveUpAt; },
-                 0.1);
+  co_await Until(
+      [asked, giveUpAt] {
+        return Restore().answered >= asked || (!Restore().answering && TimeUtil::UnixNow() >= giveUpAt);
+      },
+      0.1);
   if (Restore().answered >= asked) co_return;
   Log::Warn("RestorePurchase: no answer");
   Restore().answered = asked;
@@ -84,16 +91,22 @@ void IAPManager::RestorePurchase() {
 
 Task<> IAPManager::RestorePurchasesResult(int errorCode, std::string errorMsg) {
   Log::Info(fmt::format("RestorePurchasesResult: {} {}", errorCode, errorMsg));
+  // The player was told that the restore failed already, and the spinner up now may be another's.
+  if (!Restore().waiting() || Restore().answering) {
+    Log::Warn("RestorePurchasesResult: no restore waits for it");
+    co_return;
+  }
+  Restore().answering = true;
   // However this ends, the spinner goes with it.
   struct Answered {
     ~Answered() {
+      Restore().answering = false;
       Restore().answered = Restore().asked;
       Waiting::HideWaiting();
     }
   } answered;
   if (errorCode != 0) {
     TrackUtil::Track("restore_purchase", {{"step", "fail"}, {"errorCode", errorCode}});
-    Restore().answered = Restore().asked;
     Waiting::HideWaiting();
     Events().OnRestorePurchaseResult.Raise(false);
     CommonUtils::ShowToast("恢复购买失败", kToastMs);
