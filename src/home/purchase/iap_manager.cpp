@@ -32,6 +32,8 @@ struct RestoreState {
   int answered = 0;
   // An answer is being worked through: no give-up may cut across it.
   bool answering = false;
+  // The last restore was given up on and the player told so: its answer, should it come, is too late.
+  bool gaveUp = false;
 
   bool waiting() const { return answered < asked; }
 };
@@ -49,6 +51,7 @@ Task<> HoldSpinnerUntilAnswered(int asked) {
   if (Restore().answered >= asked) co_return;
   Log::Warn("RestorePurchase: no answer");
   Restore().answered = asked;
+  Restore().gaveUp = true;
   Events().OnRestorePurchaseResult.Raise(false);
   CommonUtils::ShowToast("恢复购买失败", kToastMs);
 }
@@ -84,6 +87,7 @@ void IAPManager::RestorePurchase() {
   if (now < GetLastRestoreTime() + kRestoreGap)
     return CommonUtils::ShowToast("刚刚尝试过恢复，请稍后重试", kToastMs);
   SetLastRestoreTime(now);
+  Restore().gaveUp = false;
   HoldSpinnerUntilAnswered(++Restore().asked);
   NativeInterface::RestorePurchase();
   TrackUtil::Track("restore_purchase", {{"step", "start"}});
@@ -92,22 +96,24 @@ void IAPManager::RestorePurchase() {
 Task<> IAPManager::RestorePurchasesResult(int errorCode, std::string errorMsg) {
   Log::Info(fmt::format("RestorePurchasesResult: {} {}", errorCode, errorMsg));
   // The player was told that the restore failed already, and the spinner up now may be another's.
-  if (!Restore().waiting() || Restore().answering) {
-    Log::Warn("RestorePurchasesResult: no restore waits for it");
+  if (Restore().gaveUp || Restore().answering) {
+    Log::Warn("RestorePurchasesResult: too late, or answered already");
     co_return;
   }
   Restore().answering = true;
-  // However this ends, the spinner goes with it.
+  // The spinner is the restore's only while one waits; however this ends, it goes with it then.
   struct Answered {
+    bool ours = Restore().waiting();
     ~Answered() {
       Restore().answering = false;
+      if (!ours) return;
       Restore().answered = Restore().asked;
       Waiting::HideWaiting();
     }
   } answered;
   if (errorCode != 0) {
     TrackUtil::Track("restore_purchase", {{"step", "fail"}, {"errorCode", errorCode}});
-    Waiting::HideWaiting();
+    if (answered.ours) Waiting::HideWaiting();
     Events().OnRestorePurchaseResult.Raise(false);
     CommonUtils::ShowToast("恢复购买失败", kToastMs);
     co_return;
