@@ -39,10 +39,12 @@ struct Entry {
   int value = 0;  // What the board ranks by.
 };
 
+// The figure that a row shows is the one that places it: the level on the world and week boards, the combo
+// on the combo board.
 int OwnValue(Board board, const Player& player, int64_t now) {
   switch (board) {
-    case Board::World: return player.level;
-    case Board::Week: return player.weekOf == WeekOf(now) ? player.weekPassed : 0;
+    case Board::World:
+    case Board::Week: return player.level;
     case Board::Combo: return player.comboDay == DayOf(now) ? player.dayCombo : 0;
     case Board::Flower: return player.flower;
   }
@@ -66,7 +68,7 @@ Entry Rival(size_t seat, Board board, int own, const std::string& origin, Random
   Entry rival = Sample(seat, origin);
   rival.flower = static_cast<int>(random.Unit() * 60);
   rival.value = RivalValue(own, random);
-  rival.level = board == Board::World ? rival.value : RivalValue(std::max(own * 6, 40), random);
+  rival.level = board == Board::Combo ? RivalValue(std::max(own * 6, 40), random) : rival.value;
   rival.score = board == Board::Combo ? rival.value : 0;
   if (board == Board::Flower) rival.flower = rival.value;
   return rival;

@@ -10,8 +10,10 @@
 
 namespace sandbox {
 
-// The three leaderboards of the home screen: levels reached, levels passed this week, and the day's best
-// combo; and the challenge's flower rank.
+struct Player;
+
+// The three leaderboards of the home screen: levels reached, levels reached among the week's players, and the
+// day's best combo, each ranked by the figure its rows show; and the challenge's flower rank.
 enum class Board { World, Week, Combo, Flower };
 
 // Days and weeks as the boards count them, in China's time.

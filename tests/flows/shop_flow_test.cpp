@@ -1,5 +1,5 @@
-#include "data/init_mark.h"
 #include "data/player_data.h"
+#include "flows/pay_by_taps.h"
 #include "framework/time/time_util.h"
 #include "home/shop/shop_panel.h"
 #include "home/vip/vip_purchase_panel.h"
@@ -15,28 +15,14 @@ class ShopFlow : public test::GameTest {
  protected:
   ShopFlow() {
     driver.Wait(3);
-    InitMark& mark = InitMark::Instance();
-    mark.isNativeApp = mark.isAndroid = true;
-    AppLoginManager::TryCallServer(PlayerData::Instance().uid == 0);
-    driver.Wait(3);
+    ::test::PayInTheCompanion(driver);
   }
 
   static bool IsOpen(const std::string& window) { return root().FindDescendant(window) != nullptr; }
-  void TapNode(const engine::Node& node) {
-    driver.TapAt(node.worldPosition());
-    driver.Wait(0.5);
-  }
+  void TapNode(const engine::Node& node) { ::test::TapNode(driver, node); }
   // The card of the shop that sells those goods.
   static engine::Node& Card(const std::string& group, int index) { return Find(group).child(index); }
-  // Through the picker to the companion's sheet, where the player confirms or cancels.
-  void PayAndAnswer(const std::string& answer) {
-    driver.Until("选择支付方式");
-    driver.Wait(0.5);  // a player reads the picker first
-    driver.Tap("btnSure");
-    driver.Until("不会扣款");
-    driver.Tap(answer);
-    driver.Wait(2);
-  }
+  void PayAndAnswer(const std::string& answer) { ::test::PayAndAnswer(driver, answer); }
 };
 
 TEST_F(ShopFlow, APackAndAMembershipAreBoughtAndACancelledPurchaseGrantsNothing) {

@@ -65,6 +65,29 @@ TEST_F(BoardRoutesTest, ThePlayerStandsAmongRivalsInOrderWithPlacesFromOne) {
   EXPECT_EQ(StandingOf(Board("daily_combo", uid), uid).own.at("score"), 0);
 }
 
+// A row's place follows the figure it shows: the level on the world and week boards, the combo on the combo
+// board. A week in which the player passed nothing yet does not sink them below every rival.
+TEST_F(BoardRoutesTest, EachRowsPlaceFollowsTheFigureItShows) {
+  const int64_t uid = Login();
+  for (int level = 1; level <= 30; ++level) Pass(uid, level, level % 7);
+  const auto inOrder = [&](const char* route, const char* figure) {
+    SCOPED_TRACE(route);
+    const json ranks = Board(route, uid);
+    for (size_t i = 1; i < ranks.size(); ++i)
+      EXPECT_GE(ranks[i - 1].at(figure).get<int>(), ranks[i].at(figure).get<int>()) << "place " << i + 1;
+    return StandingOf(ranks, uid);
+  };
+  inOrder("world", "level");
+  inOrder("daily_combo", "score");
+  const Standing week = inOrder("week", "level");
+  EXPECT_EQ(week.own.at("level"), 31);
+  now += 7 * 24 * 3600;
+  const Standing nextWeek = inOrder("week", "level");
+  EXPECT_EQ(nextWeek.own.at("level"), 31);
+  EXPECT_GT(nextWeek.below, 0) << "a new week keeps the player among the rivals";
+  EXPECT_GT(nextWeek.above, 0);
+}
+
 TEST_F(BoardRoutesTest, RivalsWearAvatarsThatTheServerItselfServes) {
   const int64_t uid = Login();
   const json ranks = Board("world", uid);

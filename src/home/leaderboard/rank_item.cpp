@@ -39,7 +39,7 @@ void RankItem::SetData(DisplayType type, const RankItemInfo& info) {
 void RankItem::RefreshAsNormal(const RankItemInfo& info) {
   GameUtil::SetActiveEx(*groupCombo, false);
   GameUtil::SetActiveEx(*groupNormal, true);
-  PlaceName(nameLabel->node(), {166, -4}, {-20, 36});
+  PlaceName(nameLabel->node(), {166, 0}, {-20, 30});
   flowerLabel->SetText(std::to_string(info.flower));
   lvlLabel->SetText(fmt::format("{}关", info.level));
 }
@@ -47,7 +47,7 @@ void RankItem::RefreshAsNormal(const RankItemInfo& info) {
 void RankItem::RefreshAsCombo(const RankItemInfo& info) {
   GameUtil::SetActiveEx(*groupNormal, false);
   GameUtil::SetActiveEx(*groupCombo, true);
-  PlaceName(nameLabel->node(), {166, -20}, {-150, 20});
+  PlaceName(nameLabel->node(), {166, -15}, {-150, 15});
   labelCombo->SetText(fmt::format("{} 连击", info.score));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 
 #include "framework/windows/window.h"
 #include "home/leaderboard/rank_rules.h"
@@ -57,6 +58,7 @@ class RankPanel : public WindowBaseWithGrayBg {
   rank_rules::Rows* CachedOf(DisplayType board);
   rank_rules::CacheClock& ClockOf(DisplayType board);
   bool& NeedAniOf(DisplayType board);
+  bool& PendingOf(DisplayType board);
   DisplayType shown() const { return static_cast<DisplayType>(displayType); }
 
   Ref<RankItem> itemTemplate;
@@ -71,8 +73,8 @@ class RankPanel : public WindowBaseWithGrayBg {
   rank_rules::CacheClock nextGetWorldTime, nextGetComboTime, nextGetWeekTime;
   bool needAniWorld = true, needAniCombo = true, needAniWeek = true;
   bool wxListening_ = false;
-  // Requests under way.
-  int fetching_ = 0;
+  // Each board's request under way, by its number.
+  std::array<bool, 3> pending_{};
 };
 
 }  // namespace game

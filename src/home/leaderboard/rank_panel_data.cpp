@@ -26,13 +26,13 @@ constexpr float kBeforeRows = 0.1f;
 constexpr int kOwnRow = 0;
 constexpr int kWechatInvite = 1;
 
-// Counts a request under way for as long as it lives, also when its task unwinds.
-struct ScopedCount {
-  explicit ScopedCount(int& count) : count_(count) { ++count_; }
-  ~ScopedCount() { --count_; }
-  ScopedCount(const ScopedCount&) = delete;
-  ScopedCount& operator=(const ScopedCount&) = delete;
-  int& count_;
+// Marks a board's request under way for as long as it lives, also when its task unwinds.
+struct ScopedFlag {
+  explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ScopedFlag() { flag_ = false; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+  bool& flag_;
 };
 
 const char* BoardName(DisplayType board) {
@@ -91,24 +91,29 @@ bool& RankPanel::NeedAniOf(DisplayType board) {
   return needAniWorld;
 }
 
+bool& RankPanel::PendingOf(DisplayType board) { return pending_.at(static_cast<size_t>(board)); }
+
 Task<> RankPanel::GetData() {
   csMe->SetIdx(-1);
   if (!InitMark::Instance().hasNetwork) co_return;
-  co_await Fetch(shown());
-  RefreshMe();
+  const DisplayType board = shown();
+  co_await Fetch(board);
+  if (shown() == board) RefreshMe();
 }
 
-// The request's minute starts when it is sent, whatever comes back.
+// The request's minute starts when it is sent, whatever comes back. A board that is asked for already waits
+// for that answer.
 Task<> RankPanel::Fetch(DisplayType board) {
   rank_rules::CacheClock& clock = ClockOf(board);
   if (clock.held) {
     if (NeedAniOf(board)) Populate();
     co_return;
   }
+  if (PendingOf(board)) co_return;
   clock.nextGet = Engine::Instance().time().real() + rank_rules::CacheClock::kKept;
   std::shared_ptr<HttpContext> reply;
   {
-    const ScopedCount waiting(fetching_);
+    const ScopedFlag waiting(PendingOf(board));
     reply = co_await AskFor(board);
   }
   if (!reply || reply->code == ResponseCode::TIMEOUT) {
@@ -147,11 +152,11 @@ void RankPanel::Populate() {
   RefreshNoContent();
 }
 
-// Whatever tab is in front: no rows, and none on their way.
+// The tab in front: no rows, and none on their way for its board.
 void RankPanel::RefreshNoContent() {
   const auto rows =
       std::ranges::count_if(GetCurContent().children(), [](const Node& row) { return !row.doomed(); });
-  labelNoContent->SetActive(rows == 0 && fetching_ == 0);
+  labelNoContent->SetActive(rows == 0 && (displayType < 0 || !PendingOf(shown())));
 }
 
 void RankPanel::RefreshMe() {

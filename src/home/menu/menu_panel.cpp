@@ -28,17 +28,6 @@ MenuEntry EntryOf(MenuMode mode) {
   return MenuEntries(ConfigMgr::Instance().GetOnlineConf())[static_cast<size_t>(mode)];
 }
 
-// The last window that is up, passing over those that have hidden themselves.
-const Node* TopWindow() {
-  const Ref<UIRoot> root = UIRoot::instance();
-  if (!root || !root->gameUI) return nullptr;
-  const Node& windows = *root->gameUI;
-  for (int i = windows.childCount() - 1; i >= 0; --i) {
-    if (windows.child(i).activeSelf()) return &windows.child(i);
-  }
-  return nullptr;
-}
-
 Node& Require(Node& button, std::string_view path) {
   Node* found = button.Find(path);
   if (!found) throw std::runtime_error(fmt::format("the entry {} has no {}", button.name, path));
@@ -53,7 +42,7 @@ Task<> MenuPanel::Show() { co_await UIManager::ShowUI(kLayout); }
 
 Task<> MenuPanel::ReShow() {
   co_await Delay(kBeforeReShow);
-  const Node* top = TopWindow();
+  const Node* top = UIRoot::TopWindow();
   if (statics().isShow && top && top->name == "Home") {
     co_await Show();
   } else {

@@ -24,11 +24,10 @@ namespace {
 const ConfNotify& Board() { return ConfigMgr::Instance().GetOnlineConf().board; }
 Preferences& Prefs() { return Engine::Instance().preferences(); }
 
+// Windows that hide to live on, such as the leaderboards, are not in the way.
 bool HomeOnTop() {
-  const Ref<UIRoot> root = UIRoot::instance();
-  if (!root || !root->gameUI || root->gameUI->childCount() == 0) return false;
-  const Node& windows = *root->gameUI;
-  return windows.child(windows.childCount() - 1).name == "Home";
+  const Node* top = UIRoot::TopWindow();
+  return top && top->name == "Home";
 }
 
 bool Refuse(const char* why) {

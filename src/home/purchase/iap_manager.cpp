@@ -30,6 +30,12 @@ constexpr int64_t kRestoreGap = 30;
 struct RestoreState {
   int asked = 0;
   int answered = 0;
+  // An answer is being worked through: no give-up may cut across it.
+  bool answering = false;
+  // The last restore was given up on and the player told so: its answer, should it come, is too late.
+  bool gaveUp = false;
+
+  bool waiting() const { return answered < asked; }
 };
 
 RestoreState& Restore() { return Singleton<RestoreState>(); }
@@ -37,11 +43,15 @@ RestoreState& Restore() { return Singleton<RestoreState>(); }
 Task<> HoldSpinnerUntilAnswered(int asked) {
   const Waiting::Scope spinner;
   const double giveUpAt = TimeUtil::UnixNow() + IAPManager::kRestoreWait;
-  co_await Until([asked, giveUpAt] { return Restore().answered >= asked || TimeUtil::UnixNow() >= giveUpAt; },
-                 0.1);
+  co_await Until(
+      [asked, giveUpAt] {
+        return Restore().answered >= asked || (!Restore().answering && TimeUtil::UnixNow() >= giveUpAt);
+      },
+      0.1);
   if (Restore().answered >= asked) co_return;
   Log::Warn("RestorePurchase: no answer");
   Restore().answered = asked;
+  Restore().gaveUp = true;
   Events().OnRestorePurchaseResult.Raise(false);
   CommonUtils::ShowToast("恢复购买失败", kToastMs);
 }
@@ -77,6 +87,7 @@ void IAPManager::RestorePurchase() {
   if (now < GetLastRestoreTime() + kRestoreGap)
     return CommonUtils::ShowToast("刚刚尝试过恢复，请稍后重试", kToastMs);
   SetLastRestoreTime(now);
+  Restore().gaveUp = false;
   HoldSpinnerUntilAnswered(++Restore().asked);
   NativeInterface::RestorePurchase();
   TrackUtil::Track("restore_purchase", {{"step", "start"}});
@@ -84,17 +95,25 @@ void IAPManager::RestorePurchase() {
 
 Task<> IAPManager::RestorePurchasesResult(int errorCode, std::string errorMsg) {
   Log::Info(fmt::format("RestorePurchasesResult: {} {}", errorCode, errorMsg));
-  // However this ends, the spinner goes with it.
+  // The player was told that the restore failed already, and the spinner up now may be another's.
+  if (Restore().gaveUp || Restore().answering) {
+    Log::Warn("RestorePurchasesResult: too late, or answered already");
+    co_return;
+  }
+  Restore().answering = true;
+  // The spinner is the restore's only while one waits; however this ends, it goes with it then.
   struct Answered {
+    bool ours = Restore().waiting();
     ~Answered() {
+      Restore().answering = false;
+      if (!ours) return;
       Restore().answered = Restore().asked;
       Waiting::HideWaiting();
     }
   } answered;
   if (errorCode != 0) {
     TrackUtil::Track("restore_purchase", {{"step", "fail"}, {"errorCode", errorCode}});
-    Restore().answered = Restore().asked;
-    Waiting::HideWaiting();
+    if (answered.ours) Waiting::HideWaiting();
     Events().OnRestorePurchaseResult.Raise(false);
     CommonUtils::ShowToast("恢复购买失败", kToastMs);
     co_return;

@@ -1,5 +1,6 @@
 #include "home/purchase/payment_select_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "framework/windows/ui_manager.h"
@@ -34,6 +35,14 @@ void PaymentSelectItem::Describe(Fields& fields) {
 
 Task<std::optional<PaymentType>> PaymentSelectPanel::Show() {
   using enum CommonConfirmState;
+  if (statics().open) {
+    LogWarning("a payment picker is up already");
+    co_return std::nullopt;
+  }
+  statics().open = true;
+  struct Closes {
+    ~Closes() { statics().open = false; }
+  } closes;
   statics().confirmState = wait;
   const Ref<Node> window = co_await UIManager::ShowUI(kLayout, GetDefaultType());
   // A picker taken down without an answer counts as closed, so that the purchase does not wait for ever.

@@ -38,10 +38,12 @@ class PaymentSelectPanel : public WindowBaseWithGrayBg {
   struct Statics {
     PaymentType DefaultPaymentType = PaymentType::Alipay;
     CommonConfirmState confirmState = CommonConfirmState::wait;
+    // A picker is up: another purchase asked for meanwhile gets no answer, so that one confirm buys once.
+    bool open = false;
   };
   static Statics& statics() { return Singleton<Statics>(); }
 
-  // The chosen channel, or none when the player closed the picker.
+  // The chosen channel, or none when the player closed the picker or another picker is up.
   static Task<std::optional<PaymentType>> Show();
   // Alipay until a choice was confirmed.
   static PaymentType GetDefaultType();

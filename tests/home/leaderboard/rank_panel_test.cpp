@@ -4,6 +4,7 @@
 
 #include "data/progress/progress_test.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "framework/events/game_global.h"
 #include "home/leaderboard/rank_item.h"
 #include "ui_toolkit/buttons/content_switcher_ui.h"
@@ -43,6 +44,8 @@ class RankPanelTest : public test::ProgressTest {
   static RankItem& Row(const char* content, int index) { return *Rows(content).child(index).Get<RankItem>(); }
   static bool NoContent() { return Find("labelNoContent").activeSelf(); }
   size_t Asked(const char* route) const { return server.Sent(route).size(); }
+  // As a tap on the tab does, without playing a frame.
+  static void Tab(const char* tab) { Find(tab).Require<Toggle>().SetIsOn(true); }
 };
 
 TEST_F(RankPanelTest, TheWeekBoardShowsMedalsPlacesAndThePlayersOwnRow) {
@@ -61,6 +64,25 @@ TEST_F(RankPanelTest, TheWeekBoardShowsMedalsPlacesAndThePlayersOwnRow) {
   EXPECT_FALSE(NoContent());
   EXPECT_TRUE(driver.Sees("本周排行"));
   EXPECT_TRUE(driver.Sees("关卡排行"));
+
+  Json world = Json::array();
+  for (const auto& [uid, name, rank, level] : {std::tuple{11, "落笔生花", 1, 320},
+                                               {12, "渔舟唱晚", 2, 298},
+                                               {42, "书生", 5, 44},
+                                               {13, "采薇", 1203, 12}}) {
+    Json entry = Entry(uid, name, rank);
+    entry["level"] = level;
+    world.push_back(entry);
+  }
+  server.Answer(kWorld, Board(world));
+  driver.Tap("tab1");
+  Settle();
+  driver.Wait(1);
+  Snap("rank_panel_world");
+  ASSERT_EQ(Rows("content1").childCount(), 4);
+  EXPECT_EQ(Row("content1", 3).rankLabel->text(), "999+");
+  EXPECT_EQ(Row("content1", 0).lvlLabel->text(), "320关");
+  EXPECT_EQ(Find("selfItem").Get<RankItem>()->rankLabel->text(), "5") << "the own row follows the board";
 }
 
 TEST_F(RankPanelTest, AReopeningWithinAMinuteUsesTheKeptListAndALevelUpAsksAgain) {
@@ -104,6 +126,43 @@ TEST_F(RankPanelTest, AMissingOrEmptyListShowsTheEmptyBoardOnWhicheverTabIsInFro
   EXPECT_TRUE(NoContent());
   driver.Tap("tab2");
   EXPECT_FALSE(NoContent()) << "worked out again for the tab in front";
+  EXPECT_EQ(Asked(kWorld), 2u);
+}
+
+// Replies are taken in between frames, so tabs switched within one frame switch while the requests are
+// under way.
+TEST_F(RankPanelTest, TabsSwitchedDuringAFetchAskOnceAndTheEmptyBoardInFrontShowsAsSuch) {
+  Open();
+  Close();
+  driver.Wait(61);
+  RankPanel::Show();
+  for (const char* tab : {"tab1", "tab2", "tab1"}) Tab(tab);
+  EXPECT_FALSE(NoContent()) << "not while the world's list is on its way";
+  Settle();
+  EXPECT_EQ(Asked(kWeek), 2u) << "one request per board while it is under way";
+  EXPECT_EQ(Asked(kWorld), 1u);
+  EXPECT_TRUE(NoContent()) << "the world board came with no one on it";
+  Tab("tab2");
+  EXPECT_EQ(Rows("content2").childCount(), 5);
+  EXPECT_FALSE(NoContent());
+
+  // The week's list is fetched again, the world's half a minute later; another half on, only the week's list
+  // is old. The empty world board is in front while the week board is asked for, and keeps its label.
+  Close();
+  driver.Wait(61);
+  RankPanel::Show();
+  Settle();
+  driver.Wait(30);
+  Tab("tab1");
+  Settle();
+  Close();
+  driver.Wait(35);
+  RankPanel::Show();
+  Tab("tab1");
+  EXPECT_TRUE(NoContent()) << "the week board's request does not hide the world board's label";
+  Settle();
+  EXPECT_TRUE(NoContent()) << "nor does its answer";
+  EXPECT_EQ(Asked(kWeek), 4u);
   EXPECT_EQ(Asked(kWorld), 2u);
 }
 

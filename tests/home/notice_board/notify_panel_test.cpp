@@ -62,7 +62,7 @@ TEST_F(NoticeBoardTest, TwoRefreshesDuringTheDownloadOpenOneBoard) {
   EXPECT_EQ(Boards(), 1);
 }
 
-TEST_F(NoticeBoardTest, NoBoardBelowItsLevelWithoutAPictureOrUnderAnotherWindow) {
+TEST_F(NoticeBoardTest, NoBoardBelowItsLevelWithoutAPictureOrUnderAnotherWindowButOverAHiddenOne) {
   NextRun(/*keepPicture=*/true);
   board().level = player().level;
   EXPECT_FALSE(NotifyPanel::Show());
@@ -80,6 +80,15 @@ TEST_F(NoticeBoardTest, NoBoardBelowItsLevelWithoutAPictureOrUnderAnotherWindow)
   EXPECT_TRUE(Logged("notifypanel:home不在最顶层"));
   driver.Wait(1);
   EXPECT_FALSE(BoardUp());
+
+  // A window that closes by hiding, to live on for its next opening, is not in the way.
+  Node& windows = Find("gameUI");
+  Node& top = windows.child(windows.childCount() - 1);
+  ASSERT_NE(top.name, "Home");
+  top.SetActive(false);
+  EXPECT_TRUE(NotifyPanel::Show());
+  driver.Wait(1);
+  EXPECT_TRUE(BoardUp());
 }
 
 TEST_F(NoticeBoardTest, AFailedDownloadShowsNothingAndTheNextRefreshTriesAgain) {

@@ -54,6 +54,28 @@ TEST_F(IAPManagerTest, ThePickerRemembersTheConfirmedChannelAndAClosedOneBuysNot
       << "a start is reported whatever the player then does in the picker";
 }
 
+TEST_F(IAPManagerTest, ASecondPurchaseWhileThePickerIsUpOpensNoSecondPickerAndOneConfirmBuysOnce) {
+  IAPManager::StartPurchase("energy_small", false);
+  IAPManager::StartPurchase("vip_life", false);
+  driver.Until("选择支付方式");
+  driver.Wait(0.5);
+  int pickers = 0;
+  for (const Node& window : Find("gameUI").children()) pickers += window.name == "PaymentSelectPanel";
+  EXPECT_EQ(pickers, 1);
+  driver.Tap("btnSure");
+  driver.Wait(1);
+  EXPECT_THAT(calls, ElementsAre("StartPurchase energy_small,2"));
+
+  NativeCallback::Deliver("PurchaseResult", "energy_small,-30002,cancelled");
+  driver.Wait(3);
+  IAPManager::StartPurchase("vip_life", false);
+  driver.Until("选择支付方式");
+  driver.Tap("btnSure");
+  driver.Wait(1);
+  EXPECT_THAT(calls, ElementsAre("StartPurchase energy_small,2", "StartPurchase vip_life,2"))
+      << "once closed, the next purchase has its picker";
+}
+
 TEST_F(IAPManagerTest, OfflineNothingStartsAndThePlayerIsTold) {
   InitMark::Instance().hasNetwork = false;
   IAPManager::StartPurchase("vip_life", false);
@@ -116,6 +138,15 @@ TEST_F(IAPManagerTest, ARestoreIsRefusedWithinThirtySecondsAndAlwaysEndsItsSpinn
   driver.Wait(IAPManager::kRestoreWait + 1);
   EXPECT_FALSE(Spinning()) << "a companion that never answers does not hold the player";
   EXPECT_THAT(restores, ElementsAre("failed"));
+  // Its answer comes after all, while a purchase has the spinner up: the player was told already.
+  Waiting::ShowWaiting();
+  for (const char* late : {"0,ok", "-3,refused"}) NativeCallback::Deliver("RestorePurchasesResult", late);
+  driver.Wait(1);
+  EXPECT_TRUE(Spinning()) << "the purchase's spinner stays";
+  EXPECT_THAT(restores, ElementsAre("failed"));
+  EXPECT_FALSE(driver.Sees("恢复购买成功"));
+  Waiting::HideWaiting();
+  driver.Wait(0.5);
 
   const int64_t last = IAPManager::GetLastRestoreTime();
   ASSERT_GT(last, 0);
