@@ -44,14 +44,24 @@ void GoldLevelPerformance::StartSpecialLevel() {
   if (!tilesManager) return;
   TileActorGroup* current = tilesManager->groupManager.GetCurrentGroup();
   currentSpecialGroup = current && !current->IsRight() ? current : nullptr;
-  if (eventBus)
+  if (eventBus) {
     eventBus->RegisterEvent("game_current_group_change", this, &GoldLevelPerformance::OnCurrentGroupChange);
+    eventBus->RegisterEvent("game_restart", this, &GoldLevelPerformance::OnRestart);
+  }
   SetCurSpecialGroup(nullptr);
 }
 
 void GoldLevelPerformance::Dispose() {
-  if (eventBus)
-    eventBus->UnregisterEvent("game_current_group_change", this, &GoldLevelPerformance::OnCurrentGroupChange);
+  if (!eventBus) return;
+  eventBus->UnregisterEvent("game_current_group_change", this, &GoldLevelPerformance::OnCurrentGroupChange);
+  eventBus->UnregisterEvent("game_restart", this, &GoldLevelPerformance::OnRestart);
+}
+
+// The restarted board hands out every ingot again, so the ones collected so far must not be paid as well.
+// Heard before the board sets up again, so the next performer already finds the count at 0.
+void GoldLevelPerformance::OnRestart() {
+  curSpecialCount = 0;
+  DoSave();
 }
 
 bool GoldLevelPerformance::CheckIsAllRight() const {

@@ -12,10 +12,10 @@ class TileActor;
 
 // A gold level: one ingot sits on one idiom at a time. Completing that idiom sends the ingot to the toolbar's
 // gold button and puts the next one on the idiom the player turns to. The count of an unfinished level
-// survives leaving it.
+// survives leaving it, but not a restart of the level.
 //
 // Level events fired: "on_gold_init" and "on_gold_fly_complete" (int, the count). Heard:
-// "game_current_group_change".
+// "game_current_group_change", "game_restart".
 class GoldLevelPerformance : public ISpecialLevelPerformanceBase {
  public:
   static constexpr char kSaveKey[] = "special_level_gold";
@@ -42,6 +42,7 @@ class GoldLevelPerformance : public ISpecialLevelPerformanceBase {
 
  private:
   Task<> AfterLanding(Ref<ISpecialItemBase> item);
+  void OnRestart();
   bool OnBoard(const TileActorGroup* group) const;
 
   // The level it was made for: once that is passed, its count belongs to no level.

@@ -1,10 +1,13 @@
 #include "data/player_data.h"
+#include "engine/ui/image.h"
+#include "framework/events/event_bus.h"
 #include "home/start_from_home.h"
 #include "modes/special/gold_level_performance.h"
 #include "modes/special/special_flow.h"
 #include "modes/special/special_items.h"
 #include "playtest/solve.h"
 #include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/level/toolbar.h"
 #include "rewards/finish/finish_layer.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -90,6 +93,66 @@ TEST_F(GoldLevelFlow, TheIngotsCollectedAreKeptAcrossHomeAndARestartAndPaidAtThe
       << "the level-complete screen shows the haul";
   EXPECT_EQ(player.diamond, diamonds + collected) << "and pays it";
   EXPECT_EQ(player.level, kLevel + 1);
+}
+
+// A restart gives back every ingot of the board, so it must not also keep the ones already collected.
+TEST_F(GoldLevelFlow, ARestartAfterComingBackCountsAfreshAndTheFinishPaysOnePass) {
+  ::test::StartFromHome(driver);
+  WaitForBoard();
+  CollectOne();
+  ::test::HomeAndBack(driver);
+  WaitForBoard();
+  ASSERT_EQ(gold().curSpecialCount, 1) << "kept across home";
+
+  int landings = 0;
+  InGame::instance()->node().Require<EventBus>().RegisterEvent("on_gold_fly_complete", &root(),
+                                                               [&landings] { ++landings; });
+  driver.Tap("btnRestart");
+  driver.Wait(1);
+  driver.Tap("btnOk");
+  driver.Wait(1);
+  EXPECT_EQ(gold().curSpecialCount, 0) << "the restarted board hands out its ingots again";
+  EXPECT_EQ(ButtonCount(), "0");
+  ASSERT_NE(gold().currentSpecialGroup, nullptr);
+  SolveIdiom(*gold().currentSpecialGroup);
+  driver.Wait(1.8);
+  EXPECT_EQ(gold().curSpecialCount, 1);
+
+  // Leaving and coming back after the restart keeps only what was collected since.
+  ::test::HomeAndBack(driver);
+  WaitForBoard();
+  EXPECT_EQ(gold().curSpecialCount, 1);
+
+  PlayerData& player = PlayerData::Instance();
+  const int diamonds = player.diamond;
+  const int idioms = static_cast<int>(board().groupManager.tileGroups().size());
+  playtest::Solve(driver);
+  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 20));
+  driver.Wait(1);
+  ASSERT_LE(landings, idioms);
+  EXPECT_EQ(gold().curSpecialCount, landings) << "one ingot for each landing since the restart";
+  EXPECT_TRUE(driver.Sees("收集：" + std::to_string(landings)));
+  EXPECT_EQ(player.diamond, diamonds + landings);
+}
+
+// While the spring event is open every level reads as the beast's, so no gold level lies ahead.
+class NoGoldLevelAheadFlow : public test::SpecialFlow {
+ protected:
+  NoGoldLevelAheadFlow() { StartGame(60, RunningEvent::Spring); }
+};
+
+TEST_F(NoGoldLevelAheadFlow, TheGoldButtonShowsNeitherACountNorADistance) {
+  ::test::StartFromHome(driver);
+  WaitForBoard();
+  ASSERT_TRUE(PlayerData::Instance().IsGoldOpen());
+  ASSERT_EQ(PlayerData::Instance().GoldLevelCD(), -1);
+  ASSERT_NE(performer()->mod, SpecialLevelMod::Diamond);
+  EXPECT_TRUE(Find("btnGold").activeSelf());
+  EXPECT_FALSE(Find("labelCurGold").activeSelf()) << "no ingots are collected here";
+  EXPECT_FALSE(Find("labelGoldCd").activeSelf()) << "and there is no distance to show";
+  const Toolbar& toolbar = Find("toolbar").Require<Toolbar>();
+  EXPECT_EQ(toolbar.imgGold->sprite, toolbar.spriteGoldCd) << "the icon of a gold level still to come";
+  Snap("special_gold_none_ahead");
 }
 
 }  // namespace
