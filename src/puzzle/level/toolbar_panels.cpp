@@ -45,10 +45,11 @@ void Toolbar::Refresh() {
 void Toolbar::ShowGoldButton() {
   btnGold->node().SetActive(true);
   const int distance = PlayerData::Instance().GoldLevelCD();
-  const bool here = distance <= 0;
+  // -1: no gold level within reach, which is neither this level nor a distance to count down.
+  const bool here = distance == 0;
   if (labelCurGold) labelCurGold->node().SetActive(here);
-  labelGoldCd->node().SetActive(!here);
-  if (!here) labelGoldCd->SetText(std::to_string(distance) + "关");
+  labelGoldCd->node().SetActive(distance > 0);
+  if (distance > 0) labelGoldCd->SetText(std::to_string(distance) + "关");
   imgGold->sprite = here ? spriteGoldCount : spriteGoldCd;
 }
 
