@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <memory>
 
+#include "app/analytics_wiring.h"
 #include "config/config_mgr.h"
 #include "data/progress/player_config_host.h"
 #include "framework/events/game_global.h"
@@ -9,7 +12,9 @@
 #include "modes/special/gold_level_performance.h"
 #include "modes/special/special_items.h"
 #include "modes/special/special_level_manager.h"
+#include "platform_bridge/analytics/track_util.h"
 #include "puzzle/board/board_fixture.h"
+#include "puzzle/level/in_game.h"
 
 namespace game {
 namespace {
@@ -59,6 +64,17 @@ class SpecialLevelTest : public test::BoardTest {
     conf().festival.level = 10;
     conf().festival.timeLeft = 3600;
     player().festivalInfo = FestivalInfoData{.lotteryList = {"1", "2"}, .gainList = {"1"}};
+  }
+
+  // The properties of each analytics event of that name so far.
+  std::vector<Json> Tracked(const std::string& event) const {
+    std::vector<Json> found;
+    std::ifstream in(dataFolder / "analytics_events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      Json entry = Json::parse(line);
+      if (entry.value("event", "") == event) found.push_back(entry["properties"]);
+    }
+    return found;
   }
 
   std::vector<Count> counts;
@@ -195,24 +211,58 @@ TEST_F(SpecialLevelTest, EachCoveredCellEarnsOneLanternAndARestoredBoardCountsWi
   EXPECT_EQ(Shown<Festival>(), 0) << "without flights";
 }
 
-TEST_F(SpecialLevelTest, ThePerformerFollowsWhatIsOpen) {
+TEST_F(SpecialLevelTest, AnIdiomAllOfWhoseCellsEarlierIdiomsEarnedGivesNoLantern) {
+  OpenFestival();
+  // 万马奔腾 across row 4, each character in an idiom down through it; its only blank is also the last of
+  // 热气腾腾, which the board judges first.
+  Load(test::MakeLevel({{"万紫千红", 1, 4, true},
+                        {"心猿意马", 2, 7, true},
+                        {"奔走相告", 3, 4, true},
+                        {"热气腾腾", 4, 7, true},
+                        {"万马奔腾", 1, 4}},
+                       {{1, 3}, {2, 6}, {3, 3}, {4, 4}}));
+  Fill({{{1, 3}, "紫"}, {{2, 6}, "猿"}, {{3, 3}, "走"}});
+  driver.Wait(2.5);
+  ASSERT_EQ(performer()->curSpecialCount, 12);
+  Fill({{{4, 4}, "腾"}});
+  ASSERT_TRUE(idiomAt(1, 4, false).IsRight());
+  driver.Wait(0.35);
+  EXPECT_EQ(Shown<Festival>(), 4) << "热气腾腾's own four, none for 万马奔腾";
+  driver.Wait(2);
+  EXPECT_EQ(performer()->curSpecialCount, 16) << "every covered cell once";
+  EXPECT_EQ(counts.back(), Count("on_festival_fly_complete", 16));
+}
+
+// Every set-up says which performer it got, a plain level's included.
+TEST_F(SpecialLevelTest, ThePerformerFollowsWhatIsOpenAndEachSetUpReportsIt) {
+  WireAnalytics();
+  TrackUtil::Init();
   struct Case {
     const char* what;
     bool gold;
     bool festival;
     bool festivalWon;
+    bool isFirst;
     SpecialLevelMod mod;
   };
-  for (const Case& open : {Case{"nothing", false, false, false, SpecialLevelMod::Normal},
-                           Case{"gold", true, false, false, SpecialLevelMod::Diamond},
-                           Case{"gold and the festival", true, true, false, SpecialLevelMod::Festival},
-                           Case{"a festival won out", false, true, true, SpecialLevelMod::Normal}}) {
+  for (const Case& open : {Case{"nothing", false, false, false, true, SpecialLevelMod::Normal},
+                           Case{"gold", true, false, false, false, SpecialLevelMod::Diamond},
+                           Case{"gold and the festival", true, true, false, true, SpecialLevelMod::Festival},
+                           Case{"a festival won out", false, true, true, false, SpecialLevelMod::Normal}}) {
     conf().diamondLevelStart = open.gold ? 16 : 100000;
     conf().festival.timeLeft = 0;
     if (open.festival) OpenFestival();
     if (open.festivalWon) player().festivalInfo->gainList = {"1", "2"};
+    InGame::isFirstEnter() = open.isFirst;
+    const size_t before = Tracked("special_level_start").size();
     Load(test::ThreeIdioms());
     EXPECT_EQ(performer()->mod, open.mod) << open.what;
+    const std::vector<Json> starts = Tracked("special_level_start");
+    ASSERT_EQ(starts.size(), before + 1) << open.what;
+    const Json& start = starts.back();
+    EXPECT_EQ(start.value("mod", -1), static_cast<int>(open.mod)) << open.what;
+    EXPECT_EQ(start.value("isFirst", !open.isFirst), open.isFirst) << open.what;
+    EXPECT_EQ(start.value("lvl", 0), kLevel) << open.what;
   }
 }
 
