@@ -14,8 +14,10 @@
 #include "modes/judge/play/judge_play_rules.h"
 #include "modes/judge/state/judge_data.h"
 #include "modes/judge/window/judge_layer.h"
+#include "net/requests/login.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "sandbox/game_server.h"
+#include "sandbox/rules/judge.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -41,6 +43,14 @@ class JudgeFlow : public ::test::PlayTest {
   }
 
   static JudgeData& judge() { return JudgeData::Ins(); }
+  // What the server keeps of the player.
+  Json ServerRecord() {
+    Requets::KeyInfo ask;
+    ask.uid = PlayerData::Instance().GetUidStr();
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    return sent->response ? sent->response->value("data", Json::object()) : Json::object();
+  }
   static bool Up(const std::string& name) {
     const engine::Node* node = root().FindDescendant(name);
     return node && node->activeInHierarchy();
@@ -179,10 +189,19 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   EXPECT_EQ(Play().m_nRemainSecs(), frozen) << "the clock goes on from where it stopped";
   EXPECT_FALSE(judge().IsAnswerWrong);
 
+  const int energy = PlayerData::Instance().energy;
+  const int diamonds = PlayerData::Instance().diamond;
   AnswerAllRight();
   TakeReward("judge_win");
   EXPECT_EQ(judge().StartTime, 0) << "the win is finished";
   EXPECT_EQ(judge().LocalPassedCount, 1);
+  // Paid once, by the server, and the device shows what the server holds.
+  const Json held = ServerRecord();
+  EXPECT_EQ(PlayerData::Instance().diamond, diamonds + sandbox::kJudgeDiamonds);
+  EXPECT_EQ(held.value("diamond", -1), PlayerData::Instance().diamond);
+  EXPECT_GE(PlayerData::Instance().energy, energy + sandbox::kJudgeEnergy);
+  EXPECT_LT(PlayerData::Instance().energy, energy + 2 * sandbox::kJudgeEnergy);
+  EXPECT_EQ(held.value("energy", -1), PlayerData::Instance().energy);
   EXPECT_TRUE(Shows("StartBtn")) << "the waiting screen, for the next game";
 
   StartGame();
@@ -226,6 +245,22 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
   EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 5));
+}
+
+// The panel hides while an impostor is being thrown out: she goes with it, and the throw ends quietly.
+TEST_F(JudgeFlow, HidingThePanelDuringAKickOutEndsItQuietly) {
+  OpenJudge();
+  StartGame();
+  Pick(true);
+  ASSERT_TRUE(
+      driver.WaitFor([] { return !Claimant("LeftNPC").HasNPC() || !Claimant("RightNPC").HasNPC(); }, 5));
+  engine::Node& panel = Find("OpenState");
+  panel.SetActive(false);
+  driver.Wait(1.5);
+  panel.SetActive(true);
+  driver.Wait(1);
+  driver.Tap("btnBack");
+  EXPECT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
 }
 
 TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForTheNetwork) {
