@@ -189,8 +189,10 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   EXPECT_EQ(Play().m_nRemainSecs(), frozen) << "the clock goes on from where it stopped";
   EXPECT_FALSE(judge().IsAnswerWrong);
 
-  const int energy = PlayerData::Instance().energy;
-  const int diamonds = PlayerData::Instance().diamond;
+  // The server's balances, which may hold pay the device has not read yet.
+  const Json before = ServerRecord();
+  const int energy = before.value("energy", -1);
+  const int diamonds = before.value("diamond", -1);
   AnswerAllRight();
   TakeReward("judge_win");
   EXPECT_EQ(judge().StartTime, 0) << "the win is finished";
