@@ -249,20 +249,21 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 5));
 }
 
-// The panel hides while an impostor is being thrown out: she goes with it, and the throw ends quietly.
-TEST_F(JudgeFlow, HidingThePanelDuringAKickOutEndsItQuietly) {
+// Whatever takes the impostor off the stage while she is being thrown out (hiding the panel does), the
+// throw ends quietly and the game goes on.
+TEST_F(JudgeFlow, AKickOutWhoseWifeIsGoneEndsQuietly) {
   OpenJudge();
   StartGame();
   Pick(true);
   ASSERT_TRUE(
       driver.WaitFor([] { return !Claimant("LeftNPC").HasNPC() || !Claimant("RightNPC").HasNPC(); }, 5));
-  engine::Node& panel = Find("OpenState");
-  panel.SetActive(false);
+  JudgeNPC& kicking = Claimant(Claimant("LeftNPC").HasNPC() ? "RightNPC" : "LeftNPC");
+  engine::Node& stand = *kicking.node().FindDescendant("Stand");
+  ASSERT_EQ(stand.childCount(), 1) << "she is still there, waiting to be thrown";
+  for (engine::Node& wife : stand.children()) wife.Destroy();
   driver.Wait(1.5);
-  panel.SetActive(true);
-  driver.Wait(1);
-  driver.Tap("btnBack");
-  EXPECT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
+  WaitForQuestion();
+  EXPECT_EQ(judge().CorrectCnt, 1) << "the next case";
 }
 
 TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForTheNetwork) {
