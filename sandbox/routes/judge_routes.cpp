@@ -34,7 +34,10 @@ json JudgeEnd(const Context& context) {
   Player player = context.PlayerByUid();
   const std::string success = context.fields.Text("success");
   if (success != "true" && success != "false") throw Malformed("the field success is neither true nor false");
-  const bool paid = EndJudgeGame(player, success == "true", context.fields.IntList("wrongIds"), context.now);
+  // The wrong answers are read, not held against the stored game: a game begun offline, or one left at a
+  // wrong answer, names questions of its own.
+  context.fields.IntList("wrongIds");
+  const bool paid = EndJudgeGame(player, success == "true", context.now);
   int chip = 0;
   if (paid) {
     ChipLedger ledger(context.store.db());

@@ -29,6 +29,17 @@ void Pay(Player& player, int games) {
   player.judge.unreadDiamonds += games * kJudgeDiamonds;
 }
 
+// Whether the pushed count still holds the wins paid before the last login record, as it does when that
+// record's reply was lost. A count below them, or below them and the wins paid at their end since, must have
+// started again; a count beyond the games begun since the record must still hold them. In between, the
+// device is taken to have read the record, as it nearly always has.
+bool StillCountsCarried(const JudgeRecord& judge, const JudgePush& push) {
+  if (push.localPassedCount < judge.carried + judge.paidAtEnd) return false;
+  if (DayOf(push.typoLastAt) != judge.toldDay) return false;
+  const int begunOffline = std::max(0, judge.toldRemain - push.remainCount);
+  return push.localPassedCount > judge.startsSinceLogin + begunOffline;
+}
+
 }  // namespace
 
 void RefreshJudgeDay(JudgeRecord& judge, int64_t now) {
@@ -53,15 +64,14 @@ std::vector<JudgeRow> StartJudgeGame(Player& player, const Tables& tables, Rando
   judge.questions.clear();
   for (const JudgeRow& row : rows) judge.questions.push_back(row.id);
   judge.typoLastAt = now;
+  judge.toldRemain = judge.remainCount;
+  judge.toldDay = judge.day;
+  ++judge.startsSinceLogin;
   return rows;
 }
 
-bool EndJudgeGame(Player& player, bool won, const std::vector<int>& wrongIds, int64_t now) {
+bool EndJudgeGame(Player& player, bool won, int64_t now) {
   JudgeRecord& judge = player.judge;
-  for (const int id : wrongIds) {
-    if (!judge.questions.empty() && std::ranges::find(judge.questions, id) == judge.questions.end())
-      throw Malformed("a wrong answer to a question that the game did not ask");
-  }
   const bool running = !judge.questions.empty();
   judge.questions.clear();
   judge.typoLastAt = now;
@@ -74,7 +84,8 @@ bool EndJudgeGame(Player& player, bool won, const std::vector<int>& wrongIds, in
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now) {
   JudgeRecord& judge = player.judge;
   RefreshJudgeDay(judge, now);
-  const int offline = push.localPassedCount - judge.paidAtEnd - judge.paidFromPush;
+  if (judge.carried > 0 && !StillCountsCarried(judge, push)) judge.carried = 0;
+  const int offline = push.localPassedCount - judge.carried - judge.paidAtEnd - judge.paidFromPush;
   if (offline > 0) {
     Pay(player, offline);
     judge.paidFromPush += offline;
@@ -98,8 +109,12 @@ void KeepUnreadJudgePay(Player& player) {
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now) {
   JudgeRecord& judge = player.judge;
   RefreshJudgeDay(judge, now);
+  judge.carried += judge.paidAtEnd + judge.paidFromPush;
   judge.paidAtEnd = 0;
   judge.paidFromPush = 0;
+  judge.toldRemain = judge.remainCount;
+  judge.toldDay = judge.day;
+  judge.startsSinceLogin = 0;
   return {{"remainCount", judge.remainCount},
           {"typoLastAt", judge.typoLastAt},
           {"judgeStart", kOpenHour},

@@ -28,12 +28,12 @@ void RefreshJudgeDay(JudgeRecord& judge, int64_t now);
 // questions. Throws Refusal when no game is left.
 std::vector<JudgeRow> StartJudgeGame(Player& player, const Tables& tables, Random& random, int64_t now);
 
-// Ends the running game. A won game is paid at its first end only: true when this end paid it. Throws
-// Malformed for a wrong id that the game did not ask.
-bool EndJudgeGame(Player& player, bool won, const std::vector<int>& wrongIds, int64_t now);
+// Ends the running game. A won game is paid at its first end only: true when this end paid it.
+bool EndJudgeGame(Player& player, bool won, int64_t now);
 
 // The device counts its wins since the login record; those beyond the ones paid already were won offline,
-// and are paid now. The device's spent chances of today stand; it cannot give itself more.
+// and are paid now, also when the device missed the record's reply. The device's spent chances of today
+// stand; it cannot give itself more.
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now);
 
 // The device has read the user record, and with it whatever the quiz paid.

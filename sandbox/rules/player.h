@@ -30,6 +30,14 @@ struct JudgeRecord {
   // paid from the device's pushes.
   int paidAtEnd = 0;
   int paidFromPush = 0;
+  // Paid before the login records that the device may not have received: a device that missed them still
+  // counts these wins. Cleared once a push shows which count the device keeps.
+  int carried = 0;
+  // What the device was last told of its games left (by a login record or a start), on which day, and the
+  // starts since the last login record: a device cannot have won more games since that record than it began.
+  int toldRemain = 0;
+  int64_t toldDay = 0;
+  int startsSinceLogin = 0;
   // Paid by the server since the device last read the user record. A push of the device's counters, which
   // cannot hold them yet, keeps them.
   int unreadEnergy = 0;

@@ -14,8 +14,10 @@
 #include "modes/judge/play/judge_play_rules.h"
 #include "modes/judge/state/judge_data.h"
 #include "modes/judge/window/judge_layer.h"
+#include "net/requests/login.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "sandbox/game_server.h"
+#include "sandbox/rules/judge.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -41,6 +43,14 @@ class JudgeFlow : public ::test::PlayTest {
   }
 
   static JudgeData& judge() { return JudgeData::Ins(); }
+  // What the server keeps of the player.
+  Json ServerRecord() {
+    Requets::KeyInfo ask;
+    ask.uid = PlayerData::Instance().GetUidStr();
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    return sent->response ? sent->response->value("data", Json::object()) : Json::object();
+  }
   static bool Up(const std::string& name) {
     const engine::Node* node = root().FindDescendant(name);
     return node && node->activeInHierarchy();
@@ -179,10 +189,21 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   EXPECT_EQ(Play().m_nRemainSecs(), frozen) << "the clock goes on from where it stopped";
   EXPECT_FALSE(judge().IsAnswerWrong);
 
+  // The server's balances, which may hold pay the device has not read yet.
+  const Json before = ServerRecord();
+  const int energy = before.value("energy", -1);
+  const int diamonds = before.value("diamond", -1);
   AnswerAllRight();
   TakeReward("judge_win");
   EXPECT_EQ(judge().StartTime, 0) << "the win is finished";
   EXPECT_EQ(judge().LocalPassedCount, 1);
+  // Paid once, by the server, and the device shows what the server holds.
+  const Json held = ServerRecord();
+  EXPECT_EQ(PlayerData::Instance().diamond, diamonds + sandbox::kJudgeDiamonds);
+  EXPECT_EQ(held.value("diamond", -1), PlayerData::Instance().diamond);
+  EXPECT_GE(PlayerData::Instance().energy, energy + sandbox::kJudgeEnergy);
+  EXPECT_LT(PlayerData::Instance().energy, energy + 2 * sandbox::kJudgeEnergy);
+  EXPECT_EQ(held.value("energy", -1), PlayerData::Instance().energy);
   EXPECT_TRUE(Shows("StartBtn")) << "the waiting screen, for the next game";
 
   StartGame();
@@ -226,6 +247,23 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   driver.Tap("btnBack");
   ASSERT_TRUE(driver.WaitFor([] { return !root().FindDescendant("JudgeLayer"); }, 5));
   EXPECT_TRUE(driver.WaitFor(::test::HomeIsUp, 5));
+}
+
+// Whatever takes the impostor off the stage while she is being thrown out (hiding the panel does), the
+// throw ends quietly and the game goes on.
+TEST_F(JudgeFlow, AKickOutWhoseWifeIsGoneEndsQuietly) {
+  OpenJudge();
+  StartGame();
+  Pick(true);
+  ASSERT_TRUE(
+      driver.WaitFor([] { return !Claimant("LeftNPC").HasNPC() || !Claimant("RightNPC").HasNPC(); }, 5));
+  JudgeNPC& kicking = Claimant(Claimant("LeftNPC").HasNPC() ? "RightNPC" : "LeftNPC");
+  engine::Node& stand = *kicking.node().FindDescendant("Stand");
+  ASSERT_EQ(stand.childCount(), 1) << "she is still there, waiting to be thrown";
+  for (engine::Node& wife : stand.children()) wife.Destroy();
+  driver.Wait(1.5);
+  WaitForQuestion();
+  EXPECT_EQ(judge().CorrectCnt, 1) << "the next case";
 }
 
 TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForTheNetwork) {

@@ -117,10 +117,16 @@ TEST_F(JudgeRoutes, AWonGameIsPaidAtItsFirstEndOnlyAndALostOneNever) {
   EXPECT_EQ(Diamonds(), diamonds + 20);
 }
 
-TEST_F(JudgeRoutes, AnEndNamingAQuestionTheGameDidNotAskOrOddFlagsIsMalformed) {
+// A game begun offline and won online, or one left at a wrong answer before, names questions of its own.
+TEST_F(JudgeRoutes, AnEndNamingQuestionsOfAnotherGameIsPaidOnceAndOnlyOddFieldsAreMalformed) {
+  const int diamonds = Diamonds();
   Start();
   now += 1;
-  EXPECT_EQ(End(true, "9999").status, 400);
+  const ServerReply won = End(true, "9999,3");
+  ASSERT_EQ(won.errcode(), 0) << won.body;
+  now += 1;
+  EXPECT_EQ(End(true, "9999,3").errcode(), 0);
+  EXPECT_EQ(Diamonds(), diamonds + 20);
   EXPECT_EQ(End(true, "1,x").status, 400);
   const ServerReply odd =
       Post("game/typo/finish-typo-fix", {{"uid", Uid()}, {"success", "yes"}, {"wrongIds", ""}});
@@ -150,6 +156,36 @@ TEST_F(JudgeRoutes, OfflineWinsArePaidOnceFromThePushAndOnlineOnesAreNotPaidAgai
   EXPECT_EQ(Diamonds(), diamonds + 80) << "after the record the device counts from 0 again";
   Push(3, now, 1);
   EXPECT_EQ(JudgeRecord().at("remainCount"), 1) << "a device cannot give itself chances";
+}
+
+// A login's reply that never arrived leaves the device counting from the record before; a push must not pay
+// those wins again, while a device that read the record is paid its next wins as ever.
+TEST_F(JudgeRoutes, WinsAreNotPaidAgainWhenTheLoginsReplyWasLost) {
+  JudgeRecord();
+  const int diamonds = Diamonds();
+  Push(2, now, 1);
+  EXPECT_EQ(Diamonds(), diamonds + 20) << "a game won offline";
+
+  JudgeRecord();  // its reply is lost: the device still counts 1
+  Push(2, now, 1);
+  EXPECT_EQ(Diamonds(), diamonds + 20) << "the same win, not paid again";
+  ASSERT_EQ(Start().errcode(), 0);
+  now += 20;
+  ASSERT_EQ(End(true).errcode(), 0);
+  now += 1;
+  Push(1, now, 2);
+  EXPECT_EQ(Diamonds(), diamonds + 40) << "the online win, paid at its end only";
+  Push(0, now, 3);
+  EXPECT_EQ(Diamonds(), diamonds + 60) << "a game won offline after it";
+
+  JudgeRecord();  // read: the device counts from 0
+  Push(0, now, 1);
+  EXPECT_EQ(Diamonds(), diamonds + 80) << "a win of a device that read the record";
+
+  now += kDay;
+  JudgeRecord();
+  Push(2, now, 1);
+  EXPECT_EQ(Diamonds(), diamonds + 100) << "a new day's offline win, though as many as it had before";
 }
 
 // The device pushes its counters before it reads the server's, and has not heard of the pay yet.

@@ -106,14 +106,16 @@ void JudgeNPC::PlayBeDivorce() {
 
 Routine JudgeNPC::KickOut(Ref<Node> leaving) {
   co_await Delay(kKickDelay);
+  // Hiding the panel during the wait has taken her off already.
+  if (!leaving) co_return;
   SoundEffectManager::instance().PlaySoundEffect("kick", 1);
   const float way = IsLeft_ ? -1 : 1;
   const Vec2 at = leaving->worldPosition();
   MoveWorldTo(*leaving, 0, at.x + way * kKickAway, kKickSeconds);
   RotateTo(*leaving, leaving->rotation - way * kKickSpin, kKickSeconds);
   co_await ScaleTo(*leaving, 0, kKickSeconds);
-  Divorce->node().SetActive(false);
-  leaving->Destroy();
+  if (Divorce) Divorce->node().SetActive(false);
+  if (leaving) leaving->Destroy();
 }
 
 void JudgeNPC::ClearNPC() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
@@ -12,6 +13,7 @@
 #include "data/progress/progress_support.h"
 #include "data/sync_local.h"
 #include "engine/core/log.h"
+#include "engine/core/utf.h"
 #include "engine/engine.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
@@ -62,6 +64,17 @@ std::vector<ConfJudge> DrawOffline() {
   return drawn;
 }
 
+// Four characters with the disputed one among them, and no id twice: what the play screen can show.
+bool PlayableGame(const std::vector<ConfJudge>& questions) {
+  if (std::ssize(questions) != JudgeData::kQuestionCount) return false;
+  std::set<int> ids;
+  return std::ranges::all_of(questions, [&](const ConfJudge& question) {
+    const bool fourCharacters =
+        engine::IsValidUtf8(question.idiom) && engine::ToUtf32(question.idiom).size() == 4;
+    return fourCharacters && question.idx >= 1 && question.idx <= 4 && ids.insert(question.id).second;
+  });
+}
+
 void TrackStart() { TrackUtil::Track("judge", {{"step", "start"}}); }
 
 }  // namespace
@@ -86,6 +99,10 @@ void JudgeData::loadJudgeState() {
   const Json before = JsonExtensions::ToJson(*this);
   try {
     JsonExtensions::Populate(*JsonExtensions::Parse(stored), *this);
+    const bool running = StartTime != 0;
+    if (CorrectCnt < 0 || CorrectCnt > kQuestionCount || RemainChances < 0 || LocalPassedCount < 0 ||
+        (running && !(CurrentQuestions && PlayableGame(*CurrentQuestions))))
+      throw JsonError("its counts or its running game are out of range");
   } catch (const JsonError& error) {
     LogError("The stored judge state cannot be read, so it counts as none: {}", error.what());
     JsonExtensions::Populate(before, *this);
@@ -137,6 +154,10 @@ void JudgeData::clearErrorIdx() { AnswerErrorIdxs.emplace(); }
 // leaves the start button working.
 Task<bool> JudgeData::startGame() {
   if (!InitMark::Instance().hasNetwork) {
+    if (RemainChances <= 0) {
+      LogError("An offline judge start without a chance left");
+      co_return false;
+    }
     std::vector<ConfJudge> drawn = DrawOffline();
     if (std::ssize(drawn) < kQuestionCount) {
       LogError("Only {} judge questions could be drawn offline", drawn.size());
@@ -174,13 +195,14 @@ Task<bool> JudgeData::startGame() {
     co_return false;
   }
   TrackStart();
-  if (!start.conf || std::ssize(*start.conf) != kQuestionCount) {
-    LogError("The judge start reply holds {} questions", start.conf ? start.conf->size() : 0);
+  if (!start.conf || !PlayableGame(*start.conf)) {
+    LogError("The judge start reply holds {} questions, or one that cannot be played",
+             start.conf ? start.conf->size() : 0);
     AnnounceFailure(JudgeEvent::kBadQuestions);
     co_return false;
   }
   IsAnswerWrong = false;
-  RemainChances = start.remainCount;
+  RemainChances = std::max(0, start.remainCount);
   StartTime = LastTime = TimeUtil::ServerTime();
   CurrentQuestions = start.conf;
   saveJudgeState();
@@ -208,6 +230,14 @@ Task<int> JudgeData::finishGame(bool success, int duration) {
   request.success = success ? "true" : "false";
   request.wrongIds = wrongIds;
   const auto context = co_await progress::Exchange(request);
+  const bool unanswered = !context || context->code == ResponseCode::TIMEOUT;
+  if (unanswered && success) {
+    // The server may or may not have paid it; it pays from the next push whatever its ends did not, so the
+    // win is counted here and the push is made due.
+    ++LocalPassedCount;
+    saveJudgeState();
+    SyncLocal::SetDataChanged(true);
+  }
   if (!context || context->code != ResponseCode::OK) {
     AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
     co_return chipId;

@@ -86,6 +86,36 @@ TEST_F(JudgeDataTest, AnUnreadableStoredStateCountsAsNone) {
   }
 }
 
+// A stored game the play screen could not run counts as none, as an unreadable one does.
+TEST_F(JudgeDataTest, AStoredStateOutOfRangeCountsAsNone) {
+  json game = json::array();
+  for (int id = 1; id <= JudgeData::kQuestionCount; ++id)
+    game.push_back(
+        {{"id", id}, {"idiom", "迫不及待"}, {"idx", 3}, {"rank", 1}, {"score", 10}, {"typo", "急"}});
+  const auto stored = [&](int correct, size_t questions, int chances = 1) {
+    json state = {{"RemainChances", chances},
+                  {"StartTime", ServerTime() - 30},
+                  {"LastTime", ServerTime() - 30},
+                  {"CorrectCnt", correct}};
+    state["CurrentQuestions"] = json(std::vector<json>(game.begin(), game.begin() + questions));
+    return state.dump();
+  };
+  for (const std::string& text :
+       {stored(22, 21), stored(-1, 21), stored(3, 20), stored(0, 0), stored(2, 21, -1)}) {
+    Store(text);
+    Reload();
+    EXPECT_EQ(judge().RemainChances, 3) << text;
+    EXPECT_EQ(judge().StartTime, 0) << text;
+    EXPECT_EQ(judge().CorrectCnt, 0) << text;
+    EXPECT_FALSE(judge().CurrentQuestions) << text;
+  }
+  Store(stored(21, 21));
+  Reload();
+  EXPECT_EQ(judge().CorrectCnt, 21) << "a won game waiting for its reward";
+  EXPECT_EQ(judge().RemainChances, 1);
+  EXPECT_EQ(judge().CurrentQuestions->size(), 21u);
+}
+
 TEST_F(JudgeDataTest, TheSavedFormHasEightKeysAndAMissingKeyLeavesItsMemberAlone) {
   judge().saveJudgeState();
   EXPECT_EQ(Stored(),
@@ -152,6 +182,20 @@ TEST_F(JudgeDataTest, AnOfflineStartDrawsTwentyOneDistinctQuestionsAndSpendsOneC
   EXPECT_TRUE(server.requests().empty());
 }
 
+// A bought game whose start failed leaves no chance; offline it must not make one up.
+TEST_F(JudgeDataTest, AnOfflineStartWithNoChanceLeftDoesNothing) {
+  SetOnline(false);
+  judge().RemainChances = 0;
+  judge().LastTime = 77;
+  judge().saveJudgeState();
+  const std::string before = Stored();
+  EXPECT_FALSE(StartGame());
+  EXPECT_EQ(judge().RemainChances, 0);
+  EXPECT_EQ(judge().StartTime, 0);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_TRUE(events.empty());
+}
+
 // Too thin a table for a game must cost nothing: the start button stays alive for another try.
 TEST_F(JudgeDataTest, AnOfflineStartThatDrawsTooFewQuestionsChangesNothingAndAnswersFalse) {
   SetOnline(false);
@@ -182,9 +226,20 @@ TEST_F(JudgeDataTest, AnOnlineStartTakesTheServersCountOnlyWithExactlyTwentyOneQ
     bool fail;
     int error;
   };
+  // One row of a sound game changed.
+  const auto withRow = [](int row, const char* key, const json& value) {
+    json reply = json::parse(StartReply(1, 21));
+    reply["data"]["conf"][row][key] = value;
+    return reply.dump();
+  };
   const std::vector<Case> refusals = {
       {StartReply(1, 20), false, JudgeEvent::kBadQuestions},
       {StartReply(1, 22), false, JudgeEvent::kBadQuestions},
+      {withRow(4, "idx", 0), false, JudgeEvent::kBadQuestions},
+      {withRow(20, "idx", 5), false, JudgeEvent::kBadQuestions},
+      {withRow(0, "idiom", "不可思"), false, JudgeEvent::kBadQuestions},
+      {withRow(7, "idiom", "迫不及待了"), false, JudgeEvent::kBadQuestions},
+      {withRow(9, "id", 3), false, JudgeEvent::kBadQuestions},
       {R"({"errcode":42001,"errmsg":"今天的案子都断完了"})", false, JudgeEvent::kRefused},
       {"", true, JudgeEvent::kNoConnection},
   };
@@ -239,16 +294,28 @@ TEST_F(JudgeDataTest, AFinishReportsTheWrongAnswersOnceEachInOrderAndAWinCountsL
   EXPECT_EQ(server.Sent(kEnd).back().at("success"), "false");
   EXPECT_EQ(judge().LocalPassedCount, 1);
 
+  server.Answer(kEnd, R"({"errcode":42001})");
+  EXPECT_EQ(Await(judge().finishGame(true, 9)), -1);
+  EXPECT_EQ(judge().LocalPassedCount, 1) << "the server refused this win";
+
+  // Paid at its end or not, the push settles it: the server pays whatever its ends did not.
+  SyncLocal::SetDataChanged(false);
+  events.clear();
   server.Fail(kEnd);
   EXPECT_EQ(Await(judge().finishGame(true, 9)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 1) << "the server never heard of this win";
+  EXPECT_EQ(judge().LocalPassedCount, 2) << "a win whose end got no answer";
+  EXPECT_EQ(json::parse(Stored()).at("LocalPassedCount"), 2);
+  EXPECT_TRUE(SyncLocal::DataChanged()) << "the push goes before the next login starts the count again";
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].error, JudgeEvent::kNoConnection);
+  server.Fail(kEnd);
+  EXPECT_EQ(Await(judge().finishGame(false, 0)), -1);
+  EXPECT_EQ(judge().LocalPassedCount, 2) << "a loss counts nothing";
 
   SetOnline(false);
   const size_t sent = server.requests().size();
   EXPECT_EQ(Await(judge().finishGame(true, 40)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 2) << "an offline win waits for the next push";
+  EXPECT_EQ(judge().LocalPassedCount, 3) << "an offline win waits for the next push";
   EXPECT_EQ(server.requests().size(), sent);
 }
 
