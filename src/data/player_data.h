@@ -129,6 +129,8 @@ class PlayerData : public Object {
   int onlinePackCount = 0;
   bool allowNotify = false;
   bool hasGift = false;
+  // A gift request is out; not saved.
+  bool giftAsking = false;
   // The level being played; not saved.
   int finishScore = 0;
   int curLevelMaxCombo = 0;

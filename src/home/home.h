@@ -141,6 +141,7 @@ class Home : public Component, public IWindow {
   Task<> TryTutorialMenuGate();
   Task<> TryTutorialUnlockDress();
   Task<> WaitUntilShown();
+  void Announce(std::string text, const Node& button);
   void ReportUIState(Node& control, bool shown);
 
   Ref<Node> cg;

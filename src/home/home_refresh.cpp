@@ -25,6 +25,7 @@ namespace {
 constexpr double kPoll = 0.033;
 constexpr float kHeroScale = 0.9f;
 constexpr float kHouseGrow = 0.15f;
+constexpr const char* kEffectClip = "upgrade";
 
 bool Ask(const std::function<bool()>& link) { return link && link(); }
 
@@ -137,7 +138,11 @@ void Home::PlayEffect(Node& parent, const std::string& figure) {
   Node& effect = parent.AddChild("effect");
   Animator& animator = effect.Add<Animator>();
   animator.SetFigure(asset);
-  animator.Play(asset->figure.defaultClip, 1);
+  // Named, not the default: the shared upgrade figure has none.
+  if (!animator.Play(kEffectClip, 1)) {
+    effect.Destroy();
+    return;
+  }
   animator.onComplete.Add(&effect, [&effect] { effect.Destroy(); });
 }
 

@@ -20,6 +20,9 @@ namespace {
 
 constexpr double kPoll = 0.033;
 constexpr char kNewDressGuide[] = "guide_new_dress";
+// Between a button and the tail of the bubble that announces it.
+constexpr float kBubbleGap = 30;
+constexpr float kTailInset = 6;
 
 const OnlineConf& Conf() { return ConfigMgr::Instance().GetOnlineConf(); }
 
@@ -92,18 +95,34 @@ Task<> Home::WaitUntilShown() {
   while (!node().activeInHierarchy()) co_await Delay(kPoll);
 }
 
+// Beside the button it names, towards the middle of the screen, with its tail pointing at it; the button's
+// neighbours above and below stay in view.
+void Home::Announce(std::string text, const Node& button) {
+  Node& bubble = tipBubble->node();
+  const Rect target = button.worldBounds();
+  const bool onRight = target.center().x > 0;
+  bubble.pivot = {onRight ? 1.0f : 0.0f, 0.5f};
+  bubble.SetWorldPosition(
+      {onRight ? target.min.x - kBubbleGap : target.max.x + kBubbleGap, target.center().y});
+  Node& tail = tipBubble->arrImg->node();
+  tail.SetAnchor({onRight ? 1.0f : 0.0f, 0.5f});
+  tail.anchoredPosition = {onRight ? -kTailInset : kTailInset, 0};
+  tail.rotation = onRight ? 90 : -90;
+  tipBubble->ShowTip(std::move(text), false);
+}
+
 Task<> Home::TryTutorialDress() {
   co_await WaitUntilShown();
   isTutorial = false;
   HideEnergyNotice();
-  tipBubble->ShowTip("个性装扮开启了", false);
+  Announce("个性装扮开启了", *decorateBtn);
   if (const auto& start = HomeLinks::Instance().startTutorial) start("dressTutorial");
 }
 
 Task<> Home::TryTutorialMenuGate() {
   co_await WaitUntilShown();
   isTutorial = false;
-  tipBubble->ShowTip("成语玩法开启了", false);
+  Announce("成语玩法开启了", *menuBtn);
   Point("btnMenu", 0);
 }
 
@@ -120,7 +139,7 @@ Task<> Home::TryTutorialUnlockDress() {
   isTutorial = false;
   if (prefs.GetString(kNewDressGuide) == "true") co_return;  // An earlier refresh has shown it meanwhile.
   HideEnergyNotice();
-  tipBubble->ShowTip("新装扮解锁了", false);
+  Announce("新装扮解锁了", *decorateBtn);
   Point("btnDress", -1);
   prefs.SetString(kNewDressGuide, "true");
 }

@@ -132,10 +132,14 @@ TEST_F(FortuneGodFlow, TheFortuneGodComesByItsButtonIsListedAtItsRankAndTheServe
   EXPECT_FALSE(Shows("godArea")) << "no fortune god to tap before the first";
   driver.Tap("迎财神");
   driver.Wait(3);
-  EXPECT_EQ(player().fortuneGodLevel, 1);
   ASSERT_NE(ItemReceiveLayer::instance(), nullptr) << "the reward popup presents the fortune god";
+  Refresh();  // As a change of data would, under the popup.
+  EXPECT_EQ(Find("godBase").FindDescendant("god_1"), nullptr) << "not drawn before its reveal";
+  EXPECT_FALSE(Shows("nameBg"));
   driver.Tap("回 府");
   EXPECT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }));
+  driver.Wait(2);  // It rises into the sky.
+  EXPECT_EQ(player().fortuneGodLevel, 1);
   EXPECT_TRUE(Shows("nameBg"));
   EXPECT_EQ(Find("nameLabel").Require<Label>().text(), "招财童子");
   EXPECT_FALSE(Shows("fortuneGodUpBtn")) << "the second rank costs cash the player has not collected";

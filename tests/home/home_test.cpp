@@ -83,7 +83,11 @@ TEST_F(HomeRankUp, TheHeroRisesOnTheServerAndTheScreenShowsTheNewRank) {
   ASSERT_TRUE(Shows("roleUpBtn")) << "level 51 makes the next hero rank due";
   driver.Tap("升 官");
   driver.Tap("升 官");  // While the first is under way.
-  driver.Wait(3);
+  driver.Wait(1);
+  EXPECT_NE(home()->roleBase->FindDescendant("effect"), nullptr) << "the new rank shines";
+  driver.Wait(2);
+  EXPECT_EQ(home()->roleBase->FindDescendant("effect"), nullptr) << "and the shine goes when it ends";
+  EXPECT_FALSE(Logged("has no clip"));
   EXPECT_EQ(player().roleLvl, role + 1);
   EXPECT_NE(Find("roleLabel").Require<Label>().text(), title);
   EXPECT_NE(home()->roleBase->FindDescendant("hero_" + std::to_string(role + 1)), nullptr);
@@ -129,15 +133,27 @@ TEST_F(HomeEarly, EntriesWithoutTheirWindowDoNothingAndHoldNothingUp) {
   WaitForLevel();
 }
 
+// Each opens by its entry and closes by its own close button, back to the home screen.
 TEST_F(HomeEarly, TheEntriesOpenTheirWindows) {
-  for (const auto& [entry, window] :
-       {std::pair{"商店", "ShopPanel"}, {"排行", "RankPanel"}, {"门客", "WifeLayer"}}) {
-    driver.Tap(entry);
-    Node* opened = nullptr;
-    EXPECT_TRUE(driver.WaitFor([&] { return (opened = root().FindDescendant(window)) != nullptr; })) << entry;
-    if (opened) opened->Destroy();
-    driver.Wait(0.5);
+  struct Case {
+    const char* entry;
+    const char* window;
+    const char* close;
+  };
+  for (const Case& c : {Case{"商店", "ShopPanel", "btnClose"}, Case{"排行", "RankPanel", "closeBtn"},
+                        Case{"门客", "WifeLayer", "BackBtn"}}) {
+    const auto open = [&c] {
+      const Node* window = root().FindDescendant(c.window);
+      return window && window->activeInHierarchy();
+    };
+    driver.Tap(c.entry);
+    ASSERT_TRUE(driver.WaitFor(open)) << c.entry;
+    ASSERT_TRUE(driver.WaitFor([] { return Input::Instance().enabled; })) << c.entry << " takes taps";
+    driver.TapAt(root().FindDescendant(c.window)->FindDescendant(c.close)->worldBounds().center());
+    EXPECT_TRUE(driver.WaitFor([&] { return !open() && Input::Instance().enabled; }, 3)) << c.window;
+    driver.Wait(0.5);  // As a player pauses between taps.
   }
+  EXPECT_TRUE(Shows(home()));
 }
 
 TEST_F(HomeEarly, ACompanionWhoseFigureIsMissingDoesNotHoldUpHerArrival) {

@@ -9,6 +9,7 @@
 #include "data/progress/progress_support.h"
 #include "data/sync_local.h"
 #include "engine/core/log.h"
+#include "engine/core/scoped_flag.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/util/common_utils.h"
@@ -66,6 +67,9 @@ std::vector<GrantedItem> EndPrizes(const FestivalInfoData& info) {
 
 Task<bool> PlayerData::CheckHasGift(bool force, Vec2 pos) {
   if (!hasGift && !force) co_return false;
+  // Refreshes overlap; one request takes the gifts, and the others leave them to it.
+  if (giftAsking) co_return false;
+  const ScopedFlag asking(giftAsking);
   Requets::GetGift request;
   request.uid = GetUidStr();
   const auto context = co_await progress::Exchange(request);

@@ -9,10 +9,12 @@
 #include "engine/core/scoped_flag.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
+#include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/events/game_global.h"
 #include "framework/util/game_util.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,10 @@ Task<> PlayRise(Node& parent) {
 REGISTER_COMPONENT(FortuneGodAvatar);
 
 void FortuneGodAvatar::Refresh() {
+  if (!upgrading_) Draw();  // Else the rise draws the new rank when it comes.
+}
+
+void FortuneGodAvatar::Draw() {
   const int level = PlayerData::Instance().fortuneGodLevel;
   if (level == shownLevel_) return;
   const ConfFortuneGod* rank = ConfigMgr::Instance().GetFortuneGodConf(level);
@@ -65,12 +71,16 @@ Task<> FortuneGodAvatar::UpgradeAvatar() {
   if (upgrading_ || !player.CanFortuneGodUpgrade()) co_return;
   const ScopedFlag busy(upgrading_);
   const bool first = player.fortuneGodLevel == 0;
+  // Raised at once, so that the claim of the popup does not read the old rank back from the server.
   player.UpgradeFortuneGodLevel();
+  // The first one is revealed by the popup before it is drawn; refreshes meanwhile leave the sky as it was.
   const auto& reward = ProgressLinks::Instance().showReceivedItems;
-  if (first && reward)
+  if (first && reward) {
     co_await reward({{static_cast<int>(ItemType::FortuneGod), 1, ""}}, node().worldPosition());
+    co_await Until([] { return ItemReceiveLayer::instance() == nullptr; });
+  }
+  Draw();
   co_await PlayRise(*godBase);
-  Refresh();
   Events().OnFortuneGodUpgrade.Raise();
 }
 

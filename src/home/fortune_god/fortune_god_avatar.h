@@ -21,6 +21,8 @@ class FortuneGodAvatar : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void Draw();
+
   Ref<Node> godBase;
   Ref<Label> nameLabel;
   Ref<Node> nameBg;

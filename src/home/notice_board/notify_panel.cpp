@@ -55,6 +55,8 @@ bool NotifyPanel::Show() {
   if (board.level >= PlayerData::Instance().level) return Refuse("notifypanel:等级");
   if (board.bid < 0 || board.img.empty()) return Refuse("notifypanel:配置问题");
   if (!HomeOnTop()) return Refuse("notifypanel:home不在最顶层");
+  // Asked here too, before the answer: a board that will not open must not hold back the popups after it.
+  if (board.showType == kOncePerDay && ShownToday(board.bid)) return Refuse("notifypanel:今天已经展示了");
   if (state.texture) {
     ShowBoard();
     return true;

@@ -65,6 +65,8 @@ void HomeBG::Describe(Fields& fields) {
   fields.Part("skyBase", skyBase);
   fields.Part("groundImg", groundImg);
   fields.Part("sceneryImg", sceneryImg);
+  // So that a copy knows its own sky, and swaps it rather than adding one.
+  fields.Value("sky", sky);
 }
 
 }  // namespace game

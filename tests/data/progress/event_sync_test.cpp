@@ -60,6 +60,21 @@ TEST_F(EventSyncTest, GiftsWaitingOnTheServerGoToTheRewardPopup) {
   EXPECT_EQ(received.size(), 1u);
 }
 
+TEST_F(EventSyncTest, OverlappingChecksTakeTheGiftsOnce) {
+  player().hasGift = true;
+  server.Answer(kGift, R"({"errcode":0,"data":{"gifts":[{"gtype":2,"gid":-1,"count":3}]}})");
+  const Task<bool> first = player().CheckHasGift(false, {});
+  const Task<bool> second = player().CheckHasGift(false, {});  // A show and a resync at once.
+  EXPECT_TRUE(Await(first));
+  EXPECT_FALSE(Await(second));
+  EXPECT_EQ(server.Sent(kGift).size(), 1u);
+  EXPECT_EQ(received.size(), 1u);
+
+  player().hasGift = true;  // The next gift is asked for again.
+  EXPECT_TRUE(Await(player().CheckHasGift(false, {})));
+  EXPECT_EQ(server.Sent(kGift).size(), 2u);
+}
+
 TEST_F(EventSyncTest, TheEndOfAFestivalHandsOutItsPrizesInABox) {
   conf().festival.lottery = {{"a", {.ltype = 11, .ext = "5"}},
                              {"b", {.ltype = 22, .count = 9}},

@@ -1,10 +1,14 @@
 #include "home/notice_board/notify_panel.h"
 
 #include "config/config_mgr.h"
+#include "data/init_mark.h"
 #include "engine/engine.h"
 #include "framework/time/time_util.h"
 #include "framework/windows/ui_manager.h"
+#include "home/energy/open_energy_notice_layer.h"
 #include "home/home_fixture.h"
+#include "rewards/popup/item_receive_layer.h"
+#include "sandbox/game_server.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -121,6 +125,38 @@ TEST_F(NoticeBoardTest, APictureWithoutAJumpIsStillAndABoardThatHasEndedClosesIt
   ASSERT_TRUE(NotifyPanel::Show());
   driver.Wait(2);
   EXPECT_FALSE(BoardUp());
+}
+
+// After each refresh: a waiting gift, else the board, else the one-time notice on iPhones.
+TEST_F(NoticeBoardTest, TheBoardGivesWayToAGiftAndTheNoticeFollowsABoardSeenToday) {
+  InitMark::Instance().platform = "iOS";
+  prefs().SetInt(OpenEnergyNoticeLayer::kShownKey, 0);
+  NextRun(/*keepPicture=*/true);
+  app->localServer()->AddGift(InitMark::Instance().userId, 2, -1, 4);
+  player().hasGift = true;
+  Refresh();
+  EXPECT_NE(ItemReceiveLayer::instance(), nullptr) << "the gift comes first";
+  EXPECT_FALSE(BoardUp());
+  EXPECT_EQ(root().FindDescendant("OpenEnergyNoticeLayer"), nullptr);
+  EXPECT_FALSE(NotifyPanel::statics().isShowed);
+  driver.Tap("领 取");
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }, 3));
+
+  // The data the gift changed refreshes the home: now the board's turn.
+  ASSERT_TRUE(driver.WaitFor(BoardUp, 3));
+  CloseBoard();
+  if (Node* notice = root().FindDescendant("OpenEnergyNoticeLayer")) {  // The next refresh's turn.
+    driver.TapAt(notice->FindDescendant("btnClose")->worldBounds().center());
+    driver.Wait(1);
+  }
+  prefs().SetInt(OpenEnergyNoticeLayer::kShownKey, 0);
+
+  NotifyPanel::statics() = {.texture = NotifyPanel::statics().texture};  // A new run on the same day.
+  Refresh();
+  EXPECT_TRUE(Logged("notifypanel:今天已经展示了"));
+  EXPECT_FALSE(BoardUp());
+  EXPECT_TRUE(driver.WaitFor([] { return root().FindDescendant("OpenEnergyNoticeLayer") != nullptr; }, 2))
+      << "the notice does not wait for a board that will not come";
 }
 
 }  // namespace

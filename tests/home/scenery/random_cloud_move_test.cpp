@@ -33,7 +33,6 @@ TEST_F(HomeClouds, AFewCloudsDriftRightAndComeRoundOnlyOnceWhollyPastTheEdge) {
           << "it left the area whole";
     }
   }
-  EXPECT_LE(most, 2u);
   EXPECT_EQ(most, 2u);
   EXPECT_GT(recycled, 0);
 }
