@@ -5,6 +5,7 @@
 #include "data/player_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "home/home.h"
 #include "home/leaderboard/rank_item.h"
 #include "home/leaderboard/rank_panel.h"
 #include "home/rank_lists/name_panel.h"
@@ -64,8 +65,12 @@ TEST_F(BooksFlow, TheLeaderboardsHoldThePlayerAmongRivalsWithTheirAvatars) {
   driver.Tap("closeBtn");
   driver.Wait(1);
 
-  NamePanel::ShowHero();
+  Home::Show(false);
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
+  ::test::CloseBoard(driver);
+  driver.Tap("heroArea");
   driver.Wait(1);
+  ASSERT_NE(root().GetInChildren<NamePanel>(), nullptr) << "the tap on the hero lists his ranks";
   EXPECT_TRUE(driver.Sees(ConfigMgr::Instance().GetRoleNameByLvl(player().roleLvl)));
   Snap("flow_hero_ranks");
 }

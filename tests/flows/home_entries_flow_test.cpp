@@ -23,7 +23,7 @@ TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
   EXPECT_TRUE(driver.WaitFor([] { return !Up("ChallengeLayer") && Up("MenuPanel"); }, 3))
       << "back in the menu";
   driver.Wait(1);
-  // The rankings stand in for the menu, which comes back by its home entry.
+  // The rankings stand in for the menu until they close.
   driver.Tap("btnRank");
   ASSERT_TRUE(driver.WaitFor([] { return Up("ChallengeRankPanel") && Input::Instance().enabled; }, 3));
   EXPECT_FALSE(Up("MenuPanel"));
@@ -35,9 +35,9 @@ TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
   EXPECT_TRUE(driver.WaitFor(
       [] { return !Scene::Instance().root().FindDescendant("ChallengeRankPanel")->activeInHierarchy(); }, 3))
       << "hidden, to keep its lists";
+  ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 3))
+      << "the menu comes back as they close";
   driver.Wait(1);
-  driver.Tap("玩法");
-  ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 3));
   driver.Tap("judege");
   ASSERT_TRUE(driver.WaitFor([] { return Up("JudgeLayer") && Input::Instance().enabled; }, 3));
   if (Up("PreviewReward")) driver.Tap("知道了");

@@ -11,6 +11,7 @@
 #include "home/start_from_home.h"
 #include "puzzle/level/in_game.h"
 #include "support/engine_test.h"
+#include "support/tracked_events.h"
 
 namespace game::test {
 
@@ -56,6 +57,11 @@ class HomeTest : public ::test::PlayTest {
       }
     }
     return count ? sum / count : 0;
+  }
+
+  // The properties of each `event` sent so far, oldest first.
+  std::vector<nlohmann::json> Tracked(const std::string& event) const {
+    return ::test::TrackedEvents(dataFolder.path(), event);
   }
 
   static bool Shows(const Ref<Home>& screen) { return screen && Shows(screen->node()); }

@@ -1,8 +1,18 @@
 #include "framework/windows/ui_root.h"
 
 #include "engine/scene/fields.h"
+#include "framework/dialogs/info_box.h"
+#include "framework/dialogs/waiting.h"
 
 namespace game {
+namespace {
+
+// Toasts and the spinner come and go over whatever window is up, and stand for none.
+bool IsWindowUp(const Node& node) {
+  return node.activeSelf() && !node.Get<InfoBox>() && !node.Get<Waiting>();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(UIRoot);
 
@@ -13,7 +23,7 @@ const Node* UIRoot::TopWindow() {
   if (!root || !root->gameUI) return nullptr;
   const Node& windows = *root->gameUI;
   for (int i = windows.childCount() - 1; i >= 0; --i) {
-    if (windows.child(i).activeSelf()) return &windows.child(i);
+    if (IsWindowUp(windows.child(i))) return &windows.child(i);
   }
   return nullptr;
 }

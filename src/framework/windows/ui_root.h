@@ -11,8 +11,8 @@ class UIRoot : public Component {
   // Empty until the first scene is up.
   static Ref<UIRoot> instance();
   static game::DisableTouch DisableTouch() { return {}; }
-  // The last window that is up, passing over those that have hidden themselves to live on; null before the
-  // first scene or when none is up.
+  // The last window that is up, passing over those that have hidden themselves to live on, toasts and the
+  // spinner; null before the first scene or when none is up.
   static const Node* TopWindow();
 
   // The parent of every window, toast and message box.

@@ -82,7 +82,7 @@ void Dress::ShowItem(const std::string& type, bool useTween) {
   if (const auto rows = table.find(type); rows != table.end()) {
     for (const ConfDressInfo* row : Ordered(rows->second)) {
       DressItem& item = Item->Instantiate(*ItemContent).Require<DressItem>();
-      item.SetItemData(*row, choice_);
+      item.SetItemData(*row);
       currentItems.push_back(Ref(item));
     }
   }

@@ -7,23 +7,34 @@
 #include "engine/ui/image.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/util/game_util.h"
-#include "home/dress/dress_choice.h"
 #include "home/dress/dress_events.h"
 #include "home/home_links.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 
+namespace {
+
+// The saved id of a type, 0 when none is saved.
+int SavedId(const std::string& type) {
+  const auto& dress = PlayerData::Instance().dress;
+  if (!dress) return 0;
+  const auto saved = dress->makeup.find(type);
+  return saved == dress->makeup.end() ? 0 : saved->second;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(DressItem);
 
-void DressItem::SetItemData(const ConfDressInfo& data, const DressChoice& choice) {
+void DressItem::SetItemData(const ConfDressInfo& data) {
   mItemData = data;
   GameUtil::SetActiveEx(node(), true);
   nameLabel->SetText(data.name);
   const auto path = fmt::format("Assets/Res/Dress/{}/small_{}.png", data.dtype, data.did);
   if (const SpritePtr picture = AssetsManager::Load<Sprite>(path)) icon->sprite = picture;
-  const auto picked = choice.picks().find(data.dtype);
-  OnState((picked == choice.picks().end() ? 0 : picked->second) == data.did);
+  // Framed by what is saved, not by what is being tried on, so that a reopened list frames what it did.
+  OnState(SavedId(data.dtype) == data.did);
   GameUtil::SetActiveEx(*lockIcon, !data.isUnlock());
   GameUtil::SetActiveEx(*current, currentId() == data.did);
   GameUtil::SetActiveEx(*redIcon, PlayerData::Instance().IsDressNew(data.dtype, data.did));

@@ -11,7 +11,6 @@ class Image;
 
 namespace game {
 
-class DressChoice;
 class TextEx;
 
 // One item of the panel's list: its icon and name, and whether it is picked, worn, new or locked.
@@ -19,7 +18,7 @@ class DressItem : public Component {
  public:
   static constexpr char kLayout[] = "UI/Home/DressItem";
 
-  void SetItemData(const ConfDressInfo& data, const DressChoice& choice);
+  void SetItemData(const ConfDressInfo& data);
   const ConfDressInfo& itemData() const { return mItemData; }
   Task<> OnClick();
   // Whether the pick may go on to be shown: bought, or to be tried on without buying.

@@ -1,11 +1,13 @@
 #include "home/dress/dress.h"
 
+#include "config/config_mgr.h"
 #include "config/tables/conf_dress.h"
 #include "data/player_data.h"
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
 #include "framework/prefs/prefs_manager.h"
 #include "home/dress/dress_fixture.h"
+#include "home/dress/dress_item.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
 #include "puzzle/board/widgets/answer_tile.h"
@@ -51,6 +53,9 @@ TEST_F(DressPanel, PicksLeftUnsavedAreForgottenOnClosingAndNeverSavedLater) {
   EXPECT_TRUE(driver.Sees("保存成功"));
   EXPECT_EQ(player().dress->makeup, (std::map<std::string, int>{{"Sky", 2}}));
   EXPECT_FALSE(Shows("OkBtn"));
+  const auto used = Tracked("dress_use");
+  ASSERT_EQ(used.size(), 1u) << "one per saved entry";
+  EXPECT_EQ(used[0].value("id", ""), "Sky_2");
 }
 
 TEST_F(DressPanel, ABoughtItemOpensEvenWhenTheReadAfterThePurchaseFails) {
@@ -65,6 +70,9 @@ TEST_F(DressPanel, ABoughtItemOpensEvenWhenTheReadAfterThePurchaseFails) {
   EXPECT_TRUE(player().GetDressConfig("Level", 4)->isUnlock());
   EXPECT_FALSE(Find("Level_4").FindDescendant("lockIcon")->activeSelf());
   EXPECT_TRUE(Shows("OkBtn")) << "the bought item is picked";
+  const auto unlocked = Tracked("dress_unlock");
+  ASSERT_EQ(unlocked.size(), 1u);
+  EXPECT_EQ(unlocked[0].value("id", ""), "Level_4");
 
   driver.Wait(1.5);
   Pick("Level_4");
@@ -113,8 +121,88 @@ TEST_F(DressPanel, TheSkinPreviewLoadsItsOwnBoardOnceAndTellsTheLevelNothing) {
   EXPECT_EQ(loads, 0);
   Pick("Level_2");
   EXPECT_TRUE(ShowsPicture("LevelBg", "Dress/Level/2"));
+  ASSERT_TRUE(Shows("OkBtn"));
+  const Rect button = Find("OkBtn").worldBounds();
+  for (const AnswerTile* tile : Find("tilesManager").GetAllInChildren<AnswerTile>())
+    EXPECT_TRUE(tile->node().worldBounds().Intersection(button).empty())
+        << "the save button hides a candidate";
   EXPECT_EQ(board.TileAt(0, 0)->GetTileSprite("word_normal"),
             AssetsManager::Load<Sprite>("Assets/Res/Dress/Level/word_normal_2.png"));
+}
+
+// The frame marks what is saved: a locked item tried on moves it nowhere, and a reopened list agrees.
+TEST_F(DressPanel, TheFrameStaysOnTheSavedItemWhileALockedOneIsTriedOn) {
+  player().dress->makeup["Ground"] = 2;
+  const auto framed = [] {
+    std::vector<std::string> rows;
+    for (const DressItem* item : Find("ItemContent").GetAllInChildren<DressItem>())
+      if (item->isSelect) rows.push_back(item->node().name);
+    return rows;
+  };
+  using Rows = std::vector<std::string>;
+  Open("地面");
+  EXPECT_EQ(framed(), Rows{"Ground_2"});
+  Pick("Ground_4");
+  driver.Tap("试 穿");
+  driver.Wait(0.6);
+  ASSERT_TRUE(ShowsPicture("groundImg", "Dress/Ground/4")) << "tried on";
+  EXPECT_EQ(framed(), Rows{"Ground_2"}) << "a locked pick moves no frame";
+  driver.Tap("ReturnBtn");
+  driver.Wait(0.6);
+  driver.Tap("地面");
+  driver.Wait(0.6);
+  EXPECT_EQ(framed(), Rows{"Ground_2"}) << "the list opens again on what is saved";
+  Pick("Ground_1");
+  EXPECT_EQ(framed(), Rows{"Ground_1"}) << "an owned pick takes the frame";
+}
+
+TEST_F(DressPanel, AFailedSaveKeepsWhatIsWornAndShowsItAgain) {
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Outage, .route = "game/decorate/makeup"});
+  Open("地面");
+  Pick("Ground_2");
+  driver.Tap("ReturnBtn");
+  driver.Wait(0.6);
+  driver.Tap("棋盘");
+  driver.Wait(0.6);
+  Pick("Level_2");
+  const TilesManager& board = Find("tilesManager").Require<TilesManager>();
+  ASSERT_EQ(board.TileAt(0, 0)->GetTileSprite("word_normal"),
+            AssetsManager::Load<Sprite>("Assets/Res/Dress/Level/word_normal_2.png"));
+  driver.Tap("保 存");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("放 弃"); }, 5)) << "the retry dialog";
+  driver.Tap("放 弃");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("保存失败"); }, 2));
+  EXPECT_TRUE(player().dress->makeup.empty());
+  EXPECT_TRUE(Tracked("dress_use").empty());
+  EXPECT_TRUE(ShowsPicture("groundImg", "Dress/Ground/1")) << "the home shows the worn ground again";
+  EXPECT_TRUE(ShowsPicture("LevelBg", "Dress/Level/1"));
+  EXPECT_EQ(board.TileAt(0, 0)->GetTileSprite("word_normal"),
+            AssetsManager::Load<Sprite>("Assets/Res/Dress/Level/word_normal_1.png"))
+      << "and the board its worn skin";
+  EXPECT_FALSE(Shows("OkBtn"));
+}
+
+// Blocked cells would hide the skin, so such a level is shown by level 100.
+TEST_F(DressPanel, ThePreviewBoardTakesLevel100WhenThePlayersLevelHasBlockedCells) {
+  ConfigMgr& config = ConfigMgr::Instance();
+  int blocked = 0;
+  for (int level = 1; level < 1000 && !blocked; ++level) {
+    const auto conf = config.GetQuestionConfByLvl(level);
+    if (conf && !conf->barrier.empty()) blocked = level;
+  }
+  ASSERT_NE(blocked, 0) << "some level has blocked cells";
+  const auto plain = config.GetQuestionConfByLvl(player().level);
+  ASSERT_TRUE(plain && plain->barrier.empty());
+  const TilesManager& board = Find("tilesManager").Require<TilesManager>();
+  Open("棋盘");
+  EXPECT_EQ(board.config().id, plain->id) << "a plain level shows itself";
+  player().level = blocked;
+  driver.Tap("ReturnBtn");
+  driver.Wait(0.6);
+  driver.Tap("棋盘");
+  driver.Wait(0.6);
+  EXPECT_EQ(board.config().id, config.GetQuestionConfByLvl(100)->id);
+  EXPECT_TRUE(board.config().barrier.empty());
 }
 
 }  // namespace

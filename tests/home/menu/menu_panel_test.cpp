@@ -2,6 +2,8 @@
 
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
+#include "framework/dialogs/waiting.h"
+#include "framework/util/common_utils.h"
 #include "framework/windows/ui_manager.h"
 #include "home/home_fixture.h"
 #include "home/menu/menu_gates.h"
@@ -77,13 +79,21 @@ TEST_F(MenuTest, EachOpenEntryLeadsToItsModeAndTheMenuComesBackOnTheWayHome) {
   EXPECT_TRUE(label.activeSelf()) << "the condition shows exactly with the cover";
   EXPECT_EQ(label.Require<TextEx>().text(), "通关60关后解锁");
 
+  // The home screen sends pages of its own.
+  const auto lastPage = [this] {
+    const auto pages = Tracked("click_page");
+    return pages.empty() ? "" : pages.back().value("page", "");
+  };
+  const size_t pagesBefore = Tracked("click_page").size();
   driver.Tap("poem");
   EXPECT_TRUE(MenuUp()) << "a shut mode does nothing";
+  EXPECT_EQ(Tracked("click_page").size(), pagesBefore);
   driver.Tap("idiom");
   driver.Wait(1);
   EXPECT_FALSE(MenuUp());
   EXPECT_EQ(opened, std::vector<std::string>{"chain"});
   EXPECT_TRUE(MenuPanel::statics().isShow);
+  EXPECT_EQ(lastPage(), "long");
 
   BackHome();
   EXPECT_TRUE(MenuUp()) << "the way home opens the menu again";
@@ -91,6 +101,7 @@ TEST_F(MenuTest, EachOpenEntryLeadsToItsModeAndTheMenuComesBackOnTheWayHome) {
   driver.Wait(1);
   EXPECT_TRUE(Input::Instance().enabled) << "touch comes back once the quiz is up";
   EXPECT_EQ(opened, (std::vector<std::string>{"chain", "judge"}));
+  EXPECT_EQ(lastPage(), "judge");
 }
 
 TEST_F(MenuTest, AClosedMenuStaysShutAndAWindowOverHomeForgetsIt) {
@@ -111,6 +122,26 @@ TEST_F(MenuTest, AClosedMenuStaysShutAndAWindowOverHomeForgetsIt) {
   EXPECT_FALSE(MenuPanel::statics().isShow);
 }
 
+// They come and go over any window, so they stand for none.
+TEST_F(MenuTest, AToastOrTheSpinnerOverHomeDoesNotKeepTheMenuAway) {
+  for (const auto& [what, cover] : {std::pair{"toast", +[] { CommonUtils::ShowToast("保存成功", 1000); }},
+                                    {"spinner", +[] { Waiting::ShowWaiting(); }}}) {
+    SCOPED_TRACE(what);
+    OpenMenu();
+    driver.Tap("idiom");
+    driver.Wait(1);
+    cover();
+    MenuPanel::ReShow();
+    driver.Wait(0.5);
+    EXPECT_TRUE(MenuUp());
+    EXPECT_TRUE(MenuPanel::statics().isShow);
+    Waiting::HideWaiting();
+    driver.Wait(1);
+    if (MenuUp()) driver.Tap("btnClose");
+    driver.Wait(1);
+  }
+}
+
 TEST_F(MenuTest, TheRankingsNeedTheNetwork) {
   OpenMenu();
   InitMark::Instance().hasNetwork = false;
@@ -124,6 +155,29 @@ TEST_F(MenuTest, TheRankingsNeedTheNetwork) {
   driver.Wait(1);
   EXPECT_FALSE(MenuUp());
   EXPECT_EQ(opened, std::vector<std::string>{"rank"});
+}
+
+// The real rankings, opened from the menu and closed by taps.
+class MenuAndRankings : public HomeTest {
+ protected:
+  MenuAndRankings() : HomeTest(46) {}
+};
+
+TEST_F(MenuAndRankings, ClosingTheRankingsBringsTheMenuBack) {
+  driver.Tap("玩法");
+  driver.Wait(1);
+  driver.Tap("挑战排行");
+  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("MenuPanel") == nullptr; }, 5));
+  driver.Wait(2);
+  ASSERT_TRUE(Shows("ChallengeRankPanel"));
+  driver.Tap("closeBtn");
+  driver.Wait(1);
+  EXPECT_FALSE(Shows("ChallengeRankPanel"));
+  ASSERT_NE(root().FindDescendant("MenuPanel"), nullptr) << "back where the player came from";
+  driver.Tap("btnClose");
+  driver.Wait(1);
+  EXPECT_EQ(root().FindDescendant("MenuPanel"), nullptr);
+  EXPECT_FALSE(MenuPanel::statics().isShow) << "so no way home brings it up unasked";
 }
 
 class MenuAtTheJudgesStart : public MenuTest {

@@ -4,10 +4,13 @@
 #include <optional>
 #include <set>
 
+#include "app/analytics_wiring.h"
 #include "data/progress/progress_test.h"
 #include "engine/ui/label.h"
 #include "home/recruit/marry_sedan.h"
 #include "home/recruit/recruit_links.h"
+#include "platform_bridge/analytics/track_util.h"
+#include "support/tracked_events.h"
 
 namespace game {
 namespace {
@@ -114,6 +117,20 @@ TEST_F(MarryLayerTest, APrizeOfNothingGivesFiveHintsAndClosesAtOnce) {
   ASSERT_TRUE(driver.WaitFor([] { return Window() == nullptr; }, 2));
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(homeShown.size(), 1u);
+}
+
+TEST_F(MarryLayerTest, TheDrawIsReportedWithItsPrizeAndTheCountSoFar) {
+  WireAnalytics();
+  TrackUtil::Init();
+  player().marryCnt = 4;
+  Open(10);
+  driver.Tap("Sedan2/TapBtn");
+  const auto drawn = ::test::TrackedEvents(dataFolder.path(), "marry");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].value("wifeId", 0), 10);
+  EXPECT_EQ(drawn[0].value("marryCnt", 0), 5) << "counted with this one";
+  driver.Wait(4);
+  Leave();
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
+#include "framework/windows/ui_root.h"
 #include "home/leaderboard/rank_rules.h"
+#include "home/menu/menu_panel.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
 #include "modes/challenge/state/challenge_data.h"
 #include "net/login/app_login_manager.h"
@@ -268,8 +270,13 @@ void ChallengeRankPanel::RefreshAll() {
   RefreshScrollView();
 }
 
-// Hidden, not destroyed: the kept lists and their clocks live on the window.
-void ChallengeRankPanel::OnClose() { node().SetActive(false); }
+// Hidden, not destroyed: the kept lists and their clocks live on the window. Back on the home screen the
+// menu it came from opens again; over a level the menu waits for the way home.
+void ChallengeRankPanel::OnClose() {
+  node().SetActive(false);
+  const Node* top = UIRoot::TopWindow();
+  if (top && top->name == "Home") MenuPanel::ReShow();
+}
 
 void ChallengeRankPanel::Describe(Fields& fields) {
   fields.Part("itemTemplate1", itemTemplate1);
