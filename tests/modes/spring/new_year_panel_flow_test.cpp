@@ -46,6 +46,15 @@ class NewYearPanelFlow : public test::SpecialFlow {
     }
     return pages;
   }
+  // Entering once the event is over only says so.
+  void EnterAfterTheEnd() {
+    driver.Tap("进入关卡");
+    driver.Wait(0.5);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_TRUE(driver.Sees("活动已结束")) << "the toast";
+    driver.Wait(2);
+    EXPECT_TRUE(::test::HomeIsUp()) << "no level starts";
+  }
   void Close() {
     driver.TapAt(Panel()->FindDescendant("btnClose")->worldPosition());
     ASSERT_TRUE(driver.WaitFor([] { return Panel() == nullptr; }, 3));
@@ -115,12 +124,7 @@ TEST_F(NewYearPanelFlow, AfterBothPhasesItSaysSoAndOnceTheTimeIsUpItOnlySaysTheE
   EXPECT_EQ(Shown("progressLabel"), "") << "the phases were won, but the layout may not say so";
   EXPECT_EQ(Panel()->FindDescendant("progressBar")->scale.x, 0);
   Snap("spring_close");
-  driver.Tap("进入关卡");
-  driver.Wait(0.5);
-  ASSERT_EQ(Panel(), nullptr);
-  EXPECT_TRUE(driver.Sees("活动已结束")) << "the toast";
-  driver.Wait(2);
-  EXPECT_TRUE(::test::HomeIsUp()) << "no level starts";
+  EnterAfterTheEnd();
 }
 
 // The layout's words stand both after the last phase was won and after the time ran out on an unfinished one.
@@ -167,12 +171,7 @@ TEST_F(NewYearPanelFlow, TheCountdownRunningOutClosesTheEventUnlessTheServerSent
   EXPECT_EQ(spring().timeLeft, 0);
   EXPECT_EQ(spring().state(), SpringState::Close);
   EXPECT_EQ(Shown("timeLabel"), SpringCountdown(0));
-  driver.Tap("进入关卡");
-  driver.Wait(0.5);
-  ASSERT_EQ(Panel(), nullptr);
-  EXPECT_TRUE(driver.Sees("活动已结束")) << "the toast";
-  driver.Wait(2);
-  EXPECT_TRUE(::test::HomeIsUp()) << "no level starts";
+  EnterAfterTheEnd();
   EXPECT_FALSE(springBtn->activeSelf()) << "home drops the event";
   EXPECT_EQ(std::ranges::count(ClickPages(), "year_click"), 1);
 
