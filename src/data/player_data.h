@@ -209,7 +209,7 @@ class PlayerData : public Object {
   bool IsGoldLevel();
   bool IsBossOpen() const;
   bool IsBossLevel();
-  void RecordBossLevel(int bossLevel) { lastHasResultBossLevel = bossLevel; }
+  void RecordBossLevel(int bossLevel) { lastHasResultBossLevel = bossLevel, MarkLocalDataChanged(); }
   bool IsFestivalOpen() const;
   // Every prize of the festival draw won.
   bool IsFestivalComplete() const;

@@ -23,13 +23,32 @@ constexpr int kEndedToast = 2000;
 
 ConfTheSpring& Spring() { return ConfigMgr::Instance().GetOnlineConf().theSpring; }
 
-// The clock goes on after the window has closed, and the event's time left with it.
-void KeepTimeLeft(float /*progress*/) {
-  if (const TimerManager::ClockPtr clock = TimerManager::Get(NewYearPanel::kClock))
-    Spring().timeLeft = static_cast<int>(clock->LeftTime() / 1000);
+// The time left as the clock last wrote it. Any other value came from the server, and the newer time wins.
+int& ClockWrote() {
+  static int wrote = 0;
+  return wrote;
 }
 
-void OnEventOver() { Events().OnUserDataChange.Raise(); }
+bool ServerMovedTime() { return Spring().timeLeft != ClockWrote(); }
+
+// The clock goes on after the window has closed, and the event's time left with it.
+void KeepTimeLeft(float /*progress*/) {
+  const TimerManager::ClockPtr clock = TimerManager::Get(NewYearPanel::kClock);
+  if (!clock) return;
+  if (ServerMovedTime()) {
+    // Count on from the server's time rather than back to the clock's own.
+    const int64_t passed = static_cast<int64_t>(clock->TotalSeconds()) * 1000 - clock->LeftTime();
+    clock->SetTotalSeconds(static_cast<float>(Spring().timeLeft + passed / 1000.0));
+  }
+  Spring().timeLeft = ClockWrote() = static_cast<int>(clock->LeftTime() / 1000);
+}
+
+// The last tick ends the clock before it updates: the end itself writes the 0 that closes the event.
+void OnEventOver() {
+  if (ServerMovedTime()) return;
+  Spring().timeLeft = ClockWrote() = 0;
+  Events().OnUserDataChange.Raise();
+}
 
 }  // namespace
 
@@ -59,6 +78,7 @@ void NewYearPanel::RefreshView() {
     imgBanner->sprite = progress->nianPhase ? spriteBannerBoss : spriteBannerFire;
   }
   if (spring.timeLeft <= 0) return;
+  ClockWrote() = spring.timeLeft;
   const TimerManager::ClockPtr clock =
       TimerManager::Add(kClock, static_cast<float>(spring.timeLeft), 0, 1, 1000);
   clock->OnUpdate.Remove(&KeepTimeLeft);

@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
 #include "config/config_mgr.h"
 #include "data/local_setting.h"
 #include "data/player_data.h"
@@ -30,6 +35,25 @@ class NewYearPanelFlow : public test::SpecialFlow {
     driver.Tap("新春");
     ASSERT_TRUE(driver.WaitFor([] { return Panel() != nullptr; }, 3));
     driver.Wait(1);
+  }
+  // The "page" of every "click_page" so far.
+  std::vector<std::string> ClickPages() const {
+    std::ifstream in(dataFolder.path() / "analytics_events.jsonl");
+    std::vector<std::string> pages;
+    for (std::string line; std::getline(in, line);) {
+      const auto entry = nlohmann::json::parse(line);
+      if (entry.value("event", "") == "click_page") pages.push_back(entry["properties"].value("page", ""));
+    }
+    return pages;
+  }
+  // Entering once the event is over only says so.
+  void EnterAfterTheEnd() {
+    driver.Tap("进入关卡");
+    driver.Wait(0.5);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_TRUE(driver.Sees("活动已结束")) << "the toast";
+    driver.Wait(2);
+    EXPECT_TRUE(::test::HomeIsUp()) << "no level starts";
   }
   void Close() {
     driver.TapAt(Panel()->FindDescendant("btnClose")->worldPosition());
@@ -84,8 +108,7 @@ TEST_F(NewYearPanelFlow, AfterBothPhasesItSaysSoAndOnceTheTimeIsUpItOnlySaysTheE
   ASSERT_TRUE(driver.WaitFor([] { return Panel() != nullptr; }, 3));
   driver.Wait(1);
   EXPECT_EQ(spring().state(), SpringState::End);
-  EXPECT_EQ(Shown("progressLabel"), "已完成") << "the layout's own words";
-  EXPECT_EQ(Shown("labelTitle"), "活动说明");
+  EXPECT_EQ(Shown("labelTitle"), "活动说明") << "the layout's own words";
   EXPECT_EQ(Shown("timeLabel"), SpringCountdown(spring().timeLeft)) << "the clock still runs";
   Snap("spring_end");
   Close();
@@ -98,13 +121,66 @@ TEST_F(NewYearPanelFlow, AfterBothPhasesItSaysSoAndOnceTheTimeIsUpItOnlySaysTheE
   driver.Wait(1);
   EXPECT_EQ(spring().state(), SpringState::Close);
   EXPECT_EQ(Shown("timeLabel"), "活动已结束");
+  EXPECT_EQ(Shown("progressLabel"), "") << "the phases were won, but the layout may not say so";
+  EXPECT_EQ(Panel()->FindDescendant("progressBar")->scale.x, 0);
   Snap("spring_close");
-  driver.Tap("进入关卡");
-  driver.Wait(0.5);
-  ASSERT_EQ(Panel(), nullptr);
-  EXPECT_TRUE(driver.Sees("活动已结束")) << "the toast";
-  driver.Wait(2);
-  EXPECT_TRUE(::test::HomeIsUp()) << "no level starts";
+  EnterAfterTheEnd();
+}
+
+// The layout's words stand both after the last phase was won and after the time ran out on an unfinished one.
+TEST_F(NewYearPanelFlow, ItsOwnWordsClaimNoProgressThatWasNotMade) {
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30));
+  ::test::CloseBoard(driver);
+  PlayerData::Instance().nianProgress = 3;
+  spring().timeLeft = 0;
+  NewYearPanel::Show();
+  ASSERT_TRUE(driver.WaitFor([] { return Panel() != nullptr; }, 3));
+  driver.Wait(1);
+  ASSERT_EQ(spring().state(), SpringState::Close);
+  for (const char* part : {"progressLabel", "labelProName", "labelContent"}) {
+    for (const char* claim : {"已完成", "集齐", "赶跑", "送到"})
+      EXPECT_EQ(Shown(part).find(claim), std::string::npos) << part << ": " << Shown(part);
+  }
+  EXPECT_EQ(Panel()->FindDescendant("progressBar")->scale.x, 0) << "no full bar for 3 drives";
+  Snap("spring_close_unfinished");
+}
+
+// The clock's last tick ends it before its update: the end itself must close the event.
+TEST_F(NewYearPanelFlow, TheCountdownRunningOutClosesTheEventUnlessTheServerSentANewerTimeFirst) {
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30));
+  ::test::CloseBoard(driver);
+  Node* springBtn = root().FindDescendant("springBtn");
+  ASSERT_NE(springBtn, nullptr);
+  ASSERT_TRUE(springBtn->activeSelf());
+
+  // A config pull moves the end while the clock runs; the clock counts on from there.
+  spring().timeLeft = 3;
+  OpenFromHome();
+  ASSERT_TRUE(ConfigMgr::Instance().GetOnlineConf().Sync(
+      nlohmann::json::parse(R"({"theSpring":{"timeLeft":3600}})")));
+  ASSERT_EQ(spring().timeLeft, 3600);
+  driver.Wait(5);
+  EXPECT_NEAR(spring().timeLeft, 3596, 2) << "the newer time wins";
+  EXPECT_NE(spring().state(), SpringState::Close);
+  EXPECT_EQ(Shown("timeLabel"), SpringCountdown(spring().timeLeft));
+
+  // A pull that cuts it short ends the event with the clock.
+  ASSERT_TRUE(
+      ConfigMgr::Instance().GetOnlineConf().Sync(nlohmann::json::parse(R"({"theSpring":{"timeLeft":3}})")));
+  driver.Wait(6);
+  EXPECT_EQ(spring().timeLeft, 0);
+  EXPECT_EQ(spring().state(), SpringState::Close);
+  EXPECT_EQ(Shown("timeLabel"), SpringCountdown(0));
+  EnterAfterTheEnd();
+  EXPECT_FALSE(springBtn->activeSelf()) << "home drops the event";
+  EXPECT_EQ(std::ranges::count(ClickPages(), "year_click"), 1);
+
+  // Time given again, the window's fresh clock ends it once more.
+  spring().timeLeft = 3;
+  NewYearPanel::Show();
+  ASSERT_TRUE(driver.WaitFor([] { return Panel() != nullptr; }, 3));
+  driver.Wait(6);
+  EXPECT_EQ(spring().timeLeft, 0);
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ Task<> BossLevelPerformance::Opening() {
     eventBus->RegisterEvent("game_current_group_change", this, &BossLevelPerformance::OnCurrentGroupChange);
   // A board cleaned meanwhile took the idiom with it.
   if (currentSpecialGroup && !OnBoard(currentSpecialGroup)) currentSpecialGroup = nullptr;
+  // An idiom solved during the entrance is no seat: the beast goes where the player is.
+  if (currentSpecialGroup && currentSpecialGroup->IsRight())
+    currentSpecialGroup = board.groupManager.GetCurrentGroup();
   SetCurSpecialGroup();
 }
 
@@ -141,9 +144,13 @@ void BossLevelPerformance::OnCurrentGroupChange(const std::any& payload) {
 }
 
 // After the result the beast is gone, and an idiom solved then hits nothing.
-void BossLevelPerformance::OnFinishOneGroup(TileActorGroup& group) {
+void BossLevelPerformance::OnFinishOneGroup(TileActorGroup& /*group*/) {
   if (!tilesManager || ResultRecorded()) return;
-  if (&group == currentSpecialGroup) {
+  // One cell may finish a crossing idiom first: the beast's idiom is right by then, and its hit counts
+  // before the escape test.
+  const bool bossIdiomDone = currentSpecialGroup && currentSpecialGroup->IsRight();
+  if (bossIdiomDone && BeastShown() && hitOn_ != currentSpecialGroup) {
+    hitOn_ = currentSpecialGroup;
     curSpecialCount += 1;
     tilesManager->groupManager.SetCurrentGroup(currentSpecialGroup);
   }
@@ -155,6 +162,8 @@ void BossLevelPerformance::OnFinishOneGroup(TileActorGroup& group) {
     BossFail();
   }
 }
+
+bool BossLevelPerformance::BeastShown() const { return curSpecialTile && curSpecialTile->specialItem(); }
 
 void BossLevelPerformance::BeastLeaves() {
   if (curSpecialTile) curSpecialTile->SpecialDisappear(kBoss);

@@ -53,12 +53,16 @@ class BossLevelPerformance : public ISpecialLevelPerformanceBase {
   bool OutOfReach() const;
   bool ResultRecorded() const;
   void BeastLeaves();
+  // No hit counts while the entrance plays.
+  bool BeastShown() const;
 
   // The level it was made for; a save after the pass belongs to no level.
   int level_ = 0;
   bool disposed_ = false;
   // This performer has reported its result.
   bool decided_ = false;
+  // The idiom whose hit is counted, so that its own report does not count it twice.
+  const TileActorGroup* hitOn_ = nullptr;
 };
 
 }  // namespace game

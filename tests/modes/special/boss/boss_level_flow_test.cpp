@@ -5,6 +5,8 @@
 #include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "framework/assets/assets_manager.h"
 #include "home/start_from_home.h"
 #include "modes/special/boss/boss_bubble.h"
 #include "modes/special/boss/boss_end_layer.h"
@@ -169,6 +171,43 @@ TEST_F(BossLevelFlow, ThreeHitsDriveTheBeastOffAndTheLastOfThePhaseBringsTheMasc
   ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 20));
   EXPECT_EQ(player.level, kLevel + 1);
   EXPECT_EQ(boss().curSpecialCount, kHp) << "later idioms hit nothing";
+}
+
+TEST_F(BossLevelFlow, AWinInTheFireworksPhaseAddsItsStepAndTheLastOneBringsTheSky) {
+  PlayerData& player = PlayerData::Instance();
+  const ConfTheSpring& spring = ConfigMgr::Instance().GetOnlineConf().theSpring;
+  ::test::StartFromHome(driver);
+  WaitForBoard();
+  ASSERT_GT(spring.fireworkStep, 1);
+  player.nianProgress = spring.nianMax;
+  player.fireProgress = spring.fireworksMax - spring.fireworkStep;
+  ASSERT_EQ(spring.state(), SpringState::StateTwo);
+  WaitForBeast();
+  for (int hit = 0; hit < kHp; ++hit) Hit();
+
+  ASSERT_TRUE(driver.WaitFor([] { return EndLayer() != nullptr; }, 3));
+  driver.Wait(3);
+  EXPECT_EQ(EndLayer()->data().state, static_cast<int>(SpringState::StateTwo));
+  EXPECT_TRUE(EndLayer()->data().needShowAward);
+  EXPECT_EQ(player.fireProgress, spring.fireworksMax) << "one win adds the whole step";
+  EXPECT_EQ(player.nianProgress, spring.nianMax);
+  EXPECT_EQ(spring.state(), SpringState::End);
+  EXPECT_TRUE(driver.Sees("收集进度"));
+  EXPECT_FALSE(driver.Sees("驱赶进度"));
+  const std::string full = std::to_string(spring.fireworksMax);
+  EXPECT_TRUE(driver.Sees(full + " / " + full));
+  EXPECT_EQ(root().FindDescendant("BossEndLayer")->FindDescendant("imgIcon")->Require<Image>().sprite,
+            AssetsManager::Load<Sprite>("Assets/Res/Textures/ui/icon_firework.png"));
+  Snap("boss_win_fireworks");
+
+  driver.Tap("继 续");
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() != nullptr; }, 3));
+  driver.Wait(1);
+  ASSERT_NE(ItemReceiveLayer::instance()->currentReward(), nullptr);
+  EXPECT_EQ(ItemReceiveLayer::instance()->currentReward()->node.extra, "Sky_6");
+  Snap("boss_win_sky");
+  driver.Tap("btnNormal");
+  EXPECT_TRUE(driver.WaitFor([] { return !boss().isEndShowing; }, 5));
 }
 
 TEST_F(BossLevelFlow, TheBeastEscapesOnceTheIdiomsLeftCannotBringTheHitsAndTheLevelThenEnds) {

@@ -6,6 +6,7 @@
 #include "app/spring_wiring.h"
 #include "config/config_mgr.h"
 #include "data/progress/player_config_host.h"
+#include "data/sync_local.h"
 #include "framework/events/game_global.h"
 #include "modes/special/boss/boss_bubble.h"
 #include "modes/special/boss/boss_end_layer.h"
@@ -89,6 +90,75 @@ TEST_F(BossLevelTest, ThreeHitsOnThreeIdiomsWinAndTheLevelEndsOnlyOnceTheResultI
   driver.Wait(2);
   EXPECT_FALSE(boss().isEndShowing);
   EXPECT_TRUE(Finished());
+}
+
+// The board judges in its list order, and one 腾 finishes both 万马奔腾 and 腾云驾雾: the beast sits on the
+// later of the two.
+TEST_F(BossLevelTest, ACellThatFinishesTheBeastsIdiomAndAnEarlierCrossingOneHitsBeforeTheEscapeTest) {
+  ConfigMgr::Instance().GetOnlineConf().theSpring.bossHp = 4;
+  LoadAndWaitForBeast(test::ThreeIdioms());
+  TileActorGroup* across = &idiomAt(1, 6, false);
+  TileActorGroup* down = &idiomAt(4, 6, true);
+  const auto& groups = board().groupManager.tileGroups();
+  const auto position = [&groups](const TileActorGroup* idiom) {
+    return std::ranges::find_if(groups, [idiom](const auto& group) { return group.get() == idiom; });
+  };
+  TileActorGroup* later = position(across) < position(down) ? down : across;
+  boss().curSpecialCount = 2;
+  boss().currentSpecialGroup = later;
+  boss().SetCurSpecialGroup();
+  driver.Wait(1);
+  ASSERT_EQ(boss().curSpecialTile.get(), board().groupManager.GetFirstNotCrossTile(*later));
+  Fill({{{2, 6}, "马"}, {{4, 4}, "驾"}});
+  driver.Wait(1.2);
+  ASSERT_EQ(boss().curSpecialCount, 2);
+
+  Fill({{{4, 6}, "腾"}});
+  EXPECT_EQ(boss().curSpecialCount, 3) << "counted once, though both idioms turned right";
+  EXPECT_EQ(EndLayer(), nullptr) << "one idiom left for the last hit: no escape";
+  driver.Wait(1.2);
+  EXPECT_EQ(boss().currentSpecialGroup, &idiomAt(4, 3, false)) << "on to the last idiom";
+  Fill({{{6, 3}, "看"}, {{7, 3}, "花"}});
+  ASSERT_NE(EndLayer(), nullptr);
+  EXPECT_TRUE(EndLayer()->data().isWin);
+  EXPECT_EQ(boss().curSpecialCount, 4);
+}
+
+TEST_F(BossLevelTest, AnIdiomSolvedDuringTheEntranceIsNoHitAndNoSeatForTheBeast) {
+  ConfigMgr::Instance().GetOnlineConf().theSpring.bossHp = 2;
+  Load(test::ThreeIdioms());
+  ASSERT_NE(root().FindDescendant("BossBeginAni"), nullptr) << "the entrance plays";
+  ASSERT_EQ(board().groupManager.GetCurrentGroup(), &idiomAt(1, 6, false));
+  Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
+  driver.Wait(2.5);
+  ASSERT_EQ(root().FindDescendant("BossBeginAni"), nullptr);
+  EXPECT_EQ(boss().curSpecialCount, 0) << "no beast was there to hit";
+  ASSERT_NE(boss().currentSpecialGroup, nullptr);
+  EXPECT_FALSE(boss().currentSpecialGroup->IsRight());
+  EXPECT_EQ(boss().currentSpecialGroup, board().groupManager.GetCurrentGroup()) << "where the player is";
+  EXPECT_EQ(boss().curSpecialTile.get(), &cell(4, 5));
+  EXPECT_EQ(Beasts(), 1);
+  EXPECT_EQ(EndLayer(), nullptr);
+}
+
+// Saved at once: a game killed with the window open must not offer the level's beast again.
+TEST_F(BossLevelTest, AResultMarksThePlayersDataChanged) {
+  const bool wasOpen = SyncLocal::dataChangeOpen();
+  SyncLocal::SetDataChangeOpen(true);
+  for (const int hp : {3, 25}) {
+    ConfigMgr::Instance().GetOnlineConf().theSpring.bossHp = hp;
+    player().lastHasResultBossLevel = kLevel - 1;
+    LoadAndWaitForBeast(test::ThreeIdioms());
+    SyncLocal::SetDataChanged(false);
+    boss().curSpecialCount = 2;
+    Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
+    ASSERT_NE(EndLayer(), nullptr) << hp;
+    EXPECT_EQ(EndLayer()->data().isWin, hp == 3);
+    EXPECT_TRUE(SyncLocal::DataChanged()) << hp;
+    driver.Tap("继 续");
+    driver.Wait(1);
+  }
+  SyncLocal::SetDataChangeOpen(wasOpen);
 }
 
 TEST_F(BossLevelTest, AWinAfterTheEventRanOutStillShowsItsResultAndLetsTheLevelEnd) {
