@@ -61,7 +61,7 @@ json QuesRank(const Context& context) {
   found.Bind(1, qid).Bind(2, player.uid);
   if (!found.Step()) throw Refusal(errcode::kNothingDue, "没有这个关卡");
   const int takers = QuestionTakers(found.Long(0), found.Long(1), context.now);
-  return Ok({{"ranks", QuestionRanks(qid, takers, context.origin)}});
+  return Ok({{"ranks", QuestionRanks(qid, takers, context.now, context.origin)}});
 }
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
+#include "sandbox/rules/rankings.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
@@ -83,10 +84,12 @@ json GetQuestion(const Context& context) {
   const int64_t qid = QuestionId(context.fields);
   MakeTable(context.store);
   Database::Statement found =
-      context.store.db().Prepare("SELECT ques, answers FROM questions WHERE qid = ? AND uid = ?");
+      context.store.db().Prepare("SELECT ques, answers, at FROM questions WHERE qid = ? AND uid = ?");
   found.Bind(1, qid).Bind(2, player.uid);
   if (!found.Step()) throw Refusal(errcode::kNothingDue, "没有这个关卡");
-  return Ok({{"ques", found.Text(0)}, {"quesAnsCnt", found.Long(1)}});
+  // The same count as the level's rank list, which the editor opens only when someone took the level.
+  const int takers = QuestionTakers(found.Long(2), found.Long(1), context.now);
+  return Ok({{"ques", found.Text(0)}, {"quesAnsCnt", takers}});
 }
 
 }  // namespace sandbox

@@ -64,6 +64,12 @@ Entry Sample(size_t seat, const std::string& origin) {
           .gender = static_cast<int>(seat % 2)};
 }
 
+// A sample player's flowers for the day: one figure, whichever list shows them.
+int DayFlowers(size_t seat, int64_t day) {
+  Random random(static_cast<uint64_t>(day) * 131 + seat * 7 + 1);
+  return random.Between(0, 60);
+}
+
 Entry Rival(size_t seat, Board board, int own, const std::string& origin, Random& random) {
   Entry rival = Sample(seat, origin);
   rival.flower = static_cast<int>(random.Unit() * 60);
@@ -83,11 +89,11 @@ int64_t RivalSeconds(Random& random) {
 using TimedEntry = std::pair<Entry, int64_t>;
 
 // Sample rivals with their times, from the first seat on.
-std::vector<TimedEntry> TimedRivals(size_t count, const std::string& origin, Random& random) {
+std::vector<TimedEntry> TimedRivals(size_t count, int64_t day, const std::string& origin, Random& random) {
   std::vector<TimedEntry> timed;
   for (size_t seat = 0; seat < count && seat < kRivals.size(); ++seat) {
     Entry rival = Sample(seat, origin);
-    rival.flower = static_cast<int>(random.Unit() * 60);
+    rival.flower = DayFlowers(seat, day);
     timed.emplace_back(std::move(rival), RivalSeconds(random));
   }
   return timed;
@@ -136,8 +142,10 @@ json Ranks(Board board, const Player& player, int64_t now, const std::string& or
   const int own = OwnValue(board, player, now);
   Random random(static_cast<uint64_t>(DayOf(now) * 3 + static_cast<int>(board)));
   std::vector<Entry> entries;
-  for (size_t seat = 0; seat < kRivals.size(); ++seat)
+  for (size_t seat = 0; seat < kRivals.size(); ++seat) {
     entries.push_back(Rival(seat, board, own, origin, random));
+    if (board == Board::Flower) entries.back().flower = entries.back().value = DayFlowers(seat, DayOf(now));
+  }
   entries.push_back({.uid = player.uid,
                      .name = player.name.empty() ? "我" : player.name,
                      .headImg = player.headImg,
@@ -156,7 +164,7 @@ json Ranks(Board board, const Player& player, int64_t now, const std::string& or
 
 json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now, const std::string& origin) {
   Random random(static_cast<uint64_t>(DayOf(now) * 7 + taskId));
-  std::vector<TimedEntry> timed = TimedRivals(kRivals.size(), origin, random);
+  std::vector<TimedEntry> timed = TimedRivals(kRivals.size(), DayOf(now), origin, random);
   for (const Solver& solver : solvers) {
     const Player& player = solver.player;
     timed.emplace_back(Entry{.uid = player.uid,
@@ -174,9 +182,9 @@ int QuestionTakers(int64_t uploadedAt, int64_t answers, int64_t now) {
   return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(kRivals.size()), answers + hours));
 }
 
-json QuestionRanks(int64_t qid, int takers, const std::string& origin) {
+json QuestionRanks(int64_t qid, int takers, int64_t now, const std::string& origin) {
   Random random(static_cast<uint64_t>(qid) * 11 + 5);
-  return RankByTime(TimedRivals(static_cast<size_t>(std::max(takers, 0)), origin, random));
+  return RankByTime(TimedRivals(static_cast<size_t>(std::max(takers, 0)), DayOf(now), origin, random));
 }
 
 }  // namespace sandbox

@@ -35,13 +35,13 @@ struct Solver {
 };
 
 // A challenge task, fastest first: the day's sample rivals and the players who solved it. Each row carries
-// its "duration".
+// its "duration". A sample rival shows the same flowers here as on the day's flower rank.
 nlohmann::json DailyRanks(const std::vector<Solver>& solvers, int64_t taskId, int64_t now,
                           const std::string& origin);
 
 // Sample rivals take a player's own level, one an hour after it went up, on top of those counted as
 // `answers`; the maker is not among them.
 int QuestionTakers(int64_t uploadedAt, int64_t answers, int64_t now);
-nlohmann::json QuestionRanks(int64_t qid, int takers, const std::string& origin);
+nlohmann::json QuestionRanks(int64_t qid, int takers, int64_t now, const std::string& origin);
 
 }  // namespace sandbox

@@ -299,6 +299,65 @@ TEST_F(ChallengeEntryFlow, ALevelIsMadeInTheEditorUploadedAndPreviewedFromTheEnt
   EXPECT_EQ(Text("title"), "我的关卡");
   EXPECT_EQ(player().questionId, qid);
   Snap("challenge_preview");
+  EXPECT_TRUE(driver.Sees("暂无人答题")) << "nobody has taken it yet";
+
+  // Players take the level as the hours pass; then its maker may see who did.
+  driver.Tap("btnHome");
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
+  clock.Advance(3 * 3600 + 10);
+  driver.Wait(1);
+  OpenEntry();
+  driver.Tap("我的关卡");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("InCreate"); }, 5));
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Sees("暂无人答题"));
+  driver.Tap("答题排行");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("SelfQuesRankPanel"); }, 5));
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("您创建的关卡共有3人参与挑战"); }, 5));
+  Snap("challenge_own_level_rank");
+  EXPECT_EQ(TakeFailures(), 0);
+}
+
+TEST_F(ChallengeEntryFlow, AnOwnLevelTheServerDoesNotKeepOrTheEditorCannotShowLeavesAWayOn) {
+  // An id from another account: the server answers that there is no such level, and making one is offered.
+  player().questionId = "4242";
+  OpenEntry();
+  ASSERT_TRUE(Up("previewNode"));
+  driver.Tap("我的关卡");
+  driver.Wait(1);
+  ASSERT_TRUE(Entry());
+  EXPECT_TRUE(Up("createNode") && !Up("previewNode"));
+  EXPECT_FALSE(player().questionId);
+  EXPECT_FALSE(driver.Sees("网络失败,请重试"));
+
+  // A kept level that does not lay out as a board: the entry says so and stays.
+  int64_t qid = 0;
+  {
+    sandbox::Database db(dataFolder.path() / "local_server.sqlite");
+    // As the server makes it on the first upload.
+    db.Execute(
+        "CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL, "
+        "ques TEXT NOT NULL, signed INTEGER NOT NULL, answers INTEGER NOT NULL DEFAULT 0, at INTEGER NOT "
+        "NULL)");
+    db.Prepare("INSERT INTO questions(uid, ques, signed, at) VALUES (?, ?, 0, 0)")
+        .Bind(1, player().uid)
+        .Bind(2, R"({"word":["一"],"idiom":["一"],"posx":[40],"posy":[4]})")
+        .Run();
+    auto added = db.Prepare("SELECT last_insert_rowid()");
+    ASSERT_TRUE(added.Step());
+    qid = added.Long(0);
+  }
+  player().questionId = std::to_string(qid);
+  driver.Tap("btnClose");
+  driver.Wait(1);
+  driver.Tap("dailyChallenge");
+  driver.Wait(1);
+  driver.Tap("我的关卡");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("关卡无法预览"); }, 5));
+  driver.Wait(1);
+  EXPECT_TRUE(Entry()) << "the player is not left with nothing";
+  EXPECT_FALSE(Up("InCreate"));
+  EXPECT_EQ(player().questionId, std::to_string(qid)) << "a level the server keeps is not forgotten";
   EXPECT_EQ(TakeFailures(), 0);
 }
 

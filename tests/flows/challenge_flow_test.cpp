@@ -3,7 +3,9 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "data/local_setting.h"
 #include "data/player_data.h"
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "framework/time/time_util.h"
 #include "home/start_from_home.h"
@@ -12,11 +14,15 @@
 #include "modes/challenge/rank/challenge_rank_panel.h"
 #include "modes/challenge/screen/in_challenge.h"
 #include "modes/challenge/state/challenge_data.h"
+#include "net/http_client.h"
+#include "net/http_context.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
 #include "puzzle/board/widgets/answer_tile.h"
 #include "puzzle/level/game_controller.h"
+#include "rewards/collection/scratch/chip_receive_layer.h"
 #include "support/engine_test.h"
+#include "ui_toolkit/buttons/only_one_click_button.h"
 
 namespace game {
 namespace {
@@ -212,6 +218,86 @@ TEST_P(ChallengeFlow, AllWrongWithOneSwapAHintedIdiomAVisitHomeAndASolveTimedFro
   EXPECT_FALSE(Shows("ChallengeFinishLayer"));
   driver.Wait(1);
   Snap(solve.rewarded ? "challenge_chip" : "challenge_chip_late");
+  EXPECT_EQ(TakeFailures(), 0);
+}
+
+// Home the moment the board is right, the reward's OK tapped twice, and the finish window once more from the
+// entry, for each stored title that is no title.
+TEST_F(ChallengeFlow, HomeRightAfterTheSolveKeepsItTheRewardIsClaimedOnceAndTheEntryShowsTheResultAgain) {
+  int claims = 0;
+  HttpClient::Instance().OnResult.Add(&root(), [&claims](HttpContext& done) {
+    if (done.path == "game/chall/getReward") ++claims;
+  });
+  OpenChallenge("开始挑战");
+  ChallengeData& challenge = ChallengeData::Instance();
+  const std::vector<TileActor*> cells = Cells();
+  for (TileActor* cell : cells) Place(*cell, cell->data->Word());
+  driver.Wait(0.3);
+  driver.Tap("btnHome");
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("RewardLayer"); }, 10)) << "the solve was not lost";
+  driver.Wait(1);
+  Snap("challenge_reward_after_home");
+  EXPECT_FALSE(Screen());
+  EXPECT_TRUE(challenge.HasFinished());
+  EXPECT_EQ(challenge.getRewardID(), challenge.GetTid());
+  EXPECT_FALSE(
+      Engine::Instance().preferences().HasKey(ChallengeData::BoardSaveKey(challenge.GetConfig()->id)))
+      << "no board kept";
+
+  // Without the button's own half-second lock, so that the window itself must take the reward only once.
+  Node& ok = *root().FindDescendant("okBtn");
+  ok.Require<OnlyOneClickButton>().enableDealy = 0;
+  const auto at = ok.worldPosition();
+  driver.Tap("领 取");
+  driver.Wait(0.25);
+  driver.TapAt(at);
+  ASSERT_TRUE(driver.WaitFor([] { return Shows("ChallengeFinishLayer"); }, 10));
+  driver.Wait(2);
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(root().GetAllInChildren<ChallengeFinishLayer>(Among::All).size(), 1u) << "one finish window";
+
+  // Home after the solve hands out the story chip.
+  driver.Tap("首 页");
+  ASSERT_TRUE(driver.WaitFor([] { return root().GetInChildren<ChipReceiveLayer>(Among::All); }, 10));
+  driver.Wait(1);
+  const auto card = [] { return root().GetInChildren<ChipReceiveLayer>(Among::All); };
+  const Rect cover = root().FindDescendant("GrayUpImg")->worldBounds();
+  for (int i = 0; i < 8 && !card()->isOpened(); ++i) {
+    const float y = cover.min.y + 10 + static_cast<float>(i) * (cover.height() - 20) / 7;
+    driver.Drag({cover.min.x - 20, y}, {cover.max.x + 20, y}, 0.4);
+  }
+  driver.Wait(0.8);
+  driver.Tap("ConformBtn");
+  ASSERT_TRUE(driver.WaitFor([&] { return card() == nullptr; }, 5));
+  driver.Wait(1);
+
+  for (const int stored : {0, 8}) {
+    SCOPED_TRACE(stored);
+    LocalSetting::Instance().set_chall_title_idx(stored);
+    if (!Shows("MenuPanel")) {
+      driver.Tap("btnMenu");
+      driver.Wait(1.5);
+    }
+    driver.Tap("dailyChallenge");
+    driver.Wait(1.5);
+    driver.Tap("查看成绩");
+    ASSERT_TRUE(driver.WaitFor([] { return Shows("ChallengeFinishLayer"); }, 10));
+    driver.Wait(1);
+    Node& window = *root().FindDescendant("ChallengeFinishLayer");
+    const Animator& title = window.FindDescendant("title")->Require<Animator>();
+    EXPECT_TRUE(title.clipName().starts_with("dailyChanllenge_")) << title.clipName();
+    EXPECT_FALSE(title.playing()) << "held at its last frame";
+    const Animator& stamp = window.FindDescendant("finish")->Require<Animator>();
+    EXPECT_TRUE(stamp.clipName().empty() || !stamp.node().activeInHierarchy()) << "the stamp is not played";
+    EXPECT_EQ(LocalSetting::Instance().chall_title_idx(), stored) << "the stored index stays";
+    Snap("challenge_finish_again");
+    driver.Tap("首 页");
+    ASSERT_TRUE(driver.WaitFor([] { return Shows("MenuPanel"); }, 5)) << "home goes to the mode menu";
+    driver.Wait(1);
+    EXPECT_FALSE(root().GetInChildren<ChipReceiveLayer>(Among::All)) << "no scratch card";
+    EXPECT_FALSE(Shows("ChallengeFinishLayer"));
+  }
+  EXPECT_EQ(claims, 1);
   EXPECT_EQ(TakeFailures(), 0);
 }
 

@@ -94,6 +94,18 @@ TEST_F(ChallengeRankRoutes, TheFlowerRankCountsThePlayersOwnFlowers) {
   EXPECT_EQ(Entry(ranks, uid)->at("flower"), KeyInfo(uid).at("flower"));
   EXPECT_EQ(Entry(ranks, uid)->at("flower"), 1) << "the minute's reward";
   ExpectOrdered(ranks, "flower", false);
+
+  // A sample player shows one figure for the day on both lists, whoever asks.
+  const json daily = Daily(Login("player-2"), std::to_string(task));
+  int samples = 0;
+  for (const json& entry : daily) {
+    if (entry.at("uid") == uid) continue;
+    const json* flowers = Entry(ranks, entry.at("uid").get<int64_t>());
+    ASSERT_NE(flowers, nullptr) << entry.at("name");
+    EXPECT_EQ(flowers->at("flower"), entry.at("flower")) << entry.at("name");
+    ++samples;
+  }
+  EXPECT_GT(samples, 10);
 }
 
 TEST_F(ChallengeRankRoutes, OnlyTheMakerSeesWhoTookTheirLevelAndMoreComeAsHoursPass) {
@@ -106,10 +118,18 @@ TEST_F(ChallengeRankRoutes, OnlyTheMakerSeesWhoTookTheirLevelAndMoreComeAsHoursP
   ASSERT_EQ(upload.errcode(), 0) << upload.body;
   const std::string qid = upload.data().at("qid").get<std::string>();
 
+  // The level's own count, which decides whether the maker may open the list, agrees with the list.
+  const auto count = [&] {
+    const ServerReply reply = Post("game/question/getQues", {{"uid", std::to_string(uid)}, {"qid", qid}});
+    EXPECT_EQ(reply.errcode(), 0) << reply.body;
+    return reply.errcode() == 0 ? reply.data().at("quesAnsCnt").get<int64_t>() : -1;
+  };
   EXPECT_EQ(Ranks("game/question/rank", {{"uid", std::to_string(uid)}, {"qid", qid}}), json::array());
+  EXPECT_EQ(count(), 0);
   now += 5 * 3600 + 10;
   const json later = Ranks("game/question/rank", {{"uid", std::to_string(uid)}, {"qid", qid}});
   EXPECT_EQ(later.size(), 5u);
+  EXPECT_EQ(count(), 5);
   EXPECT_EQ(Entry(later, uid), nullptr) << "the maker does not take their own level";
   ExpectOrdered(later, "duration", true);
 

@@ -6,6 +6,7 @@
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
+#include "data/record_change.h"
 #include "data/red_dot_mgr.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "net/http_context.h"
 #include "net/requests/modes.h"
 #include "platform_bridge/ads/video_manager.h"
+#include "puzzle/editor/editor_record.h"
 #include "puzzle/editor/in_creation.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/text/text_ex.h"
@@ -30,6 +32,8 @@ constexpr float kOpenSeconds = 0.25f;
 constexpr int kToastMs = 2000;
 constexpr double kBeforeCreateTip = 0.1;
 constexpr char kOffline[] = "无法连接，请检查网络";
+// The server's answer for a level it does not keep (say, the id of another account's level).
+constexpr int kNoSuchLevel = 42001;
 
 bool Offline() {
   if (InitMark::Instance().hasNetwork) return false;
@@ -53,6 +57,13 @@ Task<std::string> FetchMyGame() {
   const auto sent = request.Send();
   if (!sent) co_return "";
   const auto reply = co_await sent->WaitForResponseAsync();
+  if (reply->code == kNoSuchLevel) {
+    // Kept, the id would hide the way to make a level for good.
+    player.questionId.reset();
+    player.quesAnsCnt = 0;
+    MarkLocalDataChanged();
+    co_return "";
+  }
   if (reply->code != ResponseCode::OK) {
     CommonUtils::ShowToast(reply->code == ResponseCode::TIMEOUT ? "网络错误,请重试" : "网络失败,请重试",
                            kToastMs);
@@ -225,7 +236,14 @@ void ChallengeLayer::OnClickPreview() { OpenPreview(); }
 Task<> ChallengeLayer::OpenPreview() {
   if (Offline()) co_return;
   const std::string ques = co_await FetchMyGame();
+  CheckMyGame();
   if (ques.empty()) co_return;
+  // The editor opens nothing for a level it cannot lay out; the entry stays so the player is not left
+  // with an empty screen.
+  if (!PreviewRecord(ques)) {
+    CommonUtils::ShowToast("关卡无法预览", kToastMs);
+    co_return;
+  }
   co_await InCreation::Show(ques);
   node().Destroy();
 }

@@ -63,7 +63,10 @@ std::string ChallengeHeadBar::DurationText(int64_t elapsed) {
   return "用时:" + TimeUtil::FormatTimeString1(elapsed, false);
 }
 
-void ChallengeHeadBar::OnCreate() { eventBus = LevelBus(eventBus, *this); }
+void ChallengeHeadBar::OnCreate() {
+  eventBus = LevelBus(eventBus, *this);
+  if (eventBus) eventBus->RegisterEvent("game_ending", this, [this] { finishing_ = true; });
+}
 
 void ChallengeHeadBar::OnUpdate() {
   const int64_t elapsed = TimeUtil::ServerTime() - ChallengeData::Instance().info.startTime;
@@ -74,7 +77,7 @@ void ChallengeHeadBar::OnUpdate() {
 }
 
 void ChallengeHeadBar::OnClickHome() {
-  if (TimeUtil::ServerTime() - InChallenge::showTime() <= kHomeGuardSeconds) return;
+  if (finishing_ || TimeUtil::ServerTime() - InChallenge::showTime() <= kHomeGuardSeconds) return;
   if (eventBus) eventBus->FireEvent("back_home");
 }
 

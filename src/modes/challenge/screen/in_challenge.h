@@ -36,7 +36,8 @@ class InChallenge : public Component, public IWindow {
 // The challenge screen's top bar: the time used, which keeps running while the player is away, and home.
 class ChallengeHeadBar : public Component {
  public:
-  // Taps of home no later than this after the screen opened are dropped.
+  // Taps of home no later than this after the screen opened are dropped, and so are those once the board is
+  // right: the finish closes the screen itself.
   static constexpr int64_t kHomeGuardSeconds = 1;
 
   // The top bar's caption for seconds since the start.
@@ -56,6 +57,8 @@ class ChallengeHeadBar : public Component {
   void OnUpdate() override;
 
   std::string shown_;
+  // The board is right and its end check runs: going home now would lose the solve.
+  bool finishing_ = false;
 };
 
 }  // namespace game
