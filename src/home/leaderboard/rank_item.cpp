@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/util/game_util.h"
 #include "home/leaderboard/rank_item_info.h"
+#include "home/leaderboard/rank_place.h"
 #include "ui_toolkit/images/remote_image_ui.h"
 #include "ui_toolkit/text/text_ext.h"
 
@@ -26,13 +27,7 @@ void RankItem::SetData(DisplayType type, const RankItemInfo& info) {
     RefreshAsNormal(info);
   }
   TextExt::SetTextWithEllipsis(*nameLabel, info.name);
-  const int medal = rank_rules::MedalOf(info.rank);
-  GameUtil::SetActiveEx(*rank1Icon, medal == 1);
-  GameUtil::SetActiveEx(*rank2Icon, medal == 2);
-  GameUtil::SetActiveEx(*rank3Icon, medal == 3);
-  const std::string place = rank_rules::RankText(info.rank);
-  GameUtil::SetActiveEx(*rankLabel, !place.empty());
-  rankLabel->SetText(place);
+  ShowRankPlace(info.rank, *rank1Icon, *rank2Icon, *rank3Icon, *rankLabel);
   headImg->SetUrl(info.headImg);
 }
 

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// One player on a leaderboard, as the server lists them.
-class RankItemInfo {
+// What every ranking shows of a player, as the server lists them.
+class RankEntry {
  public:
   int64_t uid = 0;
   std::string name;
@@ -18,12 +18,20 @@ class RankItemInfo {
   // 1 is the first; 0 for a player without a place.
   int64_t rank = 0;
   int64_t flower = 0;
+
+  void DescribeJson(JsonFields& json) { JSON_FIELDS(json, uid, name, headImg, gender, rank, flower); }
+};
+
+// One player on a leaderboard.
+class RankItemInfo : public RankEntry {
+ public:
   int64_t level = 0;
   // The combo count, on the combo board.
   int64_t score = 0;
 
   void DescribeJson(JsonFields& json) {
-    JSON_FIELDS(json, uid, name, headImg, gender, rank, flower, level, score);
+    RankEntry::DescribeJson(json);
+    JSON_FIELDS(json, level, score);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "framework/util/game_util.h"
+#include "home/leaderboard/rank_place.h"
 #include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_infos.h"
 #include "ui_toolkit/images/remote_image_ui.h"
@@ -21,16 +22,10 @@ constexpr int64_t kMinute = 60;
 REGISTER_COMPONENT(ChallengeRankItem);
 REGISTER_COMPONENT(DailyRankItem);
 
-void ChallengeRankRow::Fill(const ChallengeRankEntry& info) {
+void ChallengeRankRow::Fill(const RankEntry& info) {
   TextExt::SetTextWithEllipsis(*nameLabel, info.name);
   flowerLabel->SetText(std::to_string(info.flower));
-  const int medal = rank_rules::MedalOf(info.rank);
-  GameUtil::SetActiveEx(*rank1Icon, medal == 1);
-  GameUtil::SetActiveEx(*rank2Icon, medal == 2);
-  GameUtil::SetActiveEx(*rank3Icon, medal == 3);
-  const std::string place = rank_rules::RankText(info.rank);
-  GameUtil::SetActiveEx(*rankLabel, !place.empty());
-  rankLabel->SetText(place);
+  ShowRankPlace(info.rank, *rank1Icon, *rank2Icon, *rank3Icon, *rankLabel);
   headImg->SetUrl(info.headImg);
 }
 

@@ -11,7 +11,7 @@ class Label;
 
 namespace game {
 
-class ChallengeRankEntry;
+class RankEntry;
 class ChallengeRankItemInfo;
 class DailyRankItemInfo;
 class RemoteImageUI;
@@ -26,7 +26,7 @@ class ChallengeRankRow : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  void Fill(const ChallengeRankEntry& info);
+  void Fill(const RankEntry& info);
 };
 
 // A row of the flower rank.
