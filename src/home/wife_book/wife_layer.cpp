@@ -2,7 +2,6 @@
 
 #include "config/config_mgr.h"
 #include "data/player_data.h"
-#include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/scroll_view.h"
@@ -10,12 +9,12 @@
 #include "framework/windows/ui_manager.h"
 #include "home/wife_book/wife_book_rules.h"
 #include "home/wife_book/wife_cell.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr float kZoomSeconds = 0.5f;
 
 }  // namespace
 
@@ -28,8 +27,7 @@ Task<> WifeLayer::Show(std::optional<int> wifeId) {
 Task<> WifeLayer::OnShowAsync(std::any args) {
   m_selectWife = WindowArgument<int>(args).value_or(-1);
   initWifeScroller();
-  content->SetScale(kZoomFrom);
-  co_await ScaleTo(*content, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*content, kZoomFrom);
 }
 
 void WifeLayer::initWifeScroller() {

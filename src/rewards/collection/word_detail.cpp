@@ -15,7 +15,7 @@
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_root.h"
 #include "rewards/collection/word_menu_pannel.h"
-#include "rewards/collection/zoom_in.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/windows/ui_manager.h"
 #include "rewards/collection/word_book/idiom_word.h"
 #include "rewards/collection/word_book/word_book_layout.h"
-#include "rewards/collection/zoom_in.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 namespace game {
 namespace {

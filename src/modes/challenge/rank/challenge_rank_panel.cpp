@@ -22,12 +22,12 @@
 #include "net/login/app_login_manager.h"
 #include "net/requests/modes.h"
 #include "ui_toolkit/buttons/content_switcher_ui.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr float kZoomSeconds = 0.5f;
 constexpr int kAnimatedFlowerRows = 12;
 constexpr int kAnimatedDailyRows = 10;
 constexpr float kBeforeRows = 0.1f;
@@ -161,8 +161,7 @@ Task<> ChallengeRankPanel::OnShowAsync(std::any /*args*/) {
   displayType = -1;
   tabDaily->SetIsOnWithoutNotify(true);
   SwitchToDailyRank(true);
-  frame->scale = {kZoomFrom, kZoomFrom};
-  co_await ScaleTo(*frame, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*frame, kZoomFrom);
 }
 
 void ChallengeRankPanel::SwitchToChallengeRank(bool on) {

@@ -2,7 +2,6 @@
 
 #include "data/init_mark.h"
 #include "data/player_data.h"
-#include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
@@ -10,21 +9,20 @@
 #include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
 #include "net/requests/modes.h"
+#include "ui_toolkit/effects/zoom_in.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr float kZoomSeconds = 0.5f;
 
 }  // namespace
 
 REGISTER_COMPONENT(SelfQuesRankPanel);
 
 Task<> SelfQuesRankPanel::OnShowAsync(std::any /*args*/) {
-  frame->scale = {kZoomFrom, kZoomFrom};
-  co_await ScaleTo(*frame, 1, kZoomSeconds).SetEase(Ease::OutBack);
+  co_await ZoomIn(*frame, kZoomFrom);
   GetData();
   RefreshLabels();
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
-#include "rewards/collection/zoom_in.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 namespace game {
 namespace {

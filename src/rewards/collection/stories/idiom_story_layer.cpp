@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
-#include "rewards/collection/zoom_in.h"
+#include "ui_toolkit/effects/zoom_in.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {

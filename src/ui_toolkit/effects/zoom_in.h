@@ -4,7 +4,8 @@
 
 namespace game {
 
-// How the collection's windows come in: the panel grows from `from` to its full size, overshooting a little.
+// How a window without the common opening comes in: the panel grows from `from` to its full size,
+// overshooting a little.
 Task<> ZoomIn(Node& panel, float from);
 
 }  // namespace game

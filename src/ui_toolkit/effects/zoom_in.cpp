@@ -1,4 +1,4 @@
-#include "rewards/collection/zoom_in.h"
+#include "ui_toolkit/effects/zoom_in.h"
 
 #include "engine/animation/tweens.h"
 
