@@ -30,7 +30,9 @@ class IdiomChainGame : public Component {
   Ref<Node> groupIdiom;
   IdiomChainGameViews views;
 
-  bool isPerforming() const { return isPerforming_; }
+  bool isPerforming() const { return performing_ > 0; }
+  // Between a start and the end of that run by completion or quit.
+  bool isInRun() const { return inRun_; }
 
   // Asks for a play; false after a toast. Checks the generator before the server spends a play.
   Task<bool> ReqStart();
@@ -63,6 +65,8 @@ class IdiomChainGame : public Component {
   void OnDestroy() override;
 
  private:
+  class Busy;
+
   Task<> EnterNextGame(std::string lastIdiom, bool isStart);
   Task<> FinishCurLevel();
   Task<> FinishAllLevels();
@@ -72,10 +76,19 @@ class IdiomChainGame : public Component {
   void EndCurLevel();
   void OnQuestionStateChange();
   void OnTimeOut();
+  Task<> ShowTimeOver();
+  Task<> Quit();
+  void ApplyTip();
+  void ResetViews();
+  void StopTimer();
+  float Elapsed() const;
 
-  bool isPerforming_ = false;
-  bool starting_ = false;
+  int performing_ = 0;
+  int starting_ = 0;
   int changingLevel_ = 0;
+  // Counts the levels set up, so that a pick can tell that its level finished and the next one came.
+  int levelSerial_ = 0;
+  bool inRun_ = false;
 };
 
 }  // namespace game
