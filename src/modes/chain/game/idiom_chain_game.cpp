@@ -322,7 +322,8 @@ Task<> IdiomChainGame::GetReward() {
                           RewardEntry(ItemType::Diamond, Tuning().diamondReward)},
                          {0, 0}, [waiting, chip] {
                            *waiting = false;
-                           if (chip != -1) UIManager::ShowUI(ChipReceiveLayer::UIPATH, chip);
+                           // A chip index is story * 10 + position; anything else would show a blank card.
+                           if (chip > 0) UIManager::ShowUI(ChipReceiveLayer::UIPATH, chip);
                          });
   co_await Until([waiting] { return !*waiting; }, kRewardPollSeconds);
 }
