@@ -2,14 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "data/progress/progress_test.h"
 #include "engine/task/wait.h"
 #include "framework/events/game_global.h"
 #include "framework/time/timer_tool.h"
 #include "modes/chain/generator/idiom_chain_generator.h"
 #include "modes/chain/state/idiom_chain_data.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
-#include "rewards/popup/item_receive_layer.h"
+#include "rewards/popup/item_receive_fixture.h"
 
 namespace game {
 namespace {
@@ -26,11 +25,11 @@ Task<> Gate(std::shared_ptr<bool> open) {
   co_await Until([open] { return *open; });
 }
 
-// A run of the chain on the real word lists, with views that only count what they are asked.
-class ChainGameTest : public test::ProgressTest {
+// A run of the chain on the real word lists, with views that only count what they are asked, and the stand-in
+// ad network for the videos.
+class ChainGameTest : public test::ItemReceiveTest {
  protected:
   ChainGameTest() {
-    player().uid = 42;
     player().tipCnt = 3;
     conf().loong.duration = 5;
     conf().loong.baseReward = 2;
@@ -250,6 +249,36 @@ TEST_F(ChainGameTest, ARefusedRestartLeavesTheLevelJudgingAndAQuitEndsTheRunWith
   EXPECT_TRUE(server.Sent(kEnd).empty());
   driver.Wait(6);
   EXPECT_EQ(timeOvers, 1) << "the countdown stopped with the quit";
+}
+
+// A hint without tips and a continue each wait for a whole video; the hint's video holds the countdown.
+TEST_F(ChainGameTest, AHintWithoutTipsAndAContinueEachTakeAWholeVideo) {
+  player().tipCnt = 0;
+  StartRun();
+  const auto shielded = [] {
+    return std::ranges::count_if(level().answerItems, [](const auto& c) { return c->isShield(); });
+  };
+  Task<> hint = game->TryUseTip();
+  ASSERT_TRUE(driver.WaitFor([this] { return CardUp(); }, 5));
+  driver.Tap("提前关闭");
+  Await(hint);
+  EXPECT_EQ(shielded(), 0) << "a video closed early gives no hint";
+
+  const float before = game->timer->GetCurTotalTime();
+  hint = game->TryUseTip();
+  ASSERT_TRUE(WatchCard());
+  Await(hint);
+  EXPECT_EQ(shielded(), 2);
+  EXPECT_LT(game->timer->GetCurTotalTime() - before, 0.5f) << "the countdown held still during the video";
+
+  driver.Wait(6);
+  ASSERT_EQ(timeOvers, 1);
+  const Task<bool> more = game->ExpendTime();
+  ASSERT_TRUE(WatchCard());
+  EXPECT_TRUE(Await(more));
+  EXPECT_LT(game->timer->GetCurTotalTime(), 1.0f) << "the whole countdown again";
+  driver.Wait(6);
+  EXPECT_EQ(timeOvers, 2);
 }
 
 // The window may close at any moment: the run's flows end with it, and nothing of them runs on.
