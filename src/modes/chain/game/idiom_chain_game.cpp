@@ -177,7 +177,7 @@ Task<> IdiomChainGame::EnterNextGame(std::string lastIdiom, bool isStart) {
 
 void IdiomChainGame::Answer(IdiomChainAnswerItemData& answerItemData, bool isByTip) {
   Events().OnGameAction.Raise();
-  if (isPerforming() || !Data().levelData) return;
+  if (isPerforming() || !inRun_ || !Data().levelData) return;
   IdiomChainLevelData& level = *Data().levelData;
   IdiomChainQuestionItemData& selected = level.curSelectedData();
   if (IdiomChainAnswerItemData* before = selected.answerData()) before->setQuestionItemData(nullptr);
@@ -205,7 +205,7 @@ void IdiomChainGame::SetNextQuestionItemData() {
 }
 
 void IdiomChainGame::UnAnswer(IdiomChainQuestionItemData& questionItemData) {
-  if (isPerforming() || questionItemData.isStartTile() || questionItemData.isTipSet) return;
+  if (isPerforming() || !inRun_ || questionItemData.isStartTile() || questionItemData.isTipSet) return;
   if (IdiomChainAnswerItemData* candidate = questionItemData.answerData()) {
     candidate->setQuestionItemData(nullptr);
     questionItemData.setAnswerData(nullptr);
