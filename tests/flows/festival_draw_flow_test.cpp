@@ -86,6 +86,11 @@ class FestivalDrawFlow : public SpecialFlow {
 TEST_F(FestivalDrawFlow, LanternsOfALevelPayForDrawsOfPrizesNotYetWonEachPaidOnce) {
   ::test::StartFromHome(driver);
   WaitForBoard();
+  driver.Tap("btnFestival");  // The level's own button.
+  ASSERT_TRUE(driver.WaitFor([] { return Up("ActivityRandomPanel"); }, 5));
+  EXPECT_TRUE(driver.Sees("去收集")) << "no lanterns yet";
+  driver.Tap("btnClose");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("ActivityRandomPanel") && ::test::BoardIsUp(); }, 5));
   playtest::Solve(driver);
   ASSERT_TRUE(driver.WaitFor([] { return Up("FinishLayer"); }, 20));
   driver.Wait(3);
