@@ -20,13 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kEnergy = 1;
-constexpr int kTip = 2;
-constexpr int kWife = 11;
-constexpr int kChip = 21;
-constexpr int kRandomChip = 22;
-constexpr int kIngot = 31;
-constexpr int kDress = 41;
+using namespace item;
 
 json CountsJson(const LotteryCounts& counts) {
   return {{"freeLeft", counts.freeLeft}, {"costLeft", counts.costLeft}};

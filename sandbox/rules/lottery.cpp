@@ -19,11 +19,7 @@ constexpr char kSchema[] = R"(
   CREATE TABLE IF NOT EXISTS festival_double(uid INTEGER PRIMARY KEY, lanterns INTEGER NOT NULL);
 )";
 
-constexpr int kEnergy = 1;
-constexpr int kTip = 2;
-constexpr int kWife = 11;
-constexpr int kChip = 21;
-constexpr int kIngot = 31;
+using namespace item;
 constexpr int kMemberDouble = 3;
 
 struct Used {

@@ -14,6 +14,20 @@ class Tables;
 struct ChipState;
 struct Player;
 
+// The game's item kinds that the lottery and the festival's draw hand out.
+namespace item {
+inline constexpr int kEnergy = 1;
+inline constexpr int kTip = 2;
+inline constexpr int kWife = 11;
+// A story chip, by its index.
+inline constexpr int kChip = 21;
+// So many chips the player lacks.
+inline constexpr int kRandomChip = 22;
+inline constexpr int kIngot = 31;
+// A dress item, named "kind_id".
+inline constexpr int kDress = 41;
+}  // namespace item
+
 // The daily lottery's draws: free ones first, then those paid for with a video.
 inline constexpr int kLotteryFreeDraws = 1;
 inline constexpr int kLotteryPaidDraws = 3;
