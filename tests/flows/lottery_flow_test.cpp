@@ -3,6 +3,7 @@
 #include "home/home_fixture.h"
 #include "net/login/app_login_manager.h"
 #include "rewards/collection/chips/chip_data.h"
+#include "sandbox/game_server.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game::test {
@@ -115,6 +116,27 @@ TEST_F(LotteryFlow, EachDrawPaysOnceAndTheDayEndsAfterTheFreeAndTheVideoDraws) {
   ASSERT_TRUE(driver.WaitFor(Up, 5));
   EXPECT_TRUE(driver.Sees("今日的喜轿已抬完")) << "the server keeps the day's limit";
   EXPECT_FALSE(driver.Sees("奖池预览")) << "an unchanged pool does not open by itself";
+}
+
+// The video was watched, so its cooldown runs even though the draw after it failed; the day's draws stay.
+TEST_F(LotteryFlow, AVideoDrawWhoseRequestFailsStillStartsTheCooldown) {
+  driver.Tap("btnLottery");
+  ASSERT_TRUE(driver.WaitFor(Up, 5));
+  driver.Tap("知道了");
+  driver.Wait(1);
+  Draw("免费抽奖", false);
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Outage, .route = "game/lottery/start"});
+  driver.Tap("看视频抽奖");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("无法连接，请检查网络"); }, 20));
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("冷却中 00:29:5"));
+  EXPECT_FALSE(driver.Sees("收 下"));
+  app->localServer()->ClearScripts();
+  driver.Tap("btnLottery");
+  EXPECT_TRUE(driver.Sees("冷却中...请稍后再试~"));
+  clock.Advance(30 * 60);
+  driver.Wait(1.5);
+  EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "the failed draw spent nothing";
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ Task<> LotteryLayer::Lottery() {
   const std::optional<ItemNode> award = co_await lottery::ReqLottery();
   if (!award) {
     Toast(kNoNetwork);
+    RefreshLotteryBtn();  // A watched video's cooldown runs all the same.
     co_return;
   }
   TrackUtil::Track("surprise_free", {{"time", TimeUtil::ServerTime()}});
