@@ -52,6 +52,11 @@ nlohmann::json GetGift(const Context& context);
 nlohmann::json SyncNewYear(const Context& context);
 nlohmann::json FestivalInfo(const Context& context);
 
+// The daily lottery and the festival's draw.
+nlohmann::json LotteryCount(const Context& context);
+nlohmann::json LotteryStart(const Context& context);
+nlohmann::json FestivalLottery(const Context& context);
+
 // Story chips.
 nlohmann::json GetChipInfo(const Context& context);
 nlohmann::json ClaimChallengeChip(const Context& context);
