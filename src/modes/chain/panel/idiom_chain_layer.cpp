@@ -162,16 +162,24 @@ void IdiomChainLayer::RefreshState(IdiomChainLayerState state) {
       SoundEffectManager::instance().PlaySoundEffect_Loop("bg_game", 1);
       break;
     case S::EndAll:
+      SetCloseTitle("今日挑战已完成");
       labelClose->SetText("休息一下\n明天再来吧～");
       btnAgain->node().SetActive(GetLeftAdTime() > 0);
       break;
     case S::Locked:
+      SetCloseTitle("尚未解锁");
       labelClose->SetText(
           fmt::format("完成第 <size=54><color=#66cc66>{}</color></size> 关后解锁", Tuning().startLevel));
       btnAgain->node().SetActive(false);
       break;
     case S::InGame:
     case S::Default: break;
+  }
+}
+
+void IdiomChainLayer::SetCloseTitle(std::string title) {
+  if (Node* plaque = groupClose->FindDescendant("labelTitle")) {
+    if (auto* label = plaque->Get<TextEx>()) label->SetText(std::move(title));
   }
 }
 

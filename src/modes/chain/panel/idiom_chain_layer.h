@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 
 #include "framework/windows/window.h"
 #include "modes/chain/panel/chain_panel_rules.h"
@@ -66,6 +67,7 @@ class IdiomChainLayer : public Component, public IWindow {
   void OnBtnPreviewRewardClick();
   Task<> OnBtnAgainClick();
 
+  void SetCloseTitle(std::string title);
   // Hands the run the views and overlays of the game area.
   void ConnectGame();
 
