@@ -75,4 +75,9 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
+// The idiom chain.
+nlohmann::json ChainCount(const Context& context);
+nlohmann::json ChainStart(const Context& context);
+nlohmann::json ChainEnd(const Context& context);
+
 }  // namespace sandbox

@@ -48,6 +48,9 @@ std::string LastSyllable(const std::string& pron) {
 
 IdiomChainGenerator& IdiomChainGenerator::Instance() { return Singleton<IdiomChainGenerator>(); }
 
+IdiomChainGenerator::IdiomChainGenerator()
+    : toast([](const std::string& text) { CommonUtils::ShowToast(text, kToastMilliseconds); }) {}
+
 // Every dictionary row is decoded here, once per opening of the panel.
 Task<> IdiomChainGenerator::InitGenerator() {
   ConfigMgr& config = ConfigMgr::Instance();
@@ -94,6 +97,10 @@ void IdiomChainGenerator::DestoryGenerator() {
   isInited = false;
 }
 
+void IdiomChainGenerator::Tell(const std::string& text) const {
+  if (toast) toast(text);
+}
+
 int IdiomChainGenerator::RandomIndex(size_t count) const {
   return Engine::Instance().random().Int(0, static_cast<int>(count));
 }
@@ -134,8 +141,7 @@ std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const st
     if (!tempListRightIdiom.empty()) {
       start = IdiomChainStart::kHomophone;
       alreadyUsedTile.push_back(t);
-      CommonUtils::ShowToast(fmt::format("无法找到以“{}”开头的成语，已将其转换为以“{}”开头的成语", c, t),
-                             kToastMilliseconds);
+      Tell(fmt::format("无法找到以“{}”开头的成语，已将其转换为以“{}”开头的成语", c, t));
     }
   }
   if (tempListRightIdiom.empty() && !easyBank.empty()) {
@@ -143,9 +149,7 @@ std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const st
     tempListRightIdiom.push_back(easyBank[static_cast<size_t>(RandomIndex(easyBank.size()))]);
     const std::string f = FirstOf(tempListRightIdiom.back());
     alreadyUsedTile.push_back(f);
-    CommonUtils::ShowToast(
-        fmt::format("无法找到以“{}”以及同音字开头的成语，已将其转换为以“{}”开头的成语", c, f),
-        kToastMilliseconds);
+    Tell(fmt::format("无法找到以“{}”以及同音字开头的成语，已将其转换为以“{}”开头的成语", c, f));
   }
   while (std::ssize(result) < count && !tempListRightIdiom.empty()) {
     const auto i = static_cast<size_t>(RandomIndex(tempListRightIdiom.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@ namespace game {
 class IdiomChainGenerator : public Object {
  public:
   static IdiomChainGenerator& Instance();
+  IdiomChainGenerator();
 
   // Builds the maps from the loaded tables.
   Task<> InitGenerator();
@@ -29,6 +31,9 @@ class IdiomChainGenerator : public Object {
   IdiomChainLevelConf GenerateLevelConf(int level, const std::string& lastIdiom);
   // The start characters that sound like the one that follows `lastIdiom`; null when none are known.
   const std::vector<std::string>* GetOtherStartTile(const std::string& lastIdiom) const;
+
+  // Tells the player of a fallback; a toast of five seconds unless replaced.
+  std::function<void(const std::string&)> toast;
 
   bool isInited = false;
   std::vector<std::string> easyBank;
@@ -48,6 +53,7 @@ class IdiomChainGenerator : public Object {
   std::string _GetPinyinOfStartTile(const std::string& idiom) const;
   std::vector<std::string> _GenAnswerList(int count, const std::vector<std::string>& idiomRight);
   int RandomIndex(size_t count) const;
+  void Tell(const std::string& text) const;
 
   std::vector<std::string> tempListRightIdiom;
 };
