@@ -18,7 +18,7 @@
 #include "modes/chain/views/question_item.h"
 #include "net/requests/login.h"
 #include "playtest/solve_chain.h"
-#include "rewards/collection/chip_data.h"
+#include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
@@ -70,7 +70,8 @@ class ChainFlow : public ::test::PlayTest {
 
   // From the mode menu; the first home page of a day shows the prizes by itself.
   void OpenChain() {
-    driver.Tap("玩法");
+    // Leaving the mode brings the mode menu back.
+    if (!Up("MenuPanel")) driver.Tap("玩法");
     ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5));
     driver.Tap("idiom");
     ASSERT_TRUE(driver.WaitFor([] { return Window() && Input::Instance().enabled; }, 5));
@@ -162,7 +163,7 @@ TEST_F(ChainFlow, AChainOfEightRevealsItsPictureAndPaysEnergyDiamondsAndAChip) {
     }
   }
   TakeReward();
-  ASSERT_TRUE(driver.WaitFor([plays] { return Window() && Window()->page() != S::InGame && Ready(); }, 10));
+  ASSERT_TRUE(driver.WaitFor([] { return Window() && Window()->page() != S::InGame && Ready(); }, 10));
   EXPECT_EQ(Window()->page(), plays > 1 ? S::GameHome : S::EndAll);
   EXPECT_EQ(ChipData::Instance().getChipCntByIdx(chip), owned + 1) << "the chip was granted";
   const Json after = ServerRecord();
@@ -282,7 +283,6 @@ TEST_P(ChainLeaving, AtAnyMomentIsClean) {
   if (moment == "entrance") {
     driver.Tap("btnQuit");
     for (int again = 0; again < 2; ++again) {
-      driver.Tap("玩法");
       ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5));
       driver.Tap("idiom");
       ASSERT_TRUE(driver.WaitFor([] { return Window() != nullptr; }, 5));
@@ -320,8 +320,11 @@ TEST_P(ChainLeaving, AtAnyMomentIsClean) {
     ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
     app.reset();
   }
-  driver.Wait(3);
-  if (!app) Launch();
+  if (app) {
+    driver.Wait(3);
+  } else {
+    Launch();
+  }
   ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
   OpenChain();
   EXPECT_TRUE(driver.WaitFor([] { return Window() && Window()->page() != S::Default && Ready(); }, 10));
