@@ -155,6 +155,8 @@ void IdiomChainLayer::RefreshState(IdiomChainLayerState state) {
   groupHead->SetActive(state != S::InGame);
   groupStart->SetActive(state == S::GameHome);
   groupGame->SetActive(state == S::InGame);
+  // The closed scroll means nothing on the closed pages; the way back to a run opens it again.
+  if (state == S::EndAll || state == S::Locked) groupPicture->node().SetActive(false);
   switch (state) {
     case S::GameHome:
       labelLeftTimes->SetText(
@@ -162,7 +164,7 @@ void IdiomChainLayer::RefreshState(IdiomChainLayerState state) {
       SoundEffectManager::instance().PlaySoundEffect_Loop("bg_game", 1);
       break;
     case S::EndAll:
-      SetCloseTitle("今日挑战已完成");
+      SetCloseTitle("明日再战");
       labelClose->SetText("休息一下\n明天再来吧～");
       btnAgain->node().SetActive(GetLeftAdTime() > 0);
       break;

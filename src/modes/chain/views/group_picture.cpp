@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kSeconds = 0.5f;
+constexpr float kMottoAlpha = 0.16f;
 
 std::string PiecePath(int id) { return fmt::format("Assets/Res/UI/IdiomChain/Picture/Picture_{}.ui", id); }
 std::string PieceBone(int piece) { return fmt::format("piece_{}", piece + 1); }
@@ -29,6 +30,7 @@ void IdiomChainGroupPicture::OnCreate() {
   imgScrollRight->anchoredPosition = {kRollerClosedX, -5};
   imgPaper->fillAmount = kPaperClosed;
   for (const Ref<Animator>& each : {aniPen, aniLight, aniStar}) each->node().SetActive(false);
+  motto_ = node().FindDescendant("motto");
 }
 
 Task<bool> IdiomChainGroupPicture::Finished(Tween tween, int ticket) {
@@ -60,10 +62,15 @@ Task<> IdiomChainGroupPicture::PlayBeginAni() {
   KillTweens(*imgPaper);
   TweenTo(*imgPaper, imgPaper->fillAmount, 1.f, kSeconds).SetEase(Ease::InOutQuad);
   KillTweens(*imgScrollRight);
+  if (motto_) {
+    KillTweens(*motto_);
+    motto_->alpha = 0;
+  }
   const float open = node().size().x - kRollerMargin;
   if (!co_await Finished(MoveXTo(*imgScrollRight, open, kSeconds).SetEase(Ease::InOutQuad), ticket))
     co_return;
   FadeTo(*imgPen, 1, kSeconds);
+  if (motto_) FadeTo(*motto_, kMottoAlpha, kSeconds);
 }
 
 void IdiomChainGroupPicture::PlayStartLevelAni() {
@@ -130,6 +137,10 @@ Task<> IdiomChainGroupPicture::PlayEndAni() {
   const int ticket = ++ticket_;
   HideEffects();
   DropPicture();
+  if (motto_) {
+    KillTweens(*motto_);
+    motto_->alpha = 0;
+  }
   KillTweens(*imgScrollRight);
   MoveXTo(*imgScrollRight, kRollerClosedX, kSeconds);
   KillTweens(*imgPaper);

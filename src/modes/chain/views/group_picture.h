@@ -52,6 +52,7 @@ class IdiomChainGroupPicture : public Component {
   void HideEffects();
   void DropPicture();
 
+  Node* motto_ = nullptr;
   Ref<Animator> curPicture_;
   int pictureId_ = 0;
   int piecesShown_ = 0;
