@@ -7,6 +7,7 @@
 #include "data/player_data.h"
 #include "engine/core/utf.h"
 #include "engine/input/input.h"
+#include "flows/chip_card_by_taps.h"
 #include "home/home.h"
 #include "home/notice_board/notify_links.h"
 #include "home/start_from_home.h"
@@ -30,7 +31,6 @@ namespace {
 
 using engine::Among;
 using engine::Input;
-using engine::Rect;
 using S = IdiomChainLayerState;
 
 constexpr int kRunSeconds = 240;
@@ -102,16 +102,7 @@ class ChainFlow : public ::test::PlayTest {
         << "a run carries a story chip";
     driver.Wait(1);
     Snap("chain_chip");
-    const auto card = [] { return root().GetInChildren<ChipReceiveLayer>(Among::All); };
-    const Rect cover = Find("GrayUpImg").worldBounds();
-    for (int i = 0; i < 8 && !card()->isOpened(); ++i) {
-      const float y = cover.min.y + 10 + static_cast<float>(i) * (cover.height() - 20) / 7;
-      driver.Drag({cover.min.x - 20, y}, {cover.max.x + 20, y}, 0.4);
-    }
-    ASSERT_TRUE(card()->isOpened());
-    driver.Wait(0.8);
-    driver.Tap("ConformBtn");
-    ASSERT_TRUE(driver.WaitFor([&] { return card() == nullptr; }, 5));
+    test::RubTheChipCard(driver);
   }
 
   void WaitOutTheClock() {
