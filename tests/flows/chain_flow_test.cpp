@@ -237,6 +237,13 @@ TEST_F(ChainFlow, HintsTimeOverAContinueByVideoARestartQuittingAndTheEndOfTheDay
   ASSERT_TRUE(driver.WaitFor([] { return OnPage(S::InGame); }, 30)) << "a bought play starts at once";
   EXPECT_EQ(IdiomChainLayer::GetLeftAdTime(), 2);
   EXPECT_EQ(Data().timesLeft, 0) << "the bought play was spent on the run";
+
+  // Without plays the offer's other way only leaves the run.
+  WaitOutTheClock();
+  EXPECT_EQ(Find("groupTimeOver").FindDescendant("labelBtnQuit")->Require<TextEx>().text(), "好的");
+  driver.Tap("btnConfirm");
+  ASSERT_TRUE(driver.WaitFor([] { return OnPage(S::EndAll); }, 10));
+  EXPECT_TRUE(Up("btnAgain")) << "two more plays can be bought today";
 }
 
 TEST_F(ChainFlow, ThePlayerBelowTheStartLevelMeetsTheLockedPageFromTheBoard) {

@@ -58,12 +58,13 @@ Task<> IdiomChainTimeOverTip::OnBtnConfirmClick() {
   if (busy_) co_return;
   IdiomChainGame* game = IdiomChainGame::Instance();
   if (!game) co_return;
+  const ScopedFlag busy(busy_);
   if (IdiomChainData::Instance().timesLeft <= 0) {
-    Hide();
+    const Task<> hiding = Hide();
     game->QuitCurLevel();
+    co_await Regardless(hiding);
     co_return;
   }
-  const ScopedFlag busy(busy_);
   if (co_await game->ReStartGame()) co_await Hide();
 }
 
