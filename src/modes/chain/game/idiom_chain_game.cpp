@@ -177,7 +177,7 @@ Task<> IdiomChainGame::EnterNextGame(std::string lastIdiom, bool isStart) {
 
 void IdiomChainGame::Answer(IdiomChainAnswerItemData& answerItemData, bool isByTip) {
   Events().OnGameAction.Raise();
-  if (isPerforming() || !Data().levelData) return;
+  if (isPerforming() || !inRun_ || !Data().levelData) return;
   IdiomChainLevelData& level = *Data().levelData;
   IdiomChainQuestionItemData& selected = level.curSelectedData();
   if (IdiomChainAnswerItemData* before = selected.answerData()) before->setQuestionItemData(nullptr);
@@ -205,7 +205,7 @@ void IdiomChainGame::SetNextQuestionItemData() {
 }
 
 void IdiomChainGame::UnAnswer(IdiomChainQuestionItemData& questionItemData) {
-  if (isPerforming() || questionItemData.isStartTile() || questionItemData.isTipSet) return;
+  if (isPerforming() || !inRun_ || questionItemData.isStartTile() || questionItemData.isTipSet) return;
   if (IdiomChainAnswerItemData* candidate = questionItemData.answerData()) {
     candidate->setQuestionItemData(nullptr);
     questionItemData.setAnswerData(nullptr);
@@ -322,7 +322,8 @@ Task<> IdiomChainGame::GetReward() {
                           RewardEntry(ItemType::Diamond, Tuning().diamondReward)},
                          {0, 0}, [waiting, chip] {
                            *waiting = false;
-                           if (chip != -1) UIManager::ShowUI(ChipReceiveLayer::UIPATH, chip);
+                           // A chip index is story * 10 + position; anything else would show a blank card.
+                           if (chip > 0) UIManager::ShowUI(ChipReceiveLayer::UIPATH, chip);
                          });
   co_await Until([waiting] { return !*waiting; }, kRewardPollSeconds);
 }

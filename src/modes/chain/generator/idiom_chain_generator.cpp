@@ -61,10 +61,9 @@ Task<> IdiomChainGenerator::InitGenerator() {
     if (const auto row = dictionary.TryGetValue(idiom)) pronunciations.emplace_back(idiom, row->pron_0);
   }
   const ConfWordBank& bank = *config.confWordBank.Value;
+  // Ready at once, so that a panel closed during the pause below leaves nothing to come after its clean-up.
   Build(bank.easy, bank.hard, pronunciations);
-  isInited = false;
   co_await RealDelay(0.001);
-  isInited = true;
 }
 
 void IdiomChainGenerator::Build(const std::vector<std::string>& easy, const std::vector<std::string>& hard,

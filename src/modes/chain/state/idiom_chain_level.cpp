@@ -43,8 +43,6 @@ IdiomChainLevelData::IdiomChainLevelData() {
   answerItems.reserve(IdiomChainConstVal::MAX_ANSWER_COUNT);
 }
 
-IdiomChainLevelData::~IdiomChainLevelData() { ClearLevelData(); }
-
 void IdiomChainLevelData::setCurSelectedData(IdiomChainQuestionItemData& selected) {
   IdiomChainQuestionItemData& before = *curSelected_;
   curSelected_ = &selected;

@@ -86,8 +86,8 @@ class IdiomChainAnswerItemData : public Object {
 // The level in play: four slots that stay the same objects, and the candidates of the level.
 class IdiomChainLevelData : public Object {
  public:
+  // Its judging ends with it: the hub skips handlers whose owner is gone.
   IdiomChainLevelData();
-  ~IdiomChainLevelData() override;
 
   std::vector<std::string> listIdiomRight;
   std::array<std::unique_ptr<IdiomChainQuestionItemData>, IdiomChainConstVal::SLOT_COUNT> questionItems;
