@@ -1,11 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "data/player_data.h"
 #include "engine/ui/image.h"
+#include "framework/events/game_global.h"
+#include "framework/time/timer_tool.h"
 #include "modes/chain/game/idiom_chain_game.h"
 #include "modes/chain/generator/idiom_chain_generator.h"
 #include "modes/chain/state/idiom_chain_data.h"
 #include "modes/chain/views/answer_item.h"
+#include "modes/chain/views/chain_tip.h"
 #include "modes/chain/views/group_labels.h"
 #include "modes/chain/views/group_question.h"
 #include "modes/chain/views/question_item.h"
@@ -22,12 +26,16 @@ class ChainViewsTest : public test::WindowTest {
     Build(R"(<node name="Area" inset="0">
       <IdiomChainGame timer="." groupIdiom="idiom"/><TimerTool/>
       <node name="btnReturn" size="10"><OnlyOneClickButton/></node>
-      <node name="btnTip" size="10"><OnlyOneClickButton/></node>
+      <node name="btnTip" size="96"><OnlyOneClickButton/><IdiomChainTip ani="tipAni"/>
+        <node name="tipAni" size="10"><Animator figure="UI/Effect/hint_button"/></node>
+        <node name="badge" size="40"><node name="labelTipCount" inset="0"><TextEx/></node></node>
+        <node name="imgVideo" size="40"><Image/></node></node>
+      <node name="clock" size="160 40"><IdiomChainGroupTime labelTime="label"/><node name="label" inset="0"><TextEx/></node></node>
       <node name="idiom" inset="0">
         <node name="row" pos="0 100" size="360 106"><IdiomChainGroupQuestion questionItemTemplate="slot" groupQuestion="."/></node>
         <node name="grid" pos="0 -200" size="540 324"><IdiomChainGroupAnswer answerItemTemplate="candidate" groupAnswers="."/>
           <GridLayout cellSize="100 100" spacing="10 12" columns="5"/></node>
-        <node name="counter" size="100 40"><IdiomChainGroupLevel labelLevel="label"/><node name="label" inset="0"><TextEx/></node></node>
+        <node name="counter" size="100 40"><IdiomChainGroupLevel labelLevel="count"/><node name="count" inset="0"><TextEx/></node></node>
         <node name="templates" active="false">
           <include layout="IdiomChain/QuestionItem" name="slot"/><include layout="IdiomChain/AnswerItem" name="candidate"/>
         </node>
@@ -126,12 +134,38 @@ TEST_F(ChainViewsTest, AWrongRowMarksThePlayersSlotsARightOneMovesTheChainOn) {
   Pick("一");
   ASSERT_TRUE(driver.WaitFor(
       [] { return IdiomChainData::Instance().curLevel == 1 && !IdiomChainGame::IsPerforming(); }, 10));
-  EXPECT_EQ(Find("label").Require<TextEx>().text(), "1 / 8");
+  EXPECT_EQ(Find("count").Require<TextEx>().text(), "1 / 8");
   driver.Frames(2);
   ASSERT_EQ(Slots().size(), 4u) << "the solved slots are gone";
   EXPECT_EQ(Slots()[0]->node().anchoredPosition.x, IdiomChainGroupQuestion::kFirstX);
   EXPECT_EQ(Shown(*Slots()[0]), "意") << "the last character starts the next level";
   EXPECT_EQ(IdiomChainData::Instance().levelData->listIdiomRight.front(), "意气风发");
+}
+
+TEST_F(ChainViewsTest, TheClockCountsDownAndTheHintButtonNudgesAfterFiveIdleSeconds) {
+  IdiomChainTip& tip = Find("btnTip").Require<IdiomChainTip>();
+  const auto clock = [] { return Find("clock").FindDescendant("label")->Require<TextEx>().text(); };
+  game->timer->StartTimer(60);
+  driver.Frames(1);
+  EXPECT_EQ(clock(), "60秒");
+  EXPECT_EQ(tip.state(), IdiomChainTip::HintState::Normal);
+  driver.Wait(5.5);
+  EXPECT_EQ(tip.state(), IdiomChainTip::HintState::Acting) << "five seconds without a move";
+  Events().OnGameAction.Raise();
+  EXPECT_EQ(tip.state(), IdiomChainTip::HintState::Normal);
+  driver.Wait(45);
+  EXPECT_EQ(clock(), "10秒");
+  driver.Wait(20);
+  EXPECT_EQ(clock(), "0秒") << "it stops at nothing";
+
+  PlayerData::Instance().tipCnt = 0;
+  Events().OnIdiomChainTipCountChange.Raise();
+  EXPECT_TRUE(Find("imgVideo").activeSelf()) << "without tips a hint costs a video";
+  EXPECT_FALSE(Find("badge").activeSelf());
+  PlayerData::Instance().tipCnt = 4;
+  Events().OnIdiomChainTipCountChange.Raise();
+  EXPECT_FALSE(Find("imgVideo").activeSelf());
+  EXPECT_EQ(Find("labelTipCount").Require<TextEx>().text(), "4");
 }
 
 }  // namespace
