@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -143,9 +144,26 @@ TEST_F(ChainFlow, AChainOfEightRevealsItsPictureAndPaysEnergyDiamondsAndAChip) {
   EXPECT_EQ(Scroll().piecesShown(), 0);
   EXPECT_EQ(Text("labelLevel"), "0 / 8");
 
+  // A wrong row first: the first three candidates in a row that they do not spell.
+  std::vector<IdiomChainAnswerItem*> picks;
+  for (IdiomChainAnswerItem* item : root().GetAllInChildren<IdiomChainAnswerItem>()) picks.push_back(item);
+  ASSERT_GE(picks.size(), 3u);
+  const std::string spelled = Data().levelData->startTile() + picks[0]->itemData->tile +
+                              picks[1]->itemData->tile + picks[2]->itemData->tile;
+  if (std::ranges::count(Data().levelData->listIdiomRight, spelled) == 0) {
+    for (size_t i = 0; i < 3; ++i) {
+      driver.TapAt(picks[i]->node().worldPosition());
+      driver.Wait(0.3);
+    }
+    EXPECT_TRUE(Data().levelData->isFillAll);
+    EXPECT_FALSE(Data().levelData->isAllRight);
+    Snap("chain_wrong_row");
+  }
+
   for (int level = 1; level <= IdiomChainConstVal::MAX_LEVEL; ++level) {
     const std::string start = Data().levelData->startTile();
     ASSERT_TRUE(playtest::SolveChain(driver)) << "level " << level;
+    if (level == 1) Snap("chain_right_row");
     if (level == 3) Snap("chain_third_level");
     if (level < IdiomChainConstVal::MAX_LEVEL) {
       EXPECT_EQ(Text("labelLevel"), fmt::format("{} / 8", level));
