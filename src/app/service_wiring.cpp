@@ -6,6 +6,7 @@
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
 #include "app/challenge_screen_wiring.h"
+#include "app/chain_wiring.h"
 #include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
@@ -90,6 +91,7 @@ void WireServices(const std::string& serverUrl) {
   WireChallenge();
   WireChallengeScreen();
   WireLottery();
+  WireIdiomChain();
 }
 
 }  // namespace game

@@ -12,10 +12,16 @@ bool Up(const std::string& window) { return Scene::Instance().root().FindDescend
 TEST_F(HomeEntriesFlow, EveryEntryOpensAndClosesByTaps) {
   driver.Tap("玩法");
   ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 3));
-  for (const char* mode : {"idiom", "poem"}) {
-    driver.Tap(mode);  // Modes that come later do nothing yet, and leave the menu up.
-    EXPECT_TRUE(Up("MenuPanel")) << mode;
-  }
+  driver.Tap("idiom");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("IdiomChainLayer") && Input::Instance().enabled; }, 3));
+  driver.Wait(1.5);  // the scroll opens, then the day's first visit shows the prizes
+  if (Up("PreviewReward")) driver.Tap("知道了");
+  driver.Tap("btnQuit");
+  ASSERT_TRUE(driver.WaitFor(
+      [] { return !Up("IdiomChainLayer") && Up("MenuPanel") && Input::Instance().enabled; }, 3))
+      << "the idiom chain leads back to the menu";
+  driver.Tap("poem");  // Modes that come later do nothing yet, and leave the menu up.
+  EXPECT_TRUE(Up("MenuPanel")) << "poem";
   driver.Tap("dailyChallenge");
   ASSERT_TRUE(driver.WaitFor([] { return Up("ChallengeLayer") && Input::Instance().enabled; }, 3));
   driver.TapAt(

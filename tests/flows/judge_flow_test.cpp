@@ -6,6 +6,7 @@
 #include "data/init_mark.h"
 #include "data/player_data.h"
 #include "engine/input/input.h"
+#include "flows/chip_card_by_taps.h"
 #include "framework/time/time_util.h"
 #include "home/home.h"
 #include "home/start_from_home.h"
@@ -25,7 +26,6 @@ namespace {
 
 using engine::Among;
 using engine::Input;
-using engine::Rect;
 
 // The real game on its own server, at a level where the judge quiz is open, played by taps from the home
 // screen's mode menu.
@@ -136,16 +136,7 @@ class JudgeFlow : public ::test::PlayTest {
   // The story chip that the server granted with a win, rubbed open and taken.
   void RubTheCard() {
     Snap("judge_chip");
-    const auto card = [] { return root().GetInChildren<ChipReceiveLayer>(Among::All); };
-    const Rect cover = Find("GrayUpImg").worldBounds();
-    for (int i = 0; i < 8 && !card()->isOpened(); ++i) {
-      const float y = cover.min.y + 10 + static_cast<float>(i) * (cover.height() - 20) / 7;
-      driver.Drag({cover.min.x - 20, y}, {cover.max.x + 20, y}, 0.4);
-    }
-    ASSERT_TRUE(card()->isOpened());
-    driver.Wait(0.8);
-    driver.Tap("ConformBtn");
-    ASSERT_TRUE(driver.WaitFor([&] { return card() == nullptr; }, 5));
+    test::RubTheChipCard(driver);
   }
 
   // The clock runs out while a question stands.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Puts the idiom chain behind the mode menu and the announcement board.
+void WireIdiomChain();
+
+}  // namespace game

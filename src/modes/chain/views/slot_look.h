@@ -1,0 +1,43 @@
+#pragma once
+
+namespace game {
+
+// The looks of a slot of the chain row. Nothing stores one: it is worked out from the level each time.
+enum class QuestionItemState {
+  Set = 0,
+  TipSet = 1,
+  Empty = 2,
+  EmptySelected = 3,
+  Fill = 4,
+  Wrong = 5,
+  WrongSelected = 6,
+  Right = 7
+};
+
+// What a slot's look depends on.
+struct SlotFacts {
+  bool rowFull = false;
+  bool rowRight = false;
+  bool isStart = false;
+  bool isTipSet = false;
+  bool filled = false;
+  bool selected = false;
+};
+
+struct SlotLook {
+  enum class Ground { Set, Fill };
+  enum class Tint { Normal, Right, Wrong, Unchanged };
+  enum class Text { StartTile, Placed, Empty };
+  enum class Frame { None, Normal, Wrong };
+
+  QuestionItemState state;
+  Ground ground;
+  Tint tint;
+  Text text;
+  Frame frame;
+};
+
+// A wrong row marks every slot the player filled, and the selection frame shows only while the row has room.
+SlotLook LookOf(const SlotFacts& facts);
+
+}  // namespace game
