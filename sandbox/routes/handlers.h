@@ -85,4 +85,9 @@ nlohmann::json ChainCount(const Context& context);
 nlohmann::json ChainStart(const Context& context);
 nlohmann::json ChainEnd(const Context& context);
 
+// The poem duel.
+nlohmann::json PoemCount(const Context& context);
+nlohmann::json PoemStart(const Context& context);
+nlohmann::json PoemFinish(const Context& context);
+
 }  // namespace sandbox
