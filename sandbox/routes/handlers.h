@@ -75,4 +75,7 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
+// Time online: the diamond pack.
+nlohmann::json OnlinePackStart(const Context& context);
+
 }  // namespace sandbox

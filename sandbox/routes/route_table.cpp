@@ -64,7 +64,7 @@ constexpr std::array kRoutes = {
     Route{"game/lottery/count", Get},
     Route{"game/lottery/start", Post},
     Route{"game/festival/lottery", Post},
-    Route{"game/onlinePack/start", Post},
+    Route{"game/onlinePack/start", Post, OnlinePackStart, true},
     Route{"game/earn/info", SafePost},
     Route{"game/earn/open_cbag", SafePost},
     Route{"game/earn/come_true", SafePost},

@@ -44,6 +44,14 @@ struct JudgeRecord {
   int unreadDiamonds = 0;
 };
 
+// The day's diamond packs (rules in online_time.h).
+struct OnlinePackRecord {
+  // The day (DayOf) that `used` belongs to.
+  int64_t day = 0;
+  int used = 0;
+  int64_t lastAt = 0;
+};
+
 // One account as the server keeps it. The fields the client reads carry the client's names.
 struct Player {
   int64_t uid = 0;
@@ -93,6 +101,7 @@ struct Player {
   int64_t comboDay = 0;
   std::vector<Gift> gifts;
   JudgeRecord judge;
+  OnlinePackRecord onlinePack;
 };
 
 nlohmann::json StoredForm(const Player& player);

@@ -1,0 +1,29 @@
+#include "sandbox/rules/online_time.h"
+
+#include "sandbox/rules/player.h"
+#include "sandbox/rules/rankings.h"
+#include "sandbox/wire/errors.h"
+
+namespace sandbox {
+
+void RenewOnlinePacks(Player& player, int64_t now) {
+  OnlinePackRecord& packs = player.onlinePack;
+  if (packs.day == DayOf(now)) return;
+  packs.day = DayOf(now);
+  packs.used = 0;
+}
+
+int OnlinePacksLeft(const Player& player) { return kOnlinePacksADay - player.onlinePack.used; }
+
+void TakeOnlinePack(Player& player, int64_t now) {
+  RenewOnlinePacks(player, now);
+  OnlinePackRecord& packs = player.onlinePack;
+  if (OnlinePacksLeft(player) <= 0) throw Refusal(errcode::kNothingDue, "无剩余次数，明日再来吧");
+  if (packs.used > 0 && now - packs.lastAt < kOnlinePackCooldown)
+    throw Refusal(errcode::kNotYet, "冷却中...请稍后再试~");
+  packs.used += 1;
+  packs.lastAt = now;
+  player.diamond += kOnlinePackDiamonds;
+}
+
+}  // namespace sandbox
