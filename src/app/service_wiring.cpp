@@ -4,6 +4,7 @@
 #include "app/analytics_wiring.h"
 #include "app/books_wiring.h"
 #include "app/box_wiring.h"
+#include "app/cash_bag_wiring.h"
 #include "app/build_settings.h"
 #include "app/challenge_screen_wiring.h"
 #include "app/challenge_wiring.h"
@@ -89,6 +90,7 @@ void WireServices(const std::string& serverUrl) {
   WireSpring();
   WireChallenge();
   WireChallengeScreen();
+  WireCashBags();
   WireOnline();
 }
 
