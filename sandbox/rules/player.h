@@ -52,6 +52,15 @@ struct OnlinePackRecord {
   int64_t lastAt = 0;
 };
 
+// The day's online-time cash bags (rules in online_time.h).
+struct OnlineBagRecord {
+  int64_t day = 0;
+  int given = 0;
+  int64_t dueAt = 0;
+  // The bag handed out and not yet opened; empty for none.
+  std::string earnID;
+};
+
 // One account as the server keeps it. The fields the client reads carry the client's names.
 struct Player {
   int64_t uid = 0;
@@ -102,6 +111,7 @@ struct Player {
   std::vector<Gift> gifts;
   JudgeRecord judge;
   OnlinePackRecord onlinePack;
+  OnlineBagRecord onlineBags;
 };
 
 nlohmann::json StoredForm(const Player& player);
