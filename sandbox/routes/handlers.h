@@ -75,7 +75,8 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
-// Time online: the diamond pack.
+// Time online: the diamond pack and the cash bags.
 nlohmann::json OnlinePackStart(const Context& context);
+nlohmann::json MultiRedInfo(const Context& context);
 
 }  // namespace sandbox

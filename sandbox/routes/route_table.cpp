@@ -69,7 +69,7 @@ constexpr std::array kRoutes = {
     Route{"game/earn/open_cbag", SafePost},
     Route{"game/earn/come_true", SafePost},
     Route{"game/earn/orders", SafePost},
-    Route{"game/earn/online", SafePost},
+    Route{"game/earn/online", SafePost, MultiRedInfo},
     Route{"game/earn/ad_count", SafePost, AdCount},
 };
 

@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-// From the fortune god's feet to the clear sky right of it.
-constexpr Vec2 kBesideTarget{150, 60};
+// Under the fortune god's name, clear of the counters above and the entries beside.
+constexpr Vec2 kBesideTarget{80, -206};
 
 Ref<Node>& Target() { return Singleton<Ref<Node>>(); }
 
