@@ -75,4 +75,10 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
+// Cash bags and withdrawals.
+nlohmann::json CashInfo(const Context& context);
+nlohmann::json OpenCashBag(const Context& context);
+nlohmann::json WithdrawCash(const Context& context);
+nlohmann::json CashOrders(const Context& context);
+
 }  // namespace sandbox
