@@ -75,6 +75,12 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
+// Cash bags and withdrawals.
+nlohmann::json CashInfo(const Context& context);
+nlohmann::json OpenCashBag(const Context& context);
+nlohmann::json WithdrawCash(const Context& context);
+nlohmann::json CashOrders(const Context& context);
+
 // Time online: the diamond pack and the cash bags.
 nlohmann::json OnlinePackStart(const Context& context);
 nlohmann::json MultiRedInfo(const Context& context);

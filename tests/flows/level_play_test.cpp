@@ -95,6 +95,7 @@ class LevelPlay : public test::PlayTest {
   void TapCell(const TileActor& cell) { driver.TapAt(cell.node().worldPosition()); }
   // Fills one open cell right.
   void FillRight() {
+    test::TakeCashBag(driver);
     TileActor* cell = OpenCell();
     ASSERT_NE(cell, nullptr);
     const std::string word = cell->data->Word();

@@ -190,10 +190,12 @@ Task<std::optional<RedOpenInfo>> RedBagManager::OpenRedbag(std::shared_ptr<RedBa
   request.bagType = bag.earnType;
   request.openType = bag.openType;
   const CommonUtils::Reply reply = co_await CommonUtils::CheckRequest(std::move(request), false, false, true);
-  const Json* data = DataOf(reply);
-  if (!data) co_return std::nullopt;
-  std::optional<RedOpenInfo> opened = ReadData<RedOpenInfo>(data, "cash bag opening");
-  if (!opened) co_return std::nullopt;
+  std::optional<RedOpenInfo> opened = ReadData<RedOpenInfo>(DataOf(reply), "cash bag opening");
+  if (!opened) {
+    // The bag may have opened on the server after all, its reply lost: the balance is read again.
+    if (reply || InitMark::Instance().hasNetwork) co_await UpdateRedUserInfo(false);
+    co_return std::nullopt;
+  }
   opened->bagType = bag.earnType;
   if (!RedInfo()) RedInfo().emplace();
   RedInfo()->cash = opened->total;

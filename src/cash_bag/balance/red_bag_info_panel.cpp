@@ -70,6 +70,8 @@ void RedBagInfoPanel::RefreshView(bool refreshAll) {
     item.SetData(grade);
     items.emplace_back(item);
   }
+  // The smallest option starts chosen.
+  if (!items.empty()) items.front()->toggle().SetIsOnWithoutNotify(true);
 }
 
 Task<> RedBagInfoPanel::OnCashClick() {

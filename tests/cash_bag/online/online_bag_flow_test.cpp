@@ -49,7 +49,7 @@ class OnlineBagFlow : public HomeTest {
     ASSERT_TRUE(driver.WaitFor([] { return Shows("cashGetLabel"); }, 30)) << "opened at once";
     driver.Wait(3);  // the count-up
     Snap("online_bag_opened");
-    driver.TapAt(Find("RedBagOpenPanel").FindDescendant("CloseButton")->worldPosition());
+    driver.TapAt(Find("RedBagOpenPanel").FindDescendant("btnClose")->worldPosition());
     ASSERT_TRUE(driver.WaitFor([] { return !Up("RedBagOpenPanel") && !RedBagOpenPanel::isShowing(); }, 5));
   }
 };
@@ -85,10 +85,10 @@ TEST_F(OnlineBagFlow, ABagCountsDownOnTheFortuneGodOpensFromItsPanelAndTheBalanc
   ASSERT_TRUE(driver.WaitFor([] { return Up("OnlineRedBagPanel") && Input::Instance().enabled; }, 3));
   driver.Tap("btnClose");
   ASSERT_TRUE(driver.WaitFor([] { return !Up("OnlineRedBagPanel"); }, 3));
-  OpenBy("btnMulti");
-  const int afterVideo = ServerCash();
-  EXPECT_GT(afterVideo, afterDirect);
-  EXPECT_EQ(RedBagManager::RedInfo()->cash, afterVideo);
+  OpenBy("btnNormal");
+  const int afterSecond = ServerCash();
+  EXPECT_GT(afterSecond, afterDirect);
+  EXPECT_EQ(RedBagManager::RedInfo()->cash, afterSecond);
 }
 
 }  // namespace

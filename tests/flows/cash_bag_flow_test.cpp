@@ -1,0 +1,199 @@
+#include <nlohmann/json.hpp>
+
+#include "cash_bag/bags/red_bag_manager.h"
+#include "cash_bag/bags/red_bag_open_panel.h"
+#include "engine/ui/label.h"
+#include "home/home_fixture.h"
+#include "net/requests/cash_bags.h"
+#include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/board/tiles_manager.h"
+#include "puzzle/board/widgets/answer_tile.h"
+#include "puzzle/level/game_controller.h"
+#include "sandbox/game_server.h"
+
+// The real game against its own server, by taps: the cash bag on a board cell is opened, directly or after a
+// video, the level's end waits for it, and the balance stays what was opened less what was withdrawn.
+namespace game::test {
+namespace {
+
+Node* Window(const std::string& name) { return Scene::Instance().root().FindDescendant(name); }
+
+class CashBagFlow : public HomeTest {
+ protected:
+  explicit CashBagFlow(int level) : HomeTest(level) {}
+
+  static TilesManager& board() { return *InGame::instance()->gameController->tilesManager; }
+  static TileActor* OpenCell(bool bag) {
+    for (const auto& column : board().tiles)
+      for (const Ref<TileActor>& cell : column)
+        if (cell && cell->data && cell->data->State() == TileState::Empty && !cell->data->Block() &&
+            cell->hasRedbag == bag)
+          return cell.get();
+    return nullptr;
+  }
+  void FillRight(TileActor& cell) {
+    const std::string word = cell.data->Word();
+    driver.TapAt(cell.node().worldPosition());
+    for (const Ref<AnswerTile>& candidate : board().answers) {
+      if (candidate && candidate->Isvalid() && candidate->Word() == word) {
+        driver.TapAt(candidate->node().worldPosition());
+        driver.Wait(0.3);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no candidate " << word;
+  }
+  // Starts the level and solves every cell, the bag's last, so that the bag opens as the level ends.
+  void PlayWithTheBagLast() {
+    driver.Tap("开 始");
+    WaitForLevel();
+    driver.Wait(1);
+    ASSERT_NE(OpenCell(true), nullptr) << "a cell carries the level's bag";
+    for (int k = 0; k < 40; ++k) {
+      TileActor* cell = OpenCell(false);
+      if (!cell) break;
+      FillRight(*cell);
+    }
+    FillRight(*OpenCell(true));
+    ASSERT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") != nullptr; }, 5)) << "the bag pops up";
+    driver.Wait(1);
+  }
+  // What the server holds, asked directly.
+  int ServerCash() {
+    Requets::GetRedInfo ask;
+    ask.uid = player().uid;
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    return sent->response->value("data", Json::object()).value("cash", -1);
+  }
+  static int ShownCash() { return RedBagManager::RedInfo() ? RedBagManager::RedInfo()->cash : -1; }
+  std::string IconText() {
+    return Find("redbagIcon").FindDescendant("countLabel")->Require<Label>().PlainText();
+  }
+  void Restart() {
+    app.reset();
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    WaitForHome();
+  }
+  sandbox::GameServer& server() { return *app->localServer(); }
+};
+
+// Odd levels carry a bag that opens directly.
+class DirectBag : public CashBagFlow {
+ protected:
+  DirectBag() : CashBagFlow(5) {}
+};
+
+TEST_F(DirectBag, OpensByItsButtonCountsUpAndTheLevelsEndWaitsForIt) {
+  const int before = ServerCash();
+  PlayWithTheBagLast();
+  Snap("flow_cash_bag_closed");
+  driver.Wait(3);
+  EXPECT_EQ(Window("FinishLayer"), nullptr) << "the level-complete screen waits for the bag";
+
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  Snap("flow_cash_bag_opened");
+  const int after = ServerCash();
+  EXPECT_GT(after, before) << "the server credited the bag";
+  EXPECT_EQ(ShownCash(), after);
+  EXPECT_TRUE(driver.Sees("余额: " + RedBagManager::Yuan(after) + "元"))
+      << "the count-up reached the balance";
+  EXPECT_TRUE(driver.Sees("满0.30元可提现"));
+  EXPECT_EQ(Window("FinishLayer"), nullptr);
+
+  driver.Tap("btnClose");
+  EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10)) << "then the level ends";
+  EXPECT_FALSE(RedBagOpenPanel::isShowing());
+  EXPECT_FALSE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "an opened bag is not kept";
+}
+
+// Across a reply lost on the way, a spent bag the server no longer has, and a restart, the balance shown is
+// the server's.
+TEST_F(DirectBag, ALostReplyAndARestartLeaveTheBalanceAsTheServerKeepsIt) {
+  PlayWithTheBagLast();
+  server().Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/earn/open_cbag"});
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  ASSERT_TRUE(Find("openGroup").activeInHierarchy()) << "the client never heard that it opened";
+  const int credited = ServerCash();
+  EXPECT_GT(credited, 0) << "but the server opened it";
+
+  driver.Tap("btnOpen");  // Again: the server says it is gone.
+  driver.Wait(3);
+  EXPECT_FALSE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "the spent bag is dropped";
+  EXPECT_EQ(ShownCash(), credited) << "and the balance is read again";
+  driver.Tap("btnClose");
+  EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
+
+  Restart();
+  EXPECT_EQ(ShownCash(), credited) << "once, after a restart too";
+  EXPECT_EQ(ServerCash(), credited);
+}
+
+// Even levels carry a bag that a video opens, for twice as much.
+class VideoBag : public CashBagFlow {
+ protected:
+  VideoBag() : CashBagFlow(6) {}
+};
+
+TEST_F(VideoBag, OpensOnlyAfterAVideoAndAClosedOneStaysForLater) {
+  PlayWithTheBagLast();
+  ASSERT_TRUE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "kept until opened";
+  EXPECT_EQ(RedBagManager::GetBagInfo(RedBagManager::kLevel)->openType, 1);
+  const int before = ServerCash();
+  driver.Tap("btnOpen");
+  driver.Wait(8);  // The video, then the count-up.
+  const int after = ServerCash();
+  EXPECT_GT(after, before);
+  EXPECT_EQ(ShownCash(), after);
+  EXPECT_EQ(IconText(), RedBagManager::Yuan(after) + "元") << "the level's icon heard of it";
+  EXPECT_FALSE(RedBagManager::GetBagInfo(RedBagManager::kLevel));
+  driver.Tap("btnClose");
+  EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
+}
+
+TEST_F(VideoBag, ALevelBagClosedUnopenedWaitsInTheIconAcrossARestart) {
+  PlayWithTheBagLast();
+  driver.Tap("btnClose");  // A level bag closes without a question.
+  EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
+  EXPECT_TRUE(Find("redbagIcon").FindDescendant("enoughGroup")->activeSelf()) << "the icon says one waits";
+  const int before = ServerCash();
+  Restart();
+  ASSERT_TRUE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "still waiting";
+  EXPECT_EQ(ShownCash(), before);
+}
+
+// Withdrawals check the balance before anything else; the wallet and its history close back to the level.
+class Withdrawal : public CashBagFlow {
+ protected:
+  Withdrawal() : CashBagFlow(5) {}
+};
+
+TEST_F(Withdrawal, TooMuchIsRefusedAtOnceAndTheWalletHoldsTheLevelsEndUntilItCloses) {
+  PlayWithTheBagLast();
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  driver.Tap("去提现");
+  ASSERT_TRUE(
+      driver.WaitFor([] { return Window("RedBagInfoPanel") != nullptr && Input::Instance().enabled; }, 5));
+  driver.Wait(1);
+  EXPECT_TRUE(RedBagOpenPanel::isShowing()) << "the wallet still holds the level's end";
+  Snap("flow_cash_wallet");
+  driver.Tap("立即提现");  // The smallest option is chosen first; the bag was smaller.
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("可用余额不足"); }, 2));
+  driver.Wait(3);
+  driver.Tap("提现记录");
+  ASSERT_TRUE(driver.WaitFor([] { return Window("RedBagHistoryPanel") != nullptr; }, 5));
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Sees("没有更多记录了")) << "no withdrawal yet";
+  Snap("flow_cash_history_empty");
+  driver.Tap("RedBagHistoryPanel/frame/btnBack");
+  driver.Wait(1);
+  driver.Tap("RedBagInfoPanel/frame/btnBack");
+  EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
+  EXPECT_FALSE(RedBagOpenPanel::isShowing());
+}
+
+}  // namespace
+}  // namespace game::test
