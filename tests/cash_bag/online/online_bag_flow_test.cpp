@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "home/home_fixture.h"
 #include "net/requests/cash_bags.h"
+#include "rewards/popup/item_receive_layer.h"
 #include "sandbox/rules/online_time.h"
 
 namespace game::test {
@@ -89,6 +90,43 @@ TEST_F(OnlineBagFlow, ABagCountsDownOnTheFortuneGodOpensFromItsPanelAndTheBalanc
   const int afterSecond = ServerCash();
   EXPECT_GT(afterSecond, afterDirect);
   EXPECT_EQ(RedBagManager::RedInfo()->cash, afterSecond);
+}
+
+// The fortune god asks after the bags only with a rank of his own and past the second level.
+TEST_F(OnlineBagFlow, WithoutARankOrBeforeTheThirdLevelTheTagIsCleared) {
+  ASSERT_TRUE(driver.WaitFor([] { return Tag().state == OnlineRedBagIcon::kCounting; }, 5));
+  const auto hidden = [] {
+    return !OnlineRedBag::onlineRedBagInfo() && Tag().state == OnlineRedBagIcon::kHidden;
+  };
+  player().level = 2;
+  Refresh();
+  EXPECT_TRUE(hidden()) << "level 2";
+  player().level = 60;
+  player().fortuneGodLevel = 0;
+  Refresh();
+  EXPECT_TRUE(hidden()) << "no fortune god";
+  EXPECT_FALSE(Find("onlineRedIcon").Find("icon")->activeInHierarchy());
+  player().fortuneGodLevel = 1;
+  Refresh();
+  EXPECT_TRUE(driver.WaitFor([] { return Tag().state == OnlineRedBagIcon::kCounting; }, 5));
+}
+
+// A rank after the first comes without the reward popup: the new figure pops in at once under the light.
+TEST_F(OnlineBagFlow, ALaterRankPopsInAtOnce) {
+  ASSERT_TRUE(RedBagManager::RedInfo()) << "the account is known at home";
+  RedBagManager::RedInfo()->cashHistory = 600;
+  Refresh();
+  driver.TapAt(Find("fortuneGodUpBtn").worldPosition());
+  driver.Frames(1);
+  EXPECT_EQ(ItemReceiveLayer::instance(), nullptr);
+  EXPECT_EQ(player().fortuneGodLevel, 2);
+  const Node* god = Find("godBase").FindDescendant("god_2");
+  ASSERT_NE(god, nullptr) << "the second rank's figure";
+  const float early = god->scale.x;
+  driver.Wait(1);
+  EXPECT_LT(early, 0.75f * god->scale.x) << "it grows from nothing";
+  EXPECT_EQ(Find("nameLabel").Require<Label>().text(), "利市仙官");
+  Snap("home_fortune_god_second");
 }
 
 }  // namespace
