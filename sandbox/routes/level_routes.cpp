@@ -50,7 +50,8 @@ json UnlockLevel(const Context& context) {
     context.Save(player);
   }
   CashLedger cash(context.store.db());
-  const std::optional<CashBag> bag = cash.LevelBag(player.uid, level, fresh, context.random);
+  const std::optional<CashBag> bag =
+      context.cashBags ? cash.LevelBag(player.uid, level, fresh, context.random) : std::nullopt;
   return Ok({{"lvl", level}, {"secret", player.secret}, {"cashBag", bag ? BagJson(*bag) : nullptr}});
 }
 

@@ -27,7 +27,7 @@ RankRow Due(const Context& context, const Player& player) {
 
 // The ranks that the table marks bring a cash bag, opened without a video.
 json RankBag(const Context& context, const Player& player, std::string_view earnType, int size) {
-  if (size <= 0) return json::object();
+  if (size <= 0 || !context.cashBags) return json::object();
   CashLedger cash(context.store.db());
   return {{"cashBag", BagJson(cash.Grant(player.uid, earnType, size, false, context.random))}};
 }

@@ -20,7 +20,7 @@ Node* Window(const std::string& name) { return Scene::Instance().root().FindDesc
 
 class CashBagFlow : public HomeTest {
  protected:
-  explicit CashBagFlow(int level) : HomeTest(level) {}
+  explicit CashBagFlow(int level) : HomeTest(level, /*cashBags=*/true) {}
 
   static TilesManager& board() { return *InGame::instance()->gameController->tilesManager; }
   static TileActor* OpenCell(bool bag) {
@@ -72,7 +72,8 @@ class CashBagFlow : public HomeTest {
   }
   void Restart() {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    app.emplace(AppSetup{
+        {.dataFolder = dataFolder.path(), .cashBags = true}, clock, storage, /*seed=*/1, /*headless=*/true});
     WaitForHome();
   }
   sandbox::GameServer& server() { return *app->localServer(); }

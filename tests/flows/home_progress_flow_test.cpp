@@ -54,7 +54,8 @@ class HomeProgressFlow : public HomeTest {
   // Starts the game again on the same data folder, as a player who comes back.
   void Restart() {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    app.emplace(AppSetup{
+        {.dataFolder = dataFolder.path(), .cashBags = false}, clock, storage, /*seed=*/1, /*headless=*/true});
     WaitForHome();
   }
 };
@@ -108,7 +109,6 @@ TEST_F(HouseFlow, TheHouseRisesByItsButtonShowsTheNewHouseAndTheServerKeepsIt) {
   driver.Tap("换 房");
   driver.Tap("换 房");  // While the first is under way.
   driver.Wait(3);
-  ::test::TakeCashBag(driver);
   EXPECT_EQ(player().houseLvl, house + 1);
   EXPECT_NE(Find("houseImg").Require<Image>().sprite, before);
   EXPECT_EQ(Find("houseImg").Require<Image>().sprite,
@@ -197,7 +197,6 @@ TEST_F(RecruitFlow, ACompanionDrawnFromASedanStandsAtHomeAndInTheBookAndTheServe
   EXPECT_EQ(std::ranges::count(kept, bride), 1) << "the server granted the same companion";
   EXPECT_EQ(record.value("nextWife", 0), player().nextWife) << "and drew the next one";
   Snap("flow_recruit_home");
-  ::test::TakeCashBag(driver);
 
   driver.Tap("门客");
   ASSERT_TRUE(driver.WaitFor([] { return Up("WifeLayer") && Input::Instance().enabled; }, 3));

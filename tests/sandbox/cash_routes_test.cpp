@@ -9,7 +9,7 @@ using nlohmann::json;
 // was opened less what was withdrawn.
 class CashRoutes : public ServerTest {
  protected:
-  CashRoutes() : uid(Login()) {}
+  CashRoutes() : ServerTest(/*cashBags=*/true), uid(Login()) {}
 
   json Uid(json fields = json::object()) {
     fields["uid"] = uid;

@@ -52,7 +52,7 @@ TEST_F(ServerTest, RoutesOfLaterVersionsRefuseClearlyAndOthersAreUnknown) {
   EXPECT_EQ(later.errcode(), 41001);
   EXPECT_FALSE(later.envelope.at("errmsg").get<std::string>().empty());
 
-  const ServerReply laterScrambled = SafePost("game/earn/info", {{"uid", uid}});
+  const ServerReply laterScrambled = SafePost("game/earn/online", {{"uid", uid}});
   EXPECT_EQ(laterScrambled.errcode(), 41001) << "a scrambled route refuses in its own encoding";
 
   EXPECT_EQ(Post("game/player/unlock", {{"uid", "1"}, {"lvl", "1"}}).status, 404) << "nothing sends it";
