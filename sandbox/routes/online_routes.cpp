@@ -31,6 +31,7 @@ nlohmann::json OnlinePackStart(const Context& context) {
 // How the online-time bags stand, with a bag that has fallen due handed out.
 nlohmann::json MultiRedInfo(const Context& context) {
   Player player = context.PlayerByUid();
+  if (!context.cashBags) return Ok({{"LeftCount", 0}, {"cashBag", nullptr}, {"leftTime", 0}});
   CashLedger cash(context.store.db());
   const BagLedger ledger{
       .issue = [&] { return cash.Grant(player.uid, "online", 1, false, context.random).earnID; },

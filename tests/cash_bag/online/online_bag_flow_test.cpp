@@ -16,7 +16,7 @@ namespace {
 // The real game and its own server: the online-time bag on the fortune god, counted down and opened by taps.
 class OnlineBagFlow : public HomeTest {
  protected:
-  OnlineBagFlow() {
+  OnlineBagFlow() : HomeTest(60, /*cashBags=*/true) {
     player().fortuneGodLevel = 1;
     Refresh();
   }
