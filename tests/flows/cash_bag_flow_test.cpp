@@ -322,10 +322,18 @@ TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBala
   EXPECT_TRUE(ServerOrders().empty()) << "binding withdraws nothing";
   EXPECT_EQ(ServerCash(), opened);
 
-  server().SetDelay(std::chrono::milliseconds(2000));
+  server().SetDelay(std::chrono::milliseconds(3000));
+  driver.waitsForWork = false;  // The screen goes on while the reply is on its way.
   driver.Tap("立即提现");
-  driver.Wait(0.8);
+  EXPECT_TRUE(driver.WaitFor(
+      [] {
+        Node* spinner = Window("Waiting");
+        return spinner && spinner->FindDescendant("body")->alpha > 0.9f;
+      },
+      2))
+      << "the spinner shows while it is under way";
   Snap("flow_cash_withdrawing");
+  driver.waitsForWork = true;
   server().SetDelay(std::chrono::milliseconds(0));
   EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("提交成功，请等待处理"); }, 5));
   driver.Wait(1);
