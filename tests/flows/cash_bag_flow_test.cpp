@@ -225,6 +225,23 @@ class RankUpBag : public CashBagFlow {
   }
   static int Figures() { return Window("RedBagOpenPanel")->FindDescendant("talkRole")->childCount(); }
 
+  // The rank-up bag and the next level's, which cover the smallest grade together; then the wallet.
+  void OpenTwoBagsAndTheWallet() {
+    RiseAndWaitForTheBag();
+    driver.Tap("btnOpen");
+    driver.Wait(3);
+    driver.Tap("btnClose");
+    ASSERT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") == nullptr; }, 3));
+    PlayWithTheBagLast();
+    driver.Tap("btnOpen");
+    driver.Wait(3);
+    ASSERT_GE(opened, 30);
+    driver.Tap("去提现");
+    ASSERT_TRUE(
+        driver.WaitFor([] { return Window("RedBagInfoPanel") != nullptr && Input::Instance().enabled; }, 5));
+    driver.Wait(1);
+  }
+
   // Fen opened, as the openings told the client.
   int opened = 0;
 };
@@ -300,19 +317,7 @@ TEST_F(RankUpBag, WithoutAnAccountTheBalanceViewReadsNoughtAndGivesNoHint) {
 }
 
 TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBalanceAddsUp) {
-  RiseAndWaitForTheBag();
-  driver.Tap("btnOpen");
-  driver.Wait(3);
-  driver.Tap("btnClose");
-  ASSERT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") == nullptr; }, 3));
-  PlayWithTheBagLast();
-  driver.Tap("btnOpen");
-  driver.Wait(3);
-  ASSERT_GE(opened, 30) << "the two bags cover the smallest grade";
-  driver.Tap("去提现");
-  ASSERT_TRUE(
-      driver.WaitFor([] { return Window("RedBagInfoPanel") != nullptr && Input::Instance().enabled; }, 5));
-  driver.Wait(1);
+  ASSERT_NO_FATAL_FAILURE(OpenTwoBagsAndTheWallet());
   ASSERT_FALSE(RedBagManager::RedInfo()->hasWxAuth);
 
   driver.Tap("立即提现");  // The smallest grade is chosen first.
@@ -358,6 +363,27 @@ TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBala
   driver.Tap("RedBagInfoPanel/frame/btnBack");
   EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10))
       << "the level ends after all";
+
+  Restart();
+  EXPECT_EQ(ShownCash(), opened - 30) << "and after a restart";
+}
+
+TEST_F(RankUpBag, AWithdrawalWhoseReplyIsLostShowsTheBalanceThatTheServerKeeps) {
+  ASSERT_NO_FATAL_FAILURE(OpenTwoBagsAndTheWallet());
+  driver.Tap("立即提现");  // Binds WeChat.
+  driver.Wait(4);
+  ASSERT_TRUE(RedBagManager::RedInfo()->hasWxAuth);
+
+  server().Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/earn/come_true"});
+  driver.Tap("立即提现");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("放 弃"); }, 5)) << "the player may try again";
+  driver.Tap("放 弃");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("提交失败,请重试"); }, 3));
+  driver.Wait(1);
+  ASSERT_EQ(ServerOrders().size(), 1U) << "the server made the order before the line dropped";
+  EXPECT_EQ(ServerCash(), opened - 30);
+  EXPECT_EQ(ShownCash(), opened - 30) << "the wallet shows what the server keeps, not what it hoped";
+  EXPECT_TRUE(driver.Sees(RedBagManager::Yuan(opened - 30) + "元"));
 }
 
 }  // namespace
