@@ -54,21 +54,6 @@ inline void CloseBoard(playtest::Driver& driver) {
   driver.Wait(1);
 }
 
-// A cash bag that popped up is opened, as a player would, and its window closed; nothing when none shows.
-inline void TakeCashBag(playtest::Driver& driver) {
-  engine::Node* panel = engine::Scene::Instance().root().FindDescendant("RedBagOpenPanel");
-  if (!panel) return;
-  driver.Wait(1);
-  if (engine::Node* open = panel->FindDescendant("btnOpen"); open && open->activeInHierarchy()) {
-    driver.TapAt(open->worldPosition());
-    driver.Wait(4);  // A video may play first, and the balance counts up.
-  }
-  if (engine::Node* close = panel->FindDescendant("btnClose"); close && close->activeInHierarchy()) {
-    driver.TapAt(close->worldPosition());
-  }
-  driver.Wait(1);
-}
-
 // A player past the first level starts, and comes back from a level, on the home screen; its start button
 // leads on to the level.
 inline void StartFromHome(playtest::Driver& driver) {

@@ -98,5 +98,31 @@ TEST_F(CashRoutes, AWithdrawalNeedsWeChatAndTheBalanceAndMakesAnOrderThatPaysNot
   EXPECT_EQ(orders.at(0).at("createTime"), "2026-03-02 10:00");
 }
 
+// A server told to hand out no bags still keeps the accounts, and its starts and rises carry none.
+class CashSwitch : public ServerTest, public testing::WithParamInterface<bool> {
+ protected:
+  CashSwitch() : ServerTest(/*cashBags=*/GetParam()) {}
+};
+
+TEST_P(CashSwitch, LevelStartsAndRankUpsCarryBagsOnlyWhenTheServerHandsThemOut) {
+  const bool handsOut = GetParam();
+  const int64_t uid = Login();
+  server.SeedPlayer("player-1", 3);
+  ASSERT_EQ(SafePost("game/player/unlock_earn", {{"uid", uid}, {"lvl", 3}}).errcode(), 0);
+  ASSERT_EQ(SafePost("game/player/pass_earn",
+                     {{"uid", uid}, {"lvl", 3}, {"diamond", 0}, {"festivalCoin", 0}, {"combo", 0}})
+                .errcode(),
+            0);
+  const ServerReply start = SafePost("game/player/unlock_earn", {{"uid", uid}, {"lvl", 4}});
+  ASSERT_EQ(start.errcode(), 0) << start.body;
+  EXPECT_EQ(start.data().at("cashBag").is_object(), handsOut) << start.body;
+  const ServerReply rise = SafePost("game/player/role_up_safe", {{"uid", uid}});
+  ASSERT_EQ(rise.errcode(), 0) << "level 4 makes the third hero rank due, which carries a bag";
+  EXPECT_EQ(rise.envelope.contains("data") && rise.data().contains("cashBag"), handsOut) << rise.body;
+  EXPECT_EQ(SafePost("game/earn/info", {{"uid", uid}}).data().at("cash"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, CashSwitch, testing::Bool());
+
 }  // namespace
 }  // namespace test

@@ -235,6 +235,8 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
   TrackUtil::Track("get_pay", {{"amount", grade.cash}});
   if (!reply) {
     Toast(kCashFailed);
+    // The order may have been made all the same, its reply lost: the balance is read again.
+    if (InitMark::Instance().hasNetwork) co_await UpdateRedUserInfo(false);
     co_return false;
   }
   Toast(kCashAccepted);
