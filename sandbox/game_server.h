@@ -23,6 +23,9 @@ struct ServerOptions {
   // The avatars that the leaderboards' sample rivals wear.
   std::filesystem::path avatarsFolder;
   Event event = Event::None;
+  // Whether level starts, rank-ups and recruits bring cash bags. Tests of other features turn it off, so that
+  // no bag's popup stands in their way.
+  bool cashBags = true;
   // Unix seconds, read from the server's threads. The system clock when empty.
   std::function<int64_t()> clock;
   uint64_t seed = 0;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "sandbox/rules/energy.h"
+#include "sandbox/rules/online_time.h"
 #include "sandbox/rules/wives.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/errors.h"
@@ -17,6 +18,7 @@ constexpr size_t kMaxAccountId = 128;
 Player Refilled(std::optional<Player> player, int64_t now) {
   if (!player) throw Refusal(errcode::kUnknownPlayer, "没有这个玩家");
   Refill(*player, now);
+  RenewOnlinePacks(*player, now);
   return *player;
 }
 

@@ -21,6 +21,8 @@ struct Context {
   const Tables& tables;
   Random& random;
   Event event;
+  // Whether replies may carry cash bags.
+  bool cashBags;
   // The server's root, ending in "/".
   const std::string& origin;
   // Unix seconds by the server's clock.

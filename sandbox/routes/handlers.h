@@ -89,5 +89,14 @@ nlohmann::json ChainEnd(const Context& context);
 nlohmann::json PoemCount(const Context& context);
 nlohmann::json PoemStart(const Context& context);
 nlohmann::json PoemFinish(const Context& context);
+// Cash bags and withdrawals.
+nlohmann::json CashInfo(const Context& context);
+nlohmann::json OpenCashBag(const Context& context);
+nlohmann::json WithdrawCash(const Context& context);
+nlohmann::json CashOrders(const Context& context);
+
+// Time online: the diamond pack and the cash bags.
+nlohmann::json OnlinePackStart(const Context& context);
+nlohmann::json MultiRedInfo(const Context& context);
 
 }  // namespace sandbox

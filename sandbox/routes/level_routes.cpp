@@ -2,6 +2,7 @@
 
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
+#include "sandbox/rules/cash_bags.h"
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/energy.h"
 #include "sandbox/rules/lottery.h"
@@ -39,7 +40,8 @@ json UnlockLevel(const Context& context) {
   const int level = context.fields.Int("lvl");
   if (level < 1 || level > kTopLevel) throw Malformed("a level that does not exist");
   if (level < player.level) throw Refusal(errcode::kNothingDue, "这一关已经过了");
-  if (player.round == 0 || player.unlockedLevel != level || player.secret.empty()) {
+  const bool fresh = player.round == 0 || player.unlockedLevel != level || player.secret.empty();
+  if (fresh) {
     if (player.energy <= 0) throw Refusal(errcode::kNoEnergy, "体力不足");
     SpendEnergy(player, 1, context.now);
     player.level = level;
@@ -48,7 +50,10 @@ json UnlockLevel(const Context& context) {
     player.secret = context.random.Token();
     context.Save(player);
   }
-  return Ok({{"lvl", level}, {"secret", player.secret}, {"cashBag", nullptr}});
+  CashLedger cash(context.store.db());
+  const std::optional<CashBag> bag =
+      context.cashBags ? cash.LevelBag(player.uid, level, fresh, context.random) : std::nullopt;
+  return Ok({{"lvl", level}, {"secret", player.secret}, {"cashBag", bag ? BagJson(*bag) : nullptr}});
 }
 
 // Passing a level that the server already counts as passed grants nothing: that is what makes a retried pass

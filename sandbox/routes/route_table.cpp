@@ -64,12 +64,12 @@ constexpr std::array kRoutes = {
     Route{"game/lottery/count", Get, LotteryCount},
     Route{"game/lottery/start", Post, LotteryStart, true},
     Route{"game/festival/lottery", Post, FestivalLottery, true},
-    Route{"game/onlinePack/start", Post},
-    Route{"game/earn/info", SafePost},
-    Route{"game/earn/open_cbag", SafePost},
-    Route{"game/earn/come_true", SafePost},
-    Route{"game/earn/orders", SafePost},
-    Route{"game/earn/online", SafePost},
+    Route{"game/onlinePack/start", Post, OnlinePackStart, true},
+    Route{"game/earn/info", SafePost, CashInfo},
+    Route{"game/earn/open_cbag", SafePost, OpenCashBag},
+    Route{"game/earn/come_true", SafePost, WithdrawCash},
+    Route{"game/earn/orders", SafePost, CashOrders},
+    Route{"game/earn/online", SafePost, MultiRedInfo},
     Route{"game/earn/ad_count", SafePost, AdCount},
 };
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/rules/energy.h"
 #include "sandbox/rules/judge.h"
+#include "sandbox/rules/online_time.h"
 
 namespace sandbox {
 namespace {
@@ -39,7 +40,8 @@ json Openings(const std::string& origin) {
       {"comboStart", 4},
       {"comboCD", 10},
       {"flowLevel", 5},
-      {"onlinePack", {{"startLevel", 9}, {"cd", 600}, {"diamondReward", 10}}},
+      {"onlinePack",
+       {{"startLevel", 9}, {"cd", kOnlinePackCooldown}, {"diamondReward", kOnlinePackDiamonds}}},
       {"board",
        {{"bid", 1},
         {"img", origin + "board/notice_shop.png"},

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sandbox/rules/online_time.h"
+
 namespace sandbox {
 
 using nlohmann::json;
@@ -10,12 +12,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgeRecord, day, remainCount, typoLastAt, extrasUsed,
                                                 questions, paidAtEnd, paidFromPush, carried, toldRemain,
                                                 toldDay, startsSinceLogin, unreadEnergy, unreadDiamonds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlinePackRecord, day, used, lastAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineBagRecord, day, given, dueAt, earnID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     Player, uid, userId, name, gender, headImg, loginAt, createAt, isAuth, isRealName, level, round, energy,
     diamond, lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel, wives, nextWife, marryCnt, dayStartLvl,
     flower, makeup, purchase, hasGift, membership, isForeverMember, nianProgress, fireProgress,
     lastHasResultBossLevel, festivalCoin, festivalGains, unlockedLevel, secret, realNameRewarded,
-    springDressGiven, modePlays, gifts, judge, weekPassed, weekOf, dayCombo, comboDay)
+    springDressGiven, modePlays, gifts, judge, weekPassed, weekOf, dayCombo, comboDay, onlinePack, onlineBags)
 
 json StoredForm(const Player& player) { return player; }
 
@@ -62,6 +66,7 @@ json UserRecord(const Player& p) {
       {"isForeverMember", p.isForeverMember},
       {"nianProgress", p.nianProgress},
       {"fireProgress", p.fireProgress},
+      {"onlinePackCount", OnlinePacksLeft(p)},
       // Not "lastHasResultBossLevel": no request tells it, so the game's own record is the only one, and a
       // record sent from here would undo the boss results that the game made since.
   };

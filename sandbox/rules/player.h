@@ -44,6 +44,23 @@ struct JudgeRecord {
   int unreadDiamonds = 0;
 };
 
+// The day's diamond packs (rules in online_time.h).
+struct OnlinePackRecord {
+  // The day (DayOf) that `used` belongs to.
+  int64_t day = 0;
+  int used = 0;
+  int64_t lastAt = 0;
+};
+
+// The day's online-time cash bags (rules in online_time.h).
+struct OnlineBagRecord {
+  int64_t day = 0;
+  int given = 0;
+  int64_t dueAt = 0;
+  // The bag handed out and not yet opened; empty for none.
+  std::string earnID;
+};
+
 // One account as the server keeps it. The fields the client reads carry the client's names.
 struct Player {
   int64_t uid = 0;
@@ -93,6 +110,8 @@ struct Player {
   int64_t comboDay = 0;
   std::vector<Gift> gifts;
   JudgeRecord judge;
+  OnlinePackRecord onlinePack;
+  OnlineBagRecord onlineBags;
 };
 
 nlohmann::json StoredForm(const Player& player);

@@ -51,6 +51,10 @@ Tables::Tables(const std::filesystem::path& folder) {
     maxHouse_ = std::max(maxHouse_, ranks_.back().house);
   });
   std::ranges::sort(ranks_, {}, &RankRow::level);
+  ReadRows(folder / "redBagUpgrade.json", [this](const std::string& ladder, const ordered_json& ranks) {
+    auto& bags = ladder == "house" ? houseBags_ : roleBags_;
+    for (const auto& [rank, bag] : ranks.items()) bags[std::atoi(rank.c_str())] = bag.get<int>();
+  });
   ReadRows(folder / "wife.json", [this](const std::string&, const ordered_json& row) {
     wives_.push_back({row.at("id").get<int>(), row.at("openlevel").get<int>(), row.at("pro").get<int>(),
                       row.at("rank").get<int>()});
@@ -105,6 +109,12 @@ std::optional<RankRow> Tables::RankAt(int level) const {
 const WifeRow* Tables::Wife(int id) const {
   const auto found = std::ranges::find(wives_, id, &WifeRow::id);
   return found == wives_.end() ? nullptr : &*found;
+}
+
+int Tables::RankBag(std::string_view ladder, int rank) const {
+  const auto& bags = ladder == "house" ? houseBags_ : roleBags_;
+  const auto found = bags.find(rank);
+  return found == bags.end() ? 0 : found->second;
 }
 
 int Tables::WifeRank(int id) const {

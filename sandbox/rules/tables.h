@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ class Tables {
   // the game adds every 20 levels with one more sedan draw each.
   std::optional<RankRow> RankAt(int level) const;
   int MaxHero() const { return maxHero_; }
+  // The cash bag that reaching a rank brings: 0 none, 1 small, 2 large. `ladder` is "role" or "house".
+  int RankBag(std::string_view ladder, int rank) const;
   int MaxHouse() const { return maxHouse_; }
 
   // In the table's order.
@@ -91,6 +94,8 @@ class Tables {
   std::vector<RankRow> ranks_;
   int maxHero_ = 1;
   int maxHouse_ = 1;
+  std::map<int, int> roleBags_;
+  std::map<int, int> houseBags_;
   std::vector<WifeRow> wives_;
   std::vector<DressRow> dress_;
   std::vector<StoryRow> stories_;

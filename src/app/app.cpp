@@ -68,6 +68,7 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
           .picturesFolder = content / "Assets/Res/Textures/Posters",
           .avatarsFolder = content / "Assets/Res/Textures/avatar",
           .event = EventOf(setup.options.event),
+          .cashBags = setup.options.cashBags,
           .clock =
               [&clock] {
                 return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();

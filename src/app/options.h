@@ -26,6 +26,8 @@ struct Options {
   bool offline = false;
   RunningEvent event = RunningEvent::None;
   Platform platform = Platform::Android;
+  // Whether the server inside the program hands out cash bags; tests of other features turn it off.
+  bool cashBags = true;
 };
 
 // Reads the command line into `options`; a tool adds options of its own through `extend`. Answers an exit

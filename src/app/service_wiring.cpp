@@ -5,6 +5,7 @@
 #include "app/books_wiring.h"
 #include "app/box_wiring.h"
 #include "app/build_settings.h"
+#include "app/cash_bag_wiring.h"
 #include "app/challenge_screen_wiring.h"
 #include "app/chain_wiring.h"
 #include "app/challenge_wiring.h"
@@ -14,6 +15,7 @@
 #include "app/judge_window_wiring.h"
 #include "app/judge_wiring.h"
 #include "app/lottery_wiring.h"
+#include "app/online_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/special_wiring.h"
@@ -92,6 +94,8 @@ void WireServices(const std::string& serverUrl) {
   WireChallengeScreen();
   WireLottery();
   WireIdiomChain();
+  WireCashBags();
+  WireOnline();
 }
 
 }  // namespace game

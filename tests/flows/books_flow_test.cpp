@@ -26,7 +26,7 @@ class BooksFlow : public test::PlayTest {
   BooksFlow() { Start(); }
   void Start() {
     app.reset();
-    app.emplace(AppSetup{.options = {.dataFolder = dataFolder.path()},
+    app.emplace(AppSetup{.options = {.dataFolder = dataFolder.path(), .cashBags = false},
                          .clock = clock,
                          .storage = storage,
                          .seed = 1,

@@ -44,8 +44,12 @@ void PrintTo(const Solve& solve, std::ostream* out) {
 class ChallengeFlow : public test::PlayTest, public testing::WithParamInterface<Solve> {
  protected:
   void SetUp() override {
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/3, /*headless=*/true, kLevel});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/3,
+                         /*headless=*/true,
+                         kLevel});
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
     test::CloseBoard(driver);
   }

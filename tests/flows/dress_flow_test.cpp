@@ -30,8 +30,12 @@ class DressFlow : public test::PlayTest {
  protected:
   void StartGame(int level) {
     app.reset();
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         level});
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
     test::CloseBoard(driver);
   }

@@ -54,7 +54,8 @@ class HomeProgressFlow : public HomeTest {
   // Starts the game again on the same data folder, as a player who comes back.
   void Restart() {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    app.emplace(AppSetup{
+        {.dataFolder = dataFolder.path(), .cashBags = false}, clock, storage, /*seed=*/1, /*headless=*/true});
     WaitForHome();
   }
 };

@@ -36,8 +36,12 @@ class JudgeFlow : public ::test::PlayTest {
   // Starts the game, or starts it again on the same data as after a kill.
   void Launch() {
     app.reset();
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 60});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         60});
     EXPECT_TRUE(driver.WaitFor([] { return ::test::HomeIsUp() && PlayerData::Instance().uid != 0; }, 30));
     ::test::CloseBoard(driver);
   }

@@ -38,8 +38,12 @@ class LevelPlay : public test::PlayTest {
  protected:
   void StartGame(int level) {
     app.reset();
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         level});
     driver.Frames();
   }
   // Hands the board to the level screen before it first opens, once the tables are in.

@@ -15,11 +15,13 @@ namespace game::test {
 // started again is a new run on the same data, or another device on another folder.
 class LocalServerTest : public ::test::PlayTest {
  protected:
-  LocalServerTest() {
+  // Bags stay away unless a test is about them, so that their popup holds up no other feature.
+  explicit LocalServerTest(bool cashBags = false) {
     const engine::Clock& time = clock;
     url = server.Start(
         {.dataFolder = serverFolder.path(),
          .tablesFolder = BuiltInContentFolder() / "Assets/Res/Configs",
+         .cashBags = cashBags,
          .clock =
              [&time] {
                return std::chrono::floor<std::chrono::seconds>(time.Now()).time_since_epoch().count();

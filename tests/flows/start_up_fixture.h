@@ -32,6 +32,7 @@ class StartUpTest : public ::test::PlayTest {
   void Build(Options options = {}, NativeInterface::Companion companion = {}, int level = 0,
              bool withScreens = true) {
     if (options.dataFolder.empty()) options.dataFolder = dataFolder.path();
+    options.cashBags = false;
     app.reset();
     app.emplace(AppSetup{
         .options = options, .clock = clock, .storage = storage, .seed = 1, .headless = true, .level = level});

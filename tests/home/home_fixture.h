@@ -15,12 +15,17 @@
 
 namespace game::test {
 
-// The real game and its own server, on a player at `level`, who starts on the home screen.
+// The real game and its own server, on a player at `level`, who starts on the home screen. The server hands
+// out cash bags only to tests about them.
 class HomeTest : public ::test::PlayTest {
  protected:
-  explicit HomeTest(int level = 60) {
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+  explicit HomeTest(int level = 60, bool cashBags = false) {
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = cashBags},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         level});
     WaitForHome();
   }
   ~HomeTest() override { HomeLinks::Instance() = {}; }

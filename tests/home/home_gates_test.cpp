@@ -22,7 +22,8 @@ class HomeGateAnnouncements : public HomeTest {
   }
   void Restart() {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    app.emplace(AppSetup{
+        {.dataFolder = dataFolder.path(), .cashBags = false}, clock, storage, /*seed=*/1, /*headless=*/true});
     WaitForHome();
     driver.Wait(1);
   }

@@ -35,6 +35,7 @@ void ServerTest::Start(sandbox::Event event) {
                 .picturesFolder = game::BuiltInContentFolder() / "Assets/Res/Textures/Posters",
                 .avatarsFolder = game::BuiltInContentFolder() / "Assets/Res/Textures/avatar",
                 .event = event,
+                .cashBags = cashBags_,
                 .clock = [this] { return now.load(); },
                 .seed = 7});
 }

@@ -33,7 +33,8 @@ class ServerTest : public testing::Test {
  protected:
   static constexpr int64_t kStart = kServerStart;
 
-  ServerTest() { Start(); }
+  // Bags stay out of the replies of tests about other routes.
+  explicit ServerTest(bool cashBags = false) : cashBags_(cashBags) { Start(); }
 
   void Start(sandbox::Event event = sandbox::Event::None);
   // Stops and starts again on the same data.
@@ -54,6 +55,9 @@ class ServerTest : public testing::Test {
   TempFolder dataFolder;
   std::atomic<int64_t> now = kStart;
   sandbox::GameServer server;
+
+ private:
+  bool cashBags_;
 };
 
 }  // namespace test

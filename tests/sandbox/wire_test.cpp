@@ -52,8 +52,9 @@ TEST_F(ServerTest, RoutesOfLaterVersionsRefuseClearlyAndOthersAreUnknown) {
   EXPECT_EQ(later.errcode(), 41001);
   EXPECT_FALSE(later.envelope.at("errmsg").get<std::string>().empty());
 
-  const ServerReply laterScrambled = SafePost("game/earn/info", {{"uid", uid}});
-  EXPECT_EQ(laterScrambled.errcode(), 41001) << "a scrambled route refuses in its own encoding";
+  // Every scrambled route is built by now; a refusal by the rules comes back the same way.
+  const ServerReply refusedScrambled = SafePost("game/player/role_up_safe", {{"uid", uid}});
+  EXPECT_EQ(refusedScrambled.errcode(), 42001) << "a scrambled route refuses in its own encoding";
 
   EXPECT_EQ(Post("game/player/unlock", {{"uid", "1"}, {"lvl", "1"}}).status, 404) << "nothing sends it";
   EXPECT_EQ(Get("game/player/keyInfo", {{"uid", std::to_string(uid)}}).status, 400) << "it takes POST";

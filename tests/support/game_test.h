@@ -16,6 +16,7 @@ class GameTest : public PlayTest {
   // Stops a running game first, as a kill would; the data folder stays.
   void StartGame() {
     options_.dataFolder = dataFolder.path();
+    options_.cashBags = false;
     app_.emplace(game::AppSetup{options_, clock, storage, /*seed=*/1, /*headless=*/true});
     driver.Frames();
   }

@@ -20,7 +20,7 @@ class SpecialFlow : public ::test::PlayTest {
   // Stops a running game first, as a kill would; the data folder stays.
   void StartGame(int level, RunningEvent event = RunningEvent::None) {
     app.reset();
-    app.emplace(AppSetup{.options = {.dataFolder = dataFolder.path(), .event = event},
+    app.emplace(AppSetup{.options = {.dataFolder = dataFolder.path(), .event = event, .cashBags = false},
                          .clock = clock,
                          .storage = storage,
                          .seed = 1,

@@ -34,8 +34,12 @@ using sandbox::Outcome;
 class LevelEditor : public test::PlayTest {
  protected:
   LevelEditor() {
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 30});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         30});
     driver.Frames();
     test::StartFromHome(driver);
     EXPECT_TRUE(driver.WaitFor(

@@ -26,8 +26,12 @@ constexpr int kLevel = 61;
 class LevelScreenTest : public ::test::PlayTest {
  protected:
   LevelScreenTest() {
-    app.emplace(
-        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, kLevel});
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         kLevel});
     Events().OnInGameShowing.Add(&root(), [this] { ++showings; });
     Events().OnLevelQuit.Add(&root(), [this] { ++quits; });
     // The level as a resume opens it, unpaid, so that the tests decide when energy goes.

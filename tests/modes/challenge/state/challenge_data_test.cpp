@@ -38,7 +38,7 @@ json Board(int column = 0) {
 class ChallengeStartReplies : public ::test::PlayTest {
  protected:
   ChallengeStartReplies() {
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .server = stub.Url()},
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .server = stub.Url(), .cashBags = false},
                          clock,
                          storage,
                          /*seed=*/1,

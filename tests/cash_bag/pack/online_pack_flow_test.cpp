@@ -1,0 +1,134 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/label.h"
+#include "framework/time/timer_manager.h"
+#include "home/home_fixture.h"
+#include "net/requests/login.h"
+#include "rewards/popup/item_receive_layer.h"
+#include "sandbox/game_server.h"
+#include "sandbox/rules/online_time.h"
+
+namespace game::test {
+namespace {
+
+constexpr char kStart[] = "game/onlinePack/start";
+
+// The real game and its own server: the diamond pack behind the home screen's ingot button, by taps.
+class OnlinePackFlow : public HomeTest {
+ protected:
+  static bool Up(const std::string& window) {
+    return Scene::Instance().root().FindDescendant(window) != nullptr;
+  }
+  static Node& Part(const std::string& name) {
+    return *Scene::Instance().root().FindDescendant("goldOnlinePanel")->FindDescendant(name);
+  }
+
+  void Open() {
+    driver.Tap("onlinePackBtn");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("goldOnlinePanel") && Input::Instance().enabled; }, 3));
+  }
+  void Close() {
+    driver.Wait(0.5);  // as a player would, past the buttons' guard against double taps
+    driver.TapAt(Part("btnClose").worldPosition());
+    ASSERT_TRUE(driver.WaitFor([] { return !Up("goldOnlinePanel"); }, 3));
+  }
+  // Watches the video and collects the diamonds in the reward popup.
+  void TakePack() {
+    driver.TapAt(Part("btnOk").worldPosition());
+    ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+    ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() != nullptr; }, 30));
+    driver.Wait(1);
+    driver.Tap("btnNormal");
+    ASSERT_TRUE(driver.WaitFor([] { return !Up("goldOnlinePanel"); }, 3)) << "the pack closes its window";
+    ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }, 5));
+    driver.Wait(1);  // the key info that the popup pulls
+  }
+  // Minimised for a while, as the cooldown runs out.
+  void StayAway(std::chrono::seconds span) {
+    engine().SetPaused(true);
+    clock.SetNow(clock.Now() + span);
+    engine().SetPaused(false);
+    driver.Wait(2);
+  }
+  // What the server keeps of the player.
+  Json ServerRecord() {
+    Requets::KeyInfo ask;
+    ask.uid = player().GetUidStr();
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    return sent->response ? sent->response->value("data", Json::object()) : Json::object();
+  }
+};
+
+TEST_F(OnlinePackFlow, EachVideoPaysOnePackWithACooldownBetweenAndTheDaysPacksRunOut) {
+  const int diamonds = ServerRecord().value("diamond", -1);
+  ASSERT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay) << "the count comes with the player data";
+  Open();
+  EXPECT_TRUE(Part("btnOk").activeInHierarchy());
+  EXPECT_EQ(Part("labelCount").Get<Label>()->text(), std::to_string(sandbox::kOnlinePacksADay));
+  Snap("online_pack");
+  TakePack();
+  EXPECT_EQ(player().diamond, diamonds + sandbox::kOnlinePackDiamonds);
+  EXPECT_EQ(ServerRecord().value("diamond", -1), player().diamond) << "paid once, by the server";
+  EXPECT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay - 1);
+
+  Open();
+  EXPECT_FALSE(Part("btnOk").activeInHierarchy()) << "cooling down";
+  EXPECT_TRUE(Part("btnCd").activeInHierarchy());
+  EXPECT_TRUE(driver.Sees("冷却中 09:5"));
+  Snap("online_pack_cooling");
+  driver.TapAt(Part("btnCd").worldPosition());
+  EXPECT_TRUE(driver.Sees("冷却中...请稍后再试~"));
+  Close();
+
+  // The cooldown outlives a restart.
+  app.reset();
+  app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 60});
+  WaitForHome();
+  Open();
+  EXPECT_TRUE(Part("btnCd").activeInHierarchy()) << "still cooling after a restart";
+  Close();
+
+  const int afterRestart = ServerRecord().value("diamond", -1);
+  for (int left = sandbox::kOnlinePacksADay - 1; left > 0; --left) {
+    StayAway(std::chrono::seconds(sandbox::kOnlinePackCooldown + 1));
+    Open();
+    SCOPED_TRACE(left);
+    ASSERT_TRUE(Part("btnOk").activeInHierarchy()) << left;
+    TakePack();
+  }
+  EXPECT_EQ(player().onlinePackCount, 0);
+  EXPECT_EQ(ServerRecord().value("diamond", -1),
+            afterRestart + (sandbox::kOnlinePacksADay - 1) * sandbox::kOnlinePackDiamonds);
+  EXPECT_EQ(player().diamond, ServerRecord().value("diamond", -1));
+  EXPECT_EQ(ServerRecord().value("onlinePackCount", -1), 0);
+  StayAway(std::chrono::seconds(sandbox::kOnlinePackCooldown + 1));
+  Refresh();
+  EXPECT_FALSE(Shows("onlinePackBtn")) << "none left today";
+  EXPECT_FALSE(Shows("onlinePack2Btn"));
+}
+
+// A reply lost on the way: the retry is turned away by the cooldown that the first one started, and the
+// video has paid exactly once.
+TEST_F(OnlinePackFlow, ALostReplyPaysOnceAndAGiveUpCountsNothingOnTheDevice) {
+  const int diamonds = ServerRecord().value("diamond", -1);
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = kStart});
+  Open();
+  driver.TapAt(Part("btnOk").worldPosition());
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("重 试"); }, 30));
+  driver.Tap("重 试");
+  ASSERT_TRUE(
+      driver.WaitFor([this] { return driver.Sees("冷却中...请稍后再试~") && driver.Sees("放 弃"); }, 10));
+  driver.Tap("放 弃");
+  driver.Wait(1);
+  EXPECT_TRUE(Up("goldOnlinePanel")) << "the window stays";
+  EXPECT_EQ(ItemReceiveLayer::instance(), nullptr);
+  EXPECT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay);
+  EXPECT_EQ(TimerManager::Get("onlinePack"), nullptr);
+  const Json held = ServerRecord();
+  EXPECT_EQ(held.value("diamond", -1), diamonds + sandbox::kOnlinePackDiamonds);
+  EXPECT_EQ(held.value("onlinePackCount", -1), sandbox::kOnlinePacksADay - 1);
+}
+
+}  // namespace
+}  // namespace game::test
