@@ -110,10 +110,15 @@ CashOpened CashLedger::Open(int64_t uid, std::string_view bagKey, std::string_vi
   const bool known = found.Bind(1, bagKey).Bind(2, uid).Step();
   if (!known || found.Long(3) != 0) throw Refusal(kBagGone, "红包已经领过了");
   if (found.Text(0) != bagType) throw Refusal(errcode::kNothingDue, "红包类型不符");
-  // A bag meant for a video is not opened without one.
-  if (found.Long(1) != openType) throw Refusal(errcode::kNothingDue, "红包打开方式不符");
-  const int money = static_cast<int>(found.Long(2));
-  db_.Prepare("UPDATE cash_bags SET opened = 1 WHERE earnID = ?").Bind(1, bagKey).Run();
+  // A bag meant for a video is not opened without one. A bag for time online is offered both ways, and a
+  // video doubles it.
+  const bool online = bagType == "online";
+  if (!online && found.Long(1) != openType) throw Refusal(errcode::kNothingDue, "红包打开方式不符");
+  const int money = static_cast<int>(found.Long(2)) * (online && openType == 1 ? 2 : 1);
+  db_.Prepare("UPDATE cash_bags SET opened = 1, money = ? WHERE earnID = ?")
+      .Bind(1, money)
+      .Bind(2, bagKey)
+      .Run();
   return {.total = Balance(uid), .money = money, .historyTotal = History(uid)};
 }
 

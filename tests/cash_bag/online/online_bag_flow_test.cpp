@@ -86,7 +86,7 @@ TEST_F(OnlineBagFlow, ABagCountsDownOnTheFortuneGodOpensFromItsPanelAndTheBalanc
   ASSERT_TRUE(driver.WaitFor([] { return Up("OnlineRedBagPanel") && Input::Instance().enabled; }, 3));
   driver.Tap("btnClose");
   ASSERT_TRUE(driver.WaitFor([] { return !Up("OnlineRedBagPanel"); }, 3));
-  OpenBy("btnNormal");
+  OpenBy("btnMulti");  // after a video, for twice as much
   const int afterSecond = ServerCash();
   EXPECT_GT(afterSecond, afterDirect);
   EXPECT_EQ(RedBagManager::RedInfo()->cash, afterSecond);
