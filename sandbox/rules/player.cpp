@@ -8,8 +8,7 @@ using nlohmann::json;
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgeRecord, day, remainCount, typoLastAt, extrasUsed,
-                                                questions, paidAtEnd, paidFromPush, carried, toldRemain,
-                                                toldDay, startsSinceLogin, unreadEnergy, unreadDiamonds)
+                                                questions, credited, unreadEnergy, unreadDiamonds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     Player, uid, userId, name, gender, headImg, loginAt, createAt, isAuth, isRealName, level, round, energy,
     diamond, lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel, wives, nextWife, marryCnt, dayStartLvl,
