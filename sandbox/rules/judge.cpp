@@ -29,17 +29,6 @@ void Pay(Player& player, int games) {
   player.judge.unreadDiamonds += games * kJudgeDiamonds;
 }
 
-// Whether the pushed count still holds the wins paid before the last login record, as it does when that
-// record's reply was lost. A count below them, or below them and the wins paid at their end since, must have
-// started again; a count beyond the games begun since the record must still hold them. In between, the
-// device is taken to have read the record, as it nearly always has.
-bool StillCountsCarried(const JudgeRecord& judge, const JudgePush& push) {
-  if (push.localPassedCount < judge.carried + judge.paidAtEnd) return false;
-  if (DayOf(push.typoLastAt) != judge.toldDay) return false;
-  const int begunOffline = std::max(0, judge.toldRemain - push.remainCount);
-  return push.localPassedCount > judge.startsSinceLogin + begunOffline;
-}
-
 }  // namespace
 
 void RefreshJudgeDay(JudgeRecord& judge, int64_t now) {
@@ -64,9 +53,6 @@ std::vector<JudgeRow> StartJudgeGame(Player& player, const Tables& tables, Rando
   judge.questions.clear();
   for (const JudgeRow& row : rows) judge.questions.push_back(row.id);
   judge.typoLastAt = now;
-  judge.toldRemain = judge.remainCount;
-  judge.toldDay = judge.day;
-  ++judge.startsSinceLogin;
   return rows;
 }
 
@@ -77,18 +63,16 @@ bool EndJudgeGame(Player& player, bool won, int64_t now) {
   judge.typoLastAt = now;
   if (!won || !running) return false;
   Pay(player, 1);
-  ++judge.paidAtEnd;
+  ++judge.credited;
   return true;
 }
 
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now) {
   JudgeRecord& judge = player.judge;
   RefreshJudgeDay(judge, now);
-  if (judge.carried > 0 && !StillCountsCarried(judge, push)) judge.carried = 0;
-  const int offline = push.localPassedCount - judge.carried - judge.paidAtEnd - judge.paidFromPush;
-  if (offline > 0) {
-    Pay(player, offline);
-    judge.paidFromPush += offline;
+  if (push.localPassedCount > judge.credited) {
+    Pay(player, push.localPassedCount - judge.credited);
+    judge.credited = push.localPassedCount;
   }
   if (push.typoLastAt <= now && DayOf(push.typoLastAt) == judge.day) {
     judge.remainCount = std::min(judge.remainCount, std::max(0, push.remainCount));
@@ -109,17 +93,9 @@ void KeepUnreadJudgePay(Player& player) {
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now) {
   JudgeRecord& judge = player.judge;
   RefreshJudgeDay(judge, now);
-  judge.carried += judge.paidAtEnd + judge.paidFromPush;
-  judge.paidAtEnd = 0;
-  judge.paidFromPush = 0;
-  judge.toldRemain = judge.remainCount;
-  judge.toldDay = judge.day;
-  judge.startsSinceLogin = 0;
-  return {{"remainCount", judge.remainCount},
-          {"typoLastAt", judge.typoLastAt},
-          {"judgeStart", kOpenHour},
-          {"judgeEnd", kCloseHour},
-          {"judgeRewardCnt", kRewardCount}};
+  return {{"remainCount", judge.remainCount}, {"typoLastAt", judge.typoLastAt},
+          {"judgeStart", kOpenHour},          {"judgeEnd", kCloseHour},
+          {"judgeRewardCnt", kRewardCount},   {"localPassedCount", judge.credited}};
 }
 
 }  // namespace sandbox

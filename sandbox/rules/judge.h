@@ -31,9 +31,9 @@ std::vector<JudgeRow> StartJudgeGame(Player& player, const Tables& tables, Rando
 // Ends the running game. A won game is paid at its first end only: true when this end paid it.
 bool EndJudgeGame(Player& player, bool won, int64_t now);
 
-// The device counts its wins since the login record; those beyond the ones paid already were won offline,
-// and are paid now, also when the device missed the record's reply. The device's spent chances of today
-// stand; it cannot give itself more.
+// The device counts every win, online or offline, on from the count of the last login record it read; what it
+// pushes beyond the wins paid so far is paid now. A lost reply, a reconnect or a new day changes nothing of
+// this. The device's spent chances of today stand; it cannot give itself more.
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now);
 
 // The device has read the user record, and with it whatever the quiz paid.
@@ -41,7 +41,8 @@ void JudgePayRead(Player& player);
 // Lays what the quiz paid, and the device has not read yet, over counters just taken from the device.
 void KeepUnreadJudgePay(Player& player);
 
-// The login's judge record ("activityData"."typo"). The device starts counting its wins again from it.
+// The login's judge record ("activityData"."typo"), with the wins paid so far as the count that the device
+// goes on from.
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now);
 
 }  // namespace sandbox

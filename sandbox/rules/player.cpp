@@ -10,8 +10,7 @@ using nlohmann::json;
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgeRecord, day, remainCount, typoLastAt, extrasUsed,
-                                                questions, paidAtEnd, paidFromPush, carried, toldRemain,
-                                                toldDay, startsSinceLogin, unreadEnergy, unreadDiamonds)
+                                                questions, credited, unreadEnergy, unreadDiamonds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlinePackRecord, day, used, lastAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineBagRecord, day, given, dueAt, earnID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(

@@ -26,18 +26,10 @@ struct JudgeRecord {
   int extrasUsed = 0;
   // The running game's questions; empty when no game waits for its end.
   std::vector<int> questions;
-  // Since the login record last told the device its count of wins: the wins paid at their end, and those
-  // paid from the device's pushes.
-  int paidAtEnd = 0;
-  int paidFromPush = 0;
-  // Paid before the login records that the device may not have received: a device that missed them still
-  // counts these wins. Cleared once a push shows which count the device keeps.
-  int carried = 0;
-  // What the device was last told of its games left (by a login record or a start), on which day, and the
-  // starts since the last login record: a device cannot have won more games since that record than it began.
-  int toldRemain = 0;
-  int64_t toldDay = 0;
-  int startsSinceLogin = 0;
+  // The wins paid so far, at their end or from a push, counted as the device counts them. The login record
+  // tells the device to count on from here, so whatever it pushes beyond this is unpaid, whichever record it
+  // read last.
+  int credited = 0;
   // Paid by the server since the device last read the user record. A push of the device's counters, which
   // cannot hold them yet, keeps them.
   int unreadEnergy = 0;

@@ -14,7 +14,7 @@ class Tables;
 struct JudgePush {
   int remainCount = 0;
   int64_t typoLastAt = 0;
-  // Games won since the login record last came: online, paid at their end already, and offline.
+  // Every game won, online or offline, counted on from the count of the last login record the device read.
   int localPassedCount = 0;
 };
 
@@ -41,7 +41,7 @@ struct ProgressPush {
 // level is not behind the server's; a fresh install, which pushes level 1 before it has pulled, changes none
 // of them. A device's own draw of the next bride counts only when it has made more draws than the server
 // knows of; a bride whom the merged wives already hold is drawn anew. What the judge quiz paid and the device
-// has not read yet stays on top of counters taken from it, and the games it won offline are paid once.
+// has not read yet stays on top of counters taken from it, and the wins that no end paid are paid once.
 void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now);
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/json/json_codecs.h"
 
@@ -13,9 +14,12 @@ struct JudgeInitData {
   int judgeStart = 0;
   int judgeEnd = 0;
   int judgeRewardCnt = 0;
+  // The wins the server has paid, counted as the device counts them; absent from a server that has the
+  // device count from 0 at every record.
+  std::optional<int> localPassedCount;
 
   void DescribeJson(JsonFields& json) {
-    JSON_FIELDS(json, remainCount, typoLastAt, judgeStart, judgeEnd, judgeRewardCnt);
+    JSON_FIELDS(json, remainCount, typoLastAt, judgeStart, judgeEnd, judgeRewardCnt, localPassedCount);
   }
 };
 

@@ -295,6 +295,11 @@ TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForThe
   EXPECT_TRUE(Shows("ErrorState")) << "no video without the network: the verdict stays";
 
   RegainNetwork();
+  // The reconnect has paid the offline win, and the device has read it.
+  const Json before = ServerRecord();
+  const int diamonds = before.value("diamond", -1);
+  const int energy = before.value("energy", -1);
+  EXPECT_EQ(PlayerData::Instance().diamond, diamonds);
   driver.Tap("btnContinue");
   WaitForQuestion();
   EXPECT_FALSE(Shows("ErrorState"));
@@ -302,6 +307,14 @@ TEST_F(JudgeFlow, OfflineAGameIsWonAnotherRunsOutOfTimeAndTheContinueWaitsForThe
   TakeReward("judge_win_after_network");
   EXPECT_EQ(judge().RemainChances, 0);
   EXPECT_TRUE(Shows("CloseState"));
+  // The game begun offline has no end on the server to pay it: the push before the popup's refresh does,
+  // once, and the device shows what the server holds.
+  const Json held = ServerRecord();
+  EXPECT_EQ(held.value("diamond", -1), diamonds + sandbox::kJudgeDiamonds);
+  EXPECT_EQ(PlayerData::Instance().diamond, held.value("diamond", -1));
+  EXPECT_GE(held.value("energy", -1), energy + sandbox::kJudgeEnergy);
+  EXPECT_LT(held.value("energy", -1), energy + 2 * sandbox::kJudgeEnergy);
+  EXPECT_EQ(PlayerData::Instance().energy, held.value("energy", -1));
 
   clock.SetNow(clock.Now() + std::chrono::hours(24));
   Launch();

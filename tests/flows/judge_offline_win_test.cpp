@@ -42,7 +42,7 @@ TEST_F(JudgeOfflineWin, IsCreditedOnceWhenTheNetworkReturnsAndNotAgainAtTheNextL
   ASSERT_TRUE(driver.WaitFor([] { return player().uid != 0; }, 20)) << "it logs in once the server answers";
   driver.Wait(2);
   EXPECT_EQ(player().diamond, diamonds + 20) << "the offline win is paid from the push";
-  EXPECT_EQ(judge().LocalPassedCount, 0) << "the login's record starts the count again";
+  EXPECT_EQ(judge().LocalPassedCount, 1) << "the login's record: one win, paid";
   EXPECT_EQ(judge().RemainChances, 2) << "the game spent offline stays spent";
 
   StartDevice();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "sandbox/server_test.h"
 
@@ -13,7 +15,7 @@ constexpr int64_t kDay = 24 * 3600;
 // end comes twice or it was won offline and comes with a push.
 class JudgeRoutes : public ServerTest {
  protected:
-  JudgeRoutes() : uid(Login()) {}
+  JudgeRoutes() : uid(Login(userId)) {}
 
   std::string Uid() const { return std::to_string(uid); }
   ServerReply Start() { return Post("game/typo/start", {{"uid", Uid()}}); }
@@ -28,7 +30,7 @@ class JudgeRoutes : public ServerTest {
   // With the energy and diamonds of that user record.
   void PushCounters(int remainCount, int64_t typoLastAt, int localPassedCount, const json& user) {
     const ServerReply reply =
-        Post("game/sync/user", {{"userId", "player-1"},
+        Post("game/sync/user", {{"userId", userId},
                                 {"level", std::to_string(user.at("level").get<int>())},
                                 {"round", "0"},
                                 {"roleLevel", "1"},
@@ -50,12 +52,13 @@ class JudgeRoutes : public ServerTest {
   }
   int Diamonds() { return KeyInfo(uid).at("diamond").get<int>(); }
   json JudgeRecord() {
-    const ServerReply login = Post("game/basic/login", {{"userId", "player-1"}, {"isRealName", "False"}});
+    const ServerReply login = Post("game/basic/login", {{"userId", userId}, {"isRealName", "False"}});
     now += 1;
     EXPECT_EQ(login.errcode(), 0) << login.body;
     return login.data().at("activityData").at("typo");
   }
 
+  std::string userId = "player-1";
   int64_t uid;
 };
 
@@ -133,10 +136,10 @@ TEST_F(JudgeRoutes, AnEndNamingQuestionsOfAnotherGameIsPaidOnceAndOnlyOddFieldsA
   EXPECT_EQ(odd.status, 400);
 }
 
-// The device counts every win since the login record; only those the server did not pay at their end were won
-// offline, and a push repeated pays them no more.
+// The device counts every win, also one paid at its end, on from the count of the last login record it read;
+// what it pushes beyond the wins paid is paid, once.
 TEST_F(JudgeRoutes, OfflineWinsArePaidOnceFromThePushAndOnlineOnesAreNotPaidAgain) {
-  JudgeRecord();
+  EXPECT_EQ(JudgeRecord().at("localPassedCount"), 0);
   const int diamonds = Diamonds();
   Start();
   now += 20;
@@ -148,44 +151,109 @@ TEST_F(JudgeRoutes, OfflineWinsArePaidOnceFromThePushAndOnlineOnesAreNotPaidAgai
   Push(1, now, 3);
   EXPECT_EQ(Diamonds(), diamonds + 60) << "two games won offline";
   Push(1, now, 3);
-  EXPECT_EQ(Diamonds(), diamonds + 60) << "the same count again pays nothing";
+  Push(1, now, 2);
+  EXPECT_EQ(Diamonds(), diamonds + 60) << "the same count again, or an older one, pays nothing";
 
-  EXPECT_EQ(JudgeRecord().at("remainCount"), 1) << "the device spent its chances offline";
-  Push(1, now, 0);
-  Push(1, now, 1);
-  EXPECT_EQ(Diamonds(), diamonds + 80) << "after the record the device counts from 0 again";
-  Push(3, now, 1);
+  const json record = JudgeRecord();
+  EXPECT_EQ(record.at("remainCount"), 1) << "the device spent its chances offline";
+  EXPECT_EQ(record.at("localPassedCount"), 3) << "the count the device goes on from";
+  Push(1, now, 4);
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  Push(3, now, 4);
   EXPECT_EQ(JudgeRecord().at("remainCount"), 1) << "a device cannot give itself chances";
 }
 
-// A login's reply that never arrived leaves the device counting from the record before; a push must not pay
-// those wins again, while a device that read the record is paid its next wins as ever.
-TEST_F(JudgeRoutes, WinsAreNotPaidAgainWhenTheLoginsReplyWasLost) {
-  JudgeRecord();
-  const int diamonds = Diamonds();
-  Push(2, now, 1);
-  EXPECT_EQ(Diamonds(), diamonds + 20) << "a game won offline";
-
-  JudgeRecord();  // its reply is lost: the device still counts 1
-  Push(2, now, 1);
-  EXPECT_EQ(Diamonds(), diamonds + 20) << "the same win, not paid again";
-  ASSERT_EQ(Start().errcode(), 0);
-  now += 20;
-  ASSERT_EQ(End(true).errcode(), 0);
-  now += 1;
-  Push(1, now, 2);
-  EXPECT_EQ(Diamonds(), diamonds + 40) << "the online win, paid at its end only";
-  Push(0, now, 3);
-  EXPECT_EQ(Diamonds(), diamonds + 60) << "a game won offline after it";
-
-  JudgeRecord();  // read: the device counts from 0
-  Push(0, now, 1);
-  EXPECT_EQ(Diamonds(), diamonds + 80) << "a win of a device that read the record";
-
-  now += kDay;
-  JudgeRecord();
-  Push(2, now, 1);
-  EXPECT_EQ(Diamonds(), diamonds + 100) << "a new day's offline win, though as many as it had before";
+// Whichever road a win takes to the server (its end, a push) and whatever is lost on the way (a login's
+// reply), every win is paid exactly once: after each push the server has paid all the device has won.
+TEST_F(JudgeRoutes, EveryWinIsPaidOnceAcrossLostRepliesReconnectsAndNewDays) {
+  enum Step {
+    kRead,          // a login whose record the device reads
+    kLost,          // a login whose reply never arrives
+    kStartOnline,   // a start the server draws
+    kStartOffline,  // a start the device draws, unknown to the server
+    kWinOnline,     // the running game won and ended with the server, begun online or not
+    kEndAgain,      // that end sent once more
+    kWinOffline,    // the running game won offline
+    kPush,
+    kNextDay,
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a lost reply, then a win the next day",
+       {kRead, kStartOffline, kWinOffline, kPush, kLost, kNextDay, kStartOffline, kWinOffline, kPush}},
+      {"a game begun offline and won after a reconnect that paid an offline win",
+       {kRead, kStartOffline, kWinOffline, kStartOffline, kPush, kRead, kWinOnline, kPush}},
+      {"a game begun offline and won after a reconnect, after a win paid at its end",
+       {kRead, kStartOnline, kWinOnline, kStartOffline, kPush, kRead, kWinOnline, kPush}},
+      {"a lost reply, then wins online and offline",
+       {kRead, kStartOffline, kWinOffline, kPush, kLost, kPush, kStartOnline, kWinOnline, kPush,
+        kStartOffline, kWinOffline, kPush, kRead, kPush}},
+      {"an end sent twice and a push repeated",
+       {kRead, kStartOnline, kWinOnline, kEndAgain, kPush, kPush, kRead, kEndAgain, kPush}},
+      {"lost replies over new days",
+       {kRead, kStartOffline, kWinOffline, kPush, kLost, kNextDay, kStartOnline, kWinOnline, kStartOffline,
+        kWinOffline, kPush, kLost, kRead, kNextDay, kStartOffline, kWinOffline, kPush, kLost, kPush}},
+  };
+  int account = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    userId = "judge-" + std::to_string(++account);
+    uid = Login(userId);
+    const int diamonds = Diamonds();
+    // The device's counters, as the game keeps them.
+    int remain = 0;
+    int64_t lastAt = 0;
+    int counted = 0;
+    int won = 0;
+    for (const Step step : c.steps) {
+      switch (step) {
+        case kRead: {
+          const json record = JudgeRecord();
+          remain = record.at("remainCount").get<int>();
+          lastAt = record.at("typoLastAt").get<int64_t>();
+          counted = record.contains("localPassedCount")
+                        ? std::max(counted, record.at("localPassedCount").get<int>())
+                        : 0;
+          break;
+        }
+        case kLost: JudgeRecord(); break;
+        case kStartOnline: {
+          const ServerReply start = Start();
+          ASSERT_EQ(start.errcode(), 0) << start.body;
+          remain = start.data().at("remainCount").get<int>();
+          lastAt = now;
+          break;
+        }
+        case kStartOffline:
+          --remain;
+          lastAt = now;
+          break;
+        case kWinOnline:
+        case kEndAgain:
+          now += 20;
+          ASSERT_EQ(End(true).errcode(), 0);
+          if (step == kEndAgain) break;
+          [[fallthrough]];
+        case kWinOffline:
+          now += 20;
+          lastAt = now;
+          ++counted;
+          ++won;
+          break;
+        case kPush:
+          Push(remain, lastAt, counted);
+          EXPECT_EQ(Diamonds(), diamonds + won * 20) << "after " << won << " wins";
+          break;
+        case kNextDay:
+          now += kDay;
+          remain = 3;
+          break;
+      }
+    }
+  }
 }
 
 // The device pushes its counters before it reads the server's, and has not heard of the pay yet.

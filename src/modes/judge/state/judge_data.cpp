@@ -20,6 +20,7 @@
 #include "framework/time/time_util.h"
 #include "framework/util/common_utils.h"
 #include "net/http_context.h"
+#include "net/login/app_login_manager.h"
 #include "net/requests/modes.h"
 #include "platform_bridge/analytics/track_util.h"
 
@@ -123,7 +124,15 @@ void JudgeData::parseData(const std::optional<JudgeInitData>& data) {
   DayStartTime = data->judgeStart;
   DayEndTime = data->judgeEnd;
   if (data->judgeRewardCnt != 0) BaseRewardCount = data->judgeRewardCnt;
-  LocalPassedCount = 0;
+  // Counting on from the paid wins, the device's count tells the server which wins are unpaid whichever
+  // record it read last. Wins beyond them are kept, as their push is still due; those of an account just
+  // left are not this one's.
+  const std::optional<int>& paid = data->localPassedCount;
+  if (!paid || AppLoginManager::MustPullFirst()) {
+    LocalPassedCount = paid.value_or(0);
+  } else {
+    LocalPassedCount = std::max(LocalPassedCount, *paid);
+  }
   saveJudgeState();
 }
 
@@ -210,6 +219,13 @@ Task<bool> JudgeData::startGame() {
   co_return true;
 }
 
+// The server pays from the push whatever its end did not, so a win that may be unpaid makes the push due.
+void JudgeData::CountWin(bool maybeUnpaid) {
+  ++LocalPassedCount;
+  saveJudgeState();
+  if (maybeUnpaid) SyncLocal::SetDataChanged(true);
+}
+
 Task<int> JudgeData::finishGame(bool success, int duration) {
   int chipId = -1;
   StartTime = 0;
@@ -219,10 +235,7 @@ Task<int> JudgeData::finishGame(bool success, int duration) {
       fmt::format("{}", fmt::join(AnswerErrorIdxs.value_or(std::vector<int>()), ","));
   if (success) TrackUtil::Track("judge", {{"step", "finish"}, {"duration", duration}});
   if (!InitMark::Instance().hasNetwork) {
-    if (success) {
-      ++LocalPassedCount;
-      saveJudgeState();
-    }
+    if (success) CountWin(true);
     co_return chipId;
   }
   Requets::JudgeEnd request;
@@ -230,23 +243,18 @@ Task<int> JudgeData::finishGame(bool success, int duration) {
   request.success = success ? "true" : "false";
   request.wrongIds = wrongIds;
   const auto context = co_await progress::Exchange(request);
-  const bool unanswered = !context || context->code == ResponseCode::TIMEOUT;
-  if (unanswered && success) {
-    // The server may or may not have paid it; it pays from the next push whatever its ends did not, so the
-    // win is counted here and the push is made due.
-    ++LocalPassedCount;
-    saveJudgeState();
-    SyncLocal::SetDataChanged(true);
-  }
   if (!context || context->code != ResponseCode::OK) {
+    // An end that got no answer may or may not have been paid.
+    if (success && (!context || context->code == ResponseCode::TIMEOUT)) CountWin(true);
     AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
     co_return chipId;
   }
   if (success) {
     if (const Json* data = progress::DataObject(*context))
       chipId = progress::IntMember(*data, "slotID", chipId);
-    ++LocalPassedCount;
-    saveJudgeState();
+    // An end pays a win with a story chip, unless none is left to draw; without one, it may not have paid it
+    // at all: a game begun offline has no end on the server.
+    CountWin(chipId <= 0);
   }
   co_return chipId;
 }

@@ -56,7 +56,7 @@ class JudgeData : public Object {
   std::optional<std::vector<ConfJudge>> CurrentQuestions;
   // Ids of the questions answered wrong in the running game.
   std::optional<std::vector<int>> AnswerErrorIdxs;
-  // Games won since the server last sent its record.
+  // Games won since the server last sent its record, on from the record's count of paid wins when it has one.
   int LocalPassedCount = 0;
   // The running game waits at a wrong answer for a continue or a give-up.
   bool IsAnswerWrong = false;
@@ -91,6 +91,9 @@ class JudgeData : public Object {
 
   // The saved form.
   void DescribeJson(JsonFields& json);
+
+ private:
+  void CountWin(bool maybeUnpaid);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/time/time_util.h"
+#include "net/login/app_login_manager.h"
 
 namespace game {
 namespace {
@@ -154,6 +155,31 @@ TEST_F(JudgeDataTest, TheServersRecordReplacesTheCountsAndNoRecordLeavesNoChance
   EXPECT_EQ(judge().LocalPassedCount, 1);
 }
 
+// A record that says how many wins the server has paid has the device count on from there; wins of the
+// device beyond them are unpaid and kept for the push, unless they are those of an account just left.
+TEST_F(JudgeDataTest, TheRecordsCountOfPaidWinsIsWhereTheDeviceCountsOnFrom) {
+  struct Case {
+    int counted;
+    int paid;
+    bool switchedAccount;
+    int kept;
+  } const cases[] = {
+      {.counted = 1, .paid = 3, .switchedAccount = false, .kept = 3},
+      {.counted = 3, .paid = 3, .switchedAccount = false, .kept = 3},
+      {.counted = 5, .paid = 3, .switchedAccount = false, .kept = 5},
+      {.counted = 5, .paid = 3, .switchedAccount = true, .kept = 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.counted << " counted, " << c.paid << " paid");
+    AppLoginManager::SetMustPullFirst(c.switchedAccount);
+    judge().LocalPassedCount = c.counted;
+    judge().parseData(JudgeInitData{.remainCount = 1, .localPassedCount = c.paid});
+    EXPECT_EQ(judge().LocalPassedCount, c.kept);
+    EXPECT_EQ(json::parse(Stored()).at("LocalPassedCount"), c.kept);
+  }
+  AppLoginManager::SetMustPullFirst(false);
+}
+
 TEST_F(JudgeDataTest, AnOfflineStartDrawsTwentyOneDistinctQuestionsAndSpendsOneChance) {
   SetOnline(false);
   judge().RemainChances = 3;
@@ -281,41 +307,50 @@ TEST_F(JudgeDataTest, AFinishReportsTheWrongAnswersOnceEachInOrderAndAWinCountsL
   judge().recordErrorIdx(3);
   judge().recordErrorIdx(5);
   server.Answer(kEnd, R"({"errcode":0,"data":{"slotID":23}})");
+  SyncLocal::SetDataChanged(false);
   EXPECT_EQ(Await(judge().finishGame(true, 50)), 23);
   EXPECT_EQ(judge().StartTime, 0);
   EXPECT_EQ(judge().LastTime, ServerTime());
   EXPECT_EQ(judge().LocalPassedCount, 1);
+  EXPECT_FALSE(SyncLocal::DataChanged()) << "the chip shows that the end paid the win";
   EXPECT_EQ(server.Sent(kEnd).back(),
             json::parse(R"({"uid":"42","success":"true","wrongIds":"3,5","ver":"2.1.0"})"));
+  server.Answer(kEnd, R"({"errcode":0,"data":{"slotID":0}})");
+  EXPECT_EQ(Await(judge().finishGame(true, 50)), 0);
+  EXPECT_EQ(judge().LocalPassedCount, 2);
+  EXPECT_TRUE(SyncLocal::DataChanged()) << "an end without a chip may not have paid it, as for a game begun "
+                                           "offline: the push does";
 
   judge().clearErrorIdx();
+  SyncLocal::SetDataChanged(false);
   EXPECT_EQ(Await(judge().finishGame(false, 0)), -1);
   EXPECT_EQ(server.Sent(kEnd).back().at("wrongIds"), "");
   EXPECT_EQ(server.Sent(kEnd).back().at("success"), "false");
-  EXPECT_EQ(judge().LocalPassedCount, 1);
+  EXPECT_EQ(judge().LocalPassedCount, 2);
+  EXPECT_FALSE(SyncLocal::DataChanged()) << "a loss leaves nothing to push";
 
   server.Answer(kEnd, R"({"errcode":42001})");
   EXPECT_EQ(Await(judge().finishGame(true, 9)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 1) << "the server refused this win";
+  EXPECT_EQ(judge().LocalPassedCount, 2) << "the server refused this win";
 
   // Paid at its end or not, the push settles it: the server pays whatever its ends did not.
   SyncLocal::SetDataChanged(false);
   events.clear();
   server.Fail(kEnd);
   EXPECT_EQ(Await(judge().finishGame(true, 9)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 2) << "a win whose end got no answer";
-  EXPECT_EQ(json::parse(Stored()).at("LocalPassedCount"), 2);
-  EXPECT_TRUE(SyncLocal::DataChanged()) << "the push goes before the next login starts the count again";
+  EXPECT_EQ(judge().LocalPassedCount, 3) << "a win whose end got no answer";
+  EXPECT_EQ(json::parse(Stored()).at("LocalPassedCount"), 3);
+  EXPECT_TRUE(SyncLocal::DataChanged()) << "its push is due";
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].error, JudgeEvent::kNoConnection);
   server.Fail(kEnd);
   EXPECT_EQ(Await(judge().finishGame(false, 0)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 2) << "a loss counts nothing";
+  EXPECT_EQ(judge().LocalPassedCount, 3) << "a loss counts nothing";
 
   SetOnline(false);
   const size_t sent = server.requests().size();
   EXPECT_EQ(Await(judge().finishGame(true, 40)), -1);
-  EXPECT_EQ(judge().LocalPassedCount, 3) << "an offline win waits for the next push";
+  EXPECT_EQ(judge().LocalPassedCount, 4) << "an offline win waits for the next push";
   EXPECT_EQ(server.requests().size(), sent);
 }
 
