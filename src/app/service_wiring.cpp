@@ -12,6 +12,7 @@
 #include "app/home_wiring.h"
 #include "app/judge_window_wiring.h"
 #include "app/judge_wiring.h"
+#include "app/poem_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/special_wiring.h"
@@ -88,6 +89,7 @@ void WireServices(const std::string& serverUrl) {
   WireSpring();
   WireChallenge();
   WireChallengeScreen();
+  WirePoem();
 }
 
 }  // namespace game

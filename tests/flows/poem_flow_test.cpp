@@ -1,0 +1,158 @@
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/app.h"
+#include "data/player_data.h"
+#include "engine/input/input.h"
+#include "home/start_from_home.h"
+#include "modes/poem/flow/poem_group_game.h"
+#include "modes/poem/model/poem_level_data.h"
+#include "modes/poem/opponent/poem_group_role.h"
+#include "modes/poem/opponent/poem_role.h"
+#include "modes/poem/panel/poem_layer.h"
+#include "modes/poem/state/poem_data.h"
+#include "modes/poem/views/level_lookup.h"
+#include "playtest/poem_solve.h"
+#include "support/engine_test.h"
+#include "ui_toolkit/text/text_ex.h"
+
+namespace game {
+namespace {
+
+using engine::Input;
+
+// The real game on its own server, at a level where the poem duel is open, played by taps from the home
+// screen's mode menu.
+class PoemFlow : public ::test::PlayTest {
+ protected:
+  PoemFlow() { Launch(kOpenLevel); }
+
+  static constexpr int kOpenLevel = 61;
+
+  void Launch(int level) {
+    app.reset();
+    app.emplace(
+        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    EXPECT_TRUE(driver.WaitFor([] { return ::test::HomeIsUp() && PlayerData::Instance().uid != 0; }, 30));
+    ::test::CloseBoard(driver);
+  }
+
+  static bool Up(const std::string& name) {
+    const engine::Node* node = root().FindDescendant(name);
+    return node && node->activeInHierarchy();
+  }
+  static PoemLayer& Panel() { return Find("PoemLayer").Require<PoemLayer>(); }
+  static PoemGroupRole& Duel() { return Find("groupRole").Require<PoemGroupRole>(); }
+  static int GameLeft() { return PoemAutoGenerator::Instance().GameLeft; }
+  static bool Playable() {
+    PoemGroupGame* game = PoemGroupGame::instance();
+    return game && game->node().activeInHierarchy() && !game->isPerforming() && Input::Instance().enabled;
+  }
+  // The home page, once the opponent has come aboard and the start card has opened.
+  static bool HomePageUp() {
+    return Up("btnStart") && Find("groupStart").scale.x == 1 && Input::Instance().enabled;
+  }
+
+  void OpenPoem() {
+    driver.Tap("玩法");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5));
+    driver.Tap("poem");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("PoemLayer") && Input::Instance().enabled; }, 5));
+    driver.Wait(0.5);
+    if (Up("PreviewReward")) {
+      Snap("poem_preview");
+      driver.Tap("知道了");
+      driver.Wait(1);
+    }
+  }
+
+  void StartRun() {
+    ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
+    driver.Tap("开始对决");
+    ASSERT_TRUE(driver.WaitFor(Playable, 15));
+  }
+
+  // The opponent has recited: her bubbles rose while the given lines faded in.
+  bool OpponentRecites() {
+    return driver.WaitFor([] { return Find("roleNPC").FindDescendant("groupAnswerBox")->childCount() > 0; },
+                          5);
+  }
+
+  // The reward popups after a won run, taken one by one.
+  void TakeRewards() {
+    ASSERT_TRUE(driver.WaitFor([] { return Up("ItemReceiveLayer") && Input::Instance().enabled; }, 20));
+    driver.Wait(1);
+    Snap("poem_rewards");
+    while (Up("ItemReceiveLayer")) {
+      driver.Tap("btnNormal");
+      driver.Wait(1.5);
+    }
+  }
+
+  std::optional<App> app;
+};
+
+TEST_F(PoemFlow, ARunIsWonLevelByLevelWithEachOpponentRecitingAndFallingIntoTheWater) {
+  OpenPoem();
+  ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
+  Snap("poem_home");
+  const int plays = GameLeft();
+  ASSERT_GT(plays, 0);
+  EXPECT_TRUE(driver.Sees(poem::LeftTimesText(plays)));
+  EXPECT_TRUE(Duel().opponent().hasCharacter()) << "an opponent greets the player";
+
+  StartRun();
+  EXPECT_EQ(GameLeft(), plays - 1) << "the server's count after the start";
+  const int levels = static_cast<int>(PoemAutoGenerator::Instance().bank.size());
+  ASSERT_GT(levels, 0);
+  std::set<int> opponents;
+  for (int level = 0; level < levels; ++level) {
+    ASSERT_TRUE(driver.WaitFor(Playable, 15)) << "level " << level;
+    EXPECT_TRUE(OpponentRecites()) << "level " << level;
+    if (level == 0) {
+      driver.Wait(1);
+      Snap("poem_game");
+    }
+    ASSERT_TRUE(playtest::SolvePoem(driver));
+    ASSERT_TRUE(driver.WaitFor([] { return Up("drop"); }, 8)) << "the opponent splashes into the water";
+    if (level == 0) Snap("poem_fall");
+    EXPECT_FALSE(Duel().opponent().hasCharacter()) << "level " << level;
+  }
+  TakeRewards();
+  ASSERT_TRUE(driver.WaitFor(HomePageUp, 15)) << "the home page comes back after the rewards";
+  EXPECT_TRUE(driver.Sees(poem::LeftTimesText(plays - 1)));
+}
+
+TEST_F(PoemFlow, ARunIsLostOnTimeContinuedOnceForAVideoAndGivenUp) {
+  OpenPoem();
+  StartRun();
+  const int plays = GameLeft();
+  ASSERT_TRUE(driver.WaitFor([] { return Up("FailConfirmLayer") && Input::Instance().enabled; }, 120));
+  driver.Wait(0.5);
+  Snap("poem_timeout");
+  EXPECT_FALSE(Duel().player().hasCharacter()) << "the player fell into the water";
+  EXPECT_TRUE(Duel().opponent().hasCharacter()) << "the opponent stays aboard";
+  const PoemLevelData* level = LiveLevel();
+  ASSERT_NE(level, nullptr);
+  const std::string& shown = Find("labelContent").Require<TextEx>().text();
+  for (int x = 0; x < static_cast<int>(level->poem.size()); ++x) {
+    std::string line;
+    for (int y = 0; SlotAt({x, y}); ++y) line += SlotAt({x, y})->tile;
+    EXPECT_NE(shown.find(line), std::string::npos) << line;
+  }
+
+  driver.Tap("继续挑战");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+  ASSERT_TRUE(driver.WaitFor(Playable, 20));
+  EXPECT_FALSE(Up("FailConfirmLayer"));
+  EXPECT_TRUE(Duel().player().hasCharacter()) << "the hero is back aboard";
+
+  ASSERT_TRUE(driver.WaitFor([] { return Up("FailConfirmLayer") && Input::Instance().enabled; }, 120));
+  driver.Tap("放 弃");
+  ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
+  EXPECT_EQ(GameLeft(), plays) << "giving up costs nothing more";
+}
+
+}  // namespace
+}  // namespace game
