@@ -75,4 +75,9 @@ nlohmann::json GetQuestion(const Context& context);
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
 
+// The poem duel.
+nlohmann::json PoemCount(const Context& context);
+nlohmann::json PoemStart(const Context& context);
+nlohmann::json PoemFinish(const Context& context);
+
 }  // namespace sandbox

@@ -78,6 +78,13 @@ Tables::Tables(const std::filesystem::path& folder) {
   auto inOrder = std::make_shared<nlohmann::json>(nlohmann::json::array());
   for (auto& [level, record] : levels) inOrder->push_back(std::move(record));
   levels_ = std::move(inOrder);
+  const ordered_json poems = ReadTable(folder / "poem.json");
+  for (size_t d = 0; d < poems_.size(); ++d) {
+    const char* difficulty = std::array{"easy", "normal", "hard"}[d];
+    if (!poems.contains(difficulty) || !poems[difficulty].is_array() || poems[difficulty].empty())
+      throw std::runtime_error(fmt::format("the table poem.json has no {} poems", difficulty));
+    for (const ordered_json& poem : poems[difficulty]) poems_[d].push_back(poem.get<std::string>());
+  }
   if (ranks_.empty() || ranks_.back().level != kLastRow)
     throw std::runtime_error(fmt::format("the table upgrade.json must end at level {}", kLastRow));
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -83,6 +84,8 @@ class Tables {
   const nlohmann::json& levels() const { return *levels_; }
   // What the shop sells, as the game's shop table has it: {"membership": [...], "item_pack": {...}}.
   const nlohmann::json& shop() const { return *shop_; }
+  // The duel's poems of a difficulty (0 easy, 1 normal, 2 hard), their lines joined by ",".
+  const std::vector<std::string>& poems(int difficulty) const { return poems_.at(difficulty); }
 
  private:
   std::vector<RankRow> ranks_;
@@ -94,6 +97,7 @@ class Tables {
   std::vector<JudgeRow> judge_;
   std::shared_ptr<const nlohmann::json> shop_;
   std::shared_ptr<const nlohmann::json> levels_;
+  std::array<std::vector<std::string>, 3> poems_;
 };
 
 }  // namespace sandbox
