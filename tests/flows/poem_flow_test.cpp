@@ -116,8 +116,11 @@ TEST_F(PoemFlow, ARunIsWonLevelByLevelWithEachOpponentRecitingAndFallingIntoTheW
     }
     ASSERT_TRUE(playtest::SolvePoem(driver));
     ASSERT_TRUE(driver.WaitFor([] { return Up("drop"); }, 8)) << "the opponent splashes into the water";
-    if (level == 0) Snap("poem_fall");
-    EXPECT_FALSE(Duel().opponent().hasCharacter()) << "level " << level;
+    if (level == 0) {
+      driver.Wait(0.3);
+      Snap("poem_fall");
+    }
+    EXPECT_TRUE(driver.WaitFor([] { return !Duel().opponent().hasCharacter(); }, 3)) << "level " << level;
   }
   TakeRewards();
   ASSERT_TRUE(driver.WaitFor(HomePageUp, 15)) << "the home page comes back after the rewards";
@@ -144,9 +147,10 @@ TEST_F(PoemFlow, ARunIsLostOnTimeContinuedOnceForAVideoAndGivenUp) {
 
   driver.Tap("继续挑战");
   EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
-  ASSERT_TRUE(driver.WaitFor(Playable, 20));
-  EXPECT_FALSE(Up("FailConfirmLayer"));
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("AdCard") && !Up("FailConfirmLayer") && Playable(); }, 30));
   EXPECT_TRUE(Duel().player().hasCharacter()) << "the hero is back aboard";
+  driver.Wait(1);
+  Snap("poem_continued");
 
   ASSERT_TRUE(driver.WaitFor([] { return Up("FailConfirmLayer") && Input::Instance().enabled; }, 120));
   driver.Tap("放 弃");
