@@ -54,8 +54,11 @@ class PoemFlow : public ::test::PlayTest {
     return Up("btnStart") && Find("groupStart").scale.x == 1 && Input::Instance().enabled;
   }
 
+  // The window comes back to the menu that opened it.
+  static bool BackInMenu() { return !Up("PoemLayer") && Up("MenuPanel") && Input::Instance().enabled; }
+
   void OpenPoem() {
-    driver.Tap("玩法");
+    if (!Up("MenuPanel")) driver.Tap("玩法");
     ASSERT_TRUE(driver.WaitFor([] { return Up("MenuPanel") && Input::Instance().enabled; }, 5));
     driver.Tap("poem");
     ASSERT_TRUE(driver.WaitFor([] { return Up("PoemLayer") && Input::Instance().enabled; }, 5));
@@ -89,6 +92,17 @@ class PoemFlow : public ::test::PlayTest {
       driver.Wait(1.5);
     }
   }
+
+  // Leaves a run under way by its return button and the confirmation.
+  void QuitRun() {
+    ASSERT_TRUE(driver.WaitFor(Playable, 15));
+    driver.Tap("btnReturn");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("CloseConfirmLayer") && Input::Instance().enabled; }, 5));
+    driver.Tap("退 出");
+    ASSERT_TRUE(driver.WaitFor([] { return !Up("groupGame") && Input::Instance().enabled; }, 10));
+  }
+  // The home page, or the notice that stands in for it.
+  static bool PageUp() { return (HomePageUp() || Up("groupClose")) && Input::Instance().enabled; }
 
   std::optional<App> app;
 };
@@ -156,6 +170,96 @@ TEST_F(PoemFlow, ARunIsLostOnTimeContinuedOnceForAVideoAndGivenUp) {
   driver.Tap("放 弃");
   ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
   EXPECT_EQ(GameLeft(), plays) << "giving up costs nothing more";
+}
+
+TEST_F(PoemFlow, TheDaysPlaysThenThoseForAVideoThenTheRestNoticeAndTheLockBelowItsLevel) {
+  OpenPoem();
+  const int plays = GameLeft();
+  ASSERT_GT(plays, 0);
+  for (int play = 0; play < plays; ++play) {
+    StartRun();
+    if (play == 0) {
+      driver.Tap("btnReturn");
+      ASSERT_TRUE(driver.WaitFor([] { return Up("CloseConfirmLayer") && Input::Instance().enabled; }, 5));
+      Snap("poem_quit_confirm");
+      driver.Tap("接着答");
+      ASSERT_TRUE(driver.WaitFor([] { return !Up("CloseConfirmLayer") && Playable(); }, 5)) << "plays on";
+    }
+    QuitRun();
+    ASSERT_TRUE(driver.WaitFor(PageUp, 10));
+  }
+  EXPECT_EQ(GameLeft(), 0);
+  EXPECT_EQ(Panel().shown(), poem::PoemLayerState::HomeOnlyAd);
+  EXPECT_TRUE(Up("btnAgain"));
+  driver.Wait(1);
+  Snap("poem_video_only");
+
+  const int forVideo = PoemLayer::GetLeftAdTime();
+  ASSERT_GT(forVideo, 0);
+  for (int play = 0; play < forVideo; ++play) {
+    driver.Tap("btnAgain");
+    EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+    ASSERT_TRUE(driver.WaitFor([] { return !Up("AdCard") && Playable(); }, 30))
+        << "a bought play starts at once";
+    EXPECT_EQ(PoemLayer::GetLeftAdTime(), forVideo - play - 1);
+    QuitRun();
+    ASSERT_TRUE(driver.WaitFor(PageUp, 10));
+  }
+  EXPECT_EQ(Panel().shown(), poem::PoemLayerState::End);
+  EXPECT_FALSE(Up("btnAgain"));
+  EXPECT_TRUE(driver.Sees("明天再来吧"));
+  Snap("poem_end");
+  driver.Tap("btnHome");
+  ASSERT_TRUE(driver.WaitFor(BackInMenu, 5));
+
+  // Below its level the menu keeps the mode shut; the announcement board's jump opens it all the same.
+  Launch(50);
+  PoemLayer::Show();
+  ASSERT_TRUE(driver.WaitFor([] { return Up("PoemLayer") && PageUp(); }, 10));
+  EXPECT_EQ(Panel().shown(), poem::PoemLayerState::Locked);
+  EXPECT_TRUE(driver.Sees("完成第"));
+  Snap("poem_locked");
+}
+
+// The window is closed, or a run left, while something is still on its way: an entrance, a start, a bought
+// play.
+TEST_F(PoemFlow, LeavingAtAnyMomentLeavesNothingBehind) {
+  OpenPoem();
+  driver.Tap("btnHome");  // while the opponent is still coming aboard
+  ASSERT_TRUE(driver.WaitFor(BackInMenu, 5));
+
+  OpenPoem();
+  ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
+  const int plays = GameLeft();
+  Panel().OnBtnStartClick();
+  Panel().OnBtnStartClick();  // a second tap while the server is asked
+  ASSERT_TRUE(driver.WaitFor(Playable, 15));
+  EXPECT_EQ(GameLeft(), plays - 1) << "one start, one play";
+  QuitRun();
+  ASSERT_TRUE(driver.WaitFor(HomePageUp, 10));
+
+  Panel().OnBtnStartClick();
+  Panel().OnBtnHomeClick();  // while the start is on its way
+  ASSERT_TRUE(driver.WaitFor(BackInMenu, 10));
+  driver.Wait(2);
+  EXPECT_EQ(PoemGroupGame::instance(), nullptr) << "no run went on without its window";
+
+  OpenPoem();
+  ASSERT_TRUE(driver.WaitFor(PageUp, 10));
+  for (int left = GameLeft(); left > 0; --left) {
+    StartRun();
+    QuitRun();
+    ASSERT_TRUE(driver.WaitFor(PageUp, 10));
+  }
+  const int forVideo = PoemLayer::GetLeftAdTime();
+  ASSERT_GT(forVideo, 0);
+  Panel().OnBtnAgainClick();
+  Panel().OnBtnHomeClick();  // while the video plays
+  ASSERT_TRUE(
+      driver.WaitFor([] { return !Up("AdCard") && !Up("PoemLayer") && Input::Instance().enabled; }, 30));
+  driver.Wait(2);
+  EXPECT_EQ(PoemLayer::GetLeftAdTime(), forVideo - 1) << "the watched video still buys its play";
+  EXPECT_EQ(GameLeft(), 1);
 }
 
 }  // namespace
