@@ -24,7 +24,6 @@ class PoemBoatEffect : public Component {
   float waveScaleRadius_ = 0.2f;
   Vec2 oldPos_;
   Vec2 oldWaveScale_{1, 1};
-  bool started_ = false;
 };
 
 }  // namespace game

@@ -23,7 +23,6 @@ class PoemGroupBird : public Component {
   float endY_ = 100;
   Vec2 startPos_;
   Vec2 velocity_;
-  bool started_ = false;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ class PoemGroupTime : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void OnDestroy() override;
   void RefreshTime(double leftTime, float fillAmount);
   void RefreshRedFrame(float fillAmount);
@@ -41,7 +41,6 @@ class PoemGroupTime : public Component {
   Ref<Node> groupRedFrame_;
   Ref<engine::Image> imgTime_;
   Ref<TextEx> labelCd_;
-  bool subscribed_ = false;
 };
 
 }  // namespace game
