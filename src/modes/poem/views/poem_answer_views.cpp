@@ -5,7 +5,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/layout_group.h"
-#include "framework/assets/assets_manager.h"
 #include "framework/events/game_global.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "modes/poem/flow/poem_group_game.h"
@@ -106,11 +105,7 @@ Task<> PoemGroupAnswer::SetupAnswer() {
 }
 
 Task<> PoemGroupAnswer::InitGroupAnswer(int count) {
-  const auto wanted = static_cast<size_t>(std::max(count, 0));
-  TrimViews(listAnswers, wanted);
-  if (listAnswers.size() >= wanted) co_return;
-  const LayoutPtr layout = co_await AssetsManager::LoadAsync<Layout>(kAnswerTemplate);
-  if (layout) AddViews(listAnswers, wanted, *layout, *groupContent);
+  co_await MatchViews(*this, &listAnswers, count, kAnswerTemplate, groupContent);
 }
 
 // Ten candidates make two rows of five, twelve two of six, fifteen three of five.

@@ -4,7 +4,6 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
-#include "framework/assets/assets_manager.h"
 #include "framework/events/game_global.h"
 #include "framework/sound/sound_effect_manager.h"
 #include "modes/poem/model/poem_level_data.h"
@@ -56,11 +55,7 @@ Task<> PoemGroupQuestion::SetupSentence() {
 }
 
 Task<> PoemGroupQuestion::InitGroupQuestion(int count) {
-  const auto wanted = static_cast<size_t>(std::max(count, 0));
-  TrimViews(listSentence, wanted);
-  if (listSentence.size() >= wanted) co_return;
-  const LayoutPtr layout = co_await AssetsManager::LoadAsync<Layout>(kLineTemplate);
-  if (layout) AddViews(listSentence, wanted, *layout, *groupContent);
+  co_await MatchViews(*this, &listSentence, count, kLineTemplate, groupContent);
 }
 
 void PoemGroupQuestion::Appear() {

@@ -4,7 +4,6 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/layout_group.h"
-#include "framework/assets/assets_manager.h"
 #include "modes/poem/model/poem_level_data.h"
 #include "modes/poem/views/level_lookup.h"
 #include "modes/poem/views/poem_tile_item.h"
@@ -36,13 +35,7 @@ Task<> PoemSentenceItem::SetupTile(int x) {
 }
 
 Task<> PoemSentenceItem::InitTile(int count) {
-  const auto wanted = static_cast<size_t>(std::max(count, 0));
-  TrimViews(listTiles, wanted);
-  if (listTiles.size() < wanted) {
-    const LayoutPtr layout = co_await AssetsManager::LoadAsync<Layout>(kTileTemplate);
-    if (!layout) co_return;
-    AddViews(listTiles, wanted, *layout, *groupContent);
-  }
+  co_await MatchViews(*this, &listTiles, count, kTileTemplate, groupContent);
   if (listTiles.empty() || !listTiles.front()) {
     node().SetSize({0, 0});
     co_return;
