@@ -28,7 +28,6 @@ namespace {
 
 using poem::PoemLayerState;
 
-constexpr char kLeftAdTimesKey[] = "peomLeftAdTimes";
 constexpr char kOffline[] = "无法连接，请检查网络";
 constexpr char kNoPlays[] = "今日次数已用完，明天再来吧~";
 constexpr int kToastMs = 3000;
@@ -93,11 +92,11 @@ Task<> PoemLayer::OnShowAsync(std::any /*args*/) {
 
 int PoemLayer::GetLeftAdTime() {
   const std::string initial = std::to_string(ConfigMgr::Instance().GetOnlineConf().maxActivityTimesByAd);
-  return poem::ParseLeftAdTimes(CommonUtils::GetDailyPrefs(kLeftAdTimesKey, initial));
+  return poem::ParseLeftAdTimes(CommonUtils::GetDailyPrefs(PoemData::kLeftAdTimesKey, initial));
 }
 
 void PoemLayer::SubLeftAdTime() {
-  CommonUtils::SetDailyPrefs(kLeftAdTimesKey, std::to_string(GetLeftAdTime() - 1));
+  CommonUtils::SetDailyPrefs(PoemData::kLeftAdTimesKey, std::to_string(GetLeftAdTime() - 1));
 }
 
 void PoemLayer::Refresh() {

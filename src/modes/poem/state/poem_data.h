@@ -39,6 +39,8 @@ struct ConfPoem {
 class PoemData : public Object {
  public:
   static constexpr char kTablePath[] = "Assets/Res/Configs/poem.json";
+  // The daily count of the extra plays bought with a video, spelt as the saved counters have it.
+  static constexpr char kLeftAdTimesKey[] = "peomLeftAdTimes";
 
   static PoemData& Instance();
 
