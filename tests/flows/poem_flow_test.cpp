@@ -182,7 +182,7 @@ TEST_F(PoemFlow, TheDaysPlaysThenThoseForAVideoThenTheRestNoticeAndTheLockBelowI
       driver.Tap("btnReturn");
       ASSERT_TRUE(driver.WaitFor([] { return Up("CloseConfirmLayer") && Input::Instance().enabled; }, 5));
       Snap("poem_quit_confirm");
-      driver.Tap("接着答");
+      driver.Tap("继 续");
       ASSERT_TRUE(driver.WaitFor([] { return !Up("CloseConfirmLayer") && Playable(); }, 5)) << "plays on";
     }
     QuitRun();
