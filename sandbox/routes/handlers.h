@@ -52,6 +52,11 @@ nlohmann::json GetGift(const Context& context);
 nlohmann::json SyncNewYear(const Context& context);
 nlohmann::json FestivalInfo(const Context& context);
 
+// The daily lottery and the festival's draw.
+nlohmann::json LotteryCount(const Context& context);
+nlohmann::json LotteryStart(const Context& context);
+nlohmann::json FestivalLottery(const Context& context);
+
 // Story chips.
 nlohmann::json GetChipInfo(const Context& context);
 nlohmann::json ClaimChallengeChip(const Context& context);
@@ -74,6 +79,11 @@ nlohmann::json GetQuestion(const Context& context);
 // The judge quiz.
 nlohmann::json JudgeStart(const Context& context);
 nlohmann::json JudgeEnd(const Context& context);
+
+// The idiom chain.
+nlohmann::json ChainCount(const Context& context);
+nlohmann::json ChainStart(const Context& context);
+nlohmann::json ChainEnd(const Context& context);
 
 // The poem duel.
 nlohmann::json PoemCount(const Context& context);

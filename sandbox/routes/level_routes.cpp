@@ -4,8 +4,10 @@
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/energy.h"
+#include "sandbox/rules/lottery.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/rankings.h"
+#include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
 
@@ -62,7 +64,10 @@ json PassLevel(const Context& context) {
   if (level >= player.level) {
     RecordPass(player, combo, context.now);
     player.diamond += ingots;
-    if (context.event == Event::Festival) player.festivalCoin += coins;
+    if (context.event == Event::Festival) {
+      player.festivalCoin += coins;
+      LotteryLedger(context.store.db()).OweDouble(player.uid, coins);
+    }
     player.level = level + 1;
     player.round = 0;
     player.secret.clear();

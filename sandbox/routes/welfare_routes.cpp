@@ -3,6 +3,8 @@
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/energy.h"
+#include "sandbox/rules/lottery.h"
+#include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
 
@@ -33,6 +35,9 @@ nlohmann::json BonusStaff(const Context& context) {
   if (type.empty()) return Ok();
   int* counter = Counter(player, type);
   if (!counter) throw Malformed("an unknown kind of bonus: " + type);
+  // The lantern double adds to the last festival level's lanterns, once.
+  if (type == "festival_coin")
+    amount = LotteryLedger(context.store.db()).PayDouble(player.uid, amount, IsVip(player, context.now));
   *counter += amount;
   context.Save(player);
   return Ok();

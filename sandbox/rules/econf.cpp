@@ -13,8 +13,6 @@ using nlohmann::json;
 constexpr int kWeek = 7 * 24 * 3600;
 // Hits that drive the beast off: an ordinary board of four to eight idioms can bring them, if not always.
 constexpr int kBossHp = 3;
-// Mythical companions, whom no sedan brings.
-const std::vector<int> kLotteryWives = {45, 50, 51};
 constexpr int kFestivalWife = 52;
 
 json Spring(Event event) {
@@ -53,7 +51,7 @@ json Openings(const std::string& origin) {
       {"decorate", {{"startLevel", 20}}},
       {"judge", {{"startLevel", 24}, {"energyReward", kJudgeEnergy}, {"diamondReward", kJudgeDiamonds}}},
       {"puzzle", {{"startLevel", 30}}},
-      {"lottery", {{"startLevel", 38}, {"cd", 1800}, {"wifes", kLotteryWives}}},
+      {"lottery", {{"startLevel", 38}, {"cd", 1800}, {"wifes", LotteryWives()}}},
       {"loong",
        {{"startLevel", 45}, {"duration", 240}, {"baseReward", 2}, {"diamondReward", 20}, {"pass", 8}}},
       {"poemFight",
@@ -70,6 +68,12 @@ json Econf(Event event, const std::string& origin, const json& shop) {
   conf.update(Openings(origin));
   conf["iap"] = shop;
   return conf;
+}
+
+// Mythical companions, whom no sedan brings.
+const std::vector<int>& LotteryWives() {
+  static const std::vector<int> wives = {45, 50, 51};
+  return wives;
 }
 
 json FestivalPrizes() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <vector>
 
 #include "sandbox/rules/event.h"
 
@@ -19,6 +20,9 @@ inline constexpr int kFestivalDrawCost = 10;
 // a player meets them one at a time. `origin` is the server's root, for the board's picture, and `shop` the
 // offers that the game lists.
 nlohmann::json Econf(Event event, const std::string& origin, const nlohmann::json& shop);
+
+// The companions whom the lottery may bring, in the order its preview shows them.
+const std::vector<int>& LotteryWives();
 
 // The festival's prizes, in the order its draw shows them.
 nlohmann::json FestivalPrizes();

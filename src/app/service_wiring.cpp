@@ -12,6 +12,7 @@
 #include "app/home_wiring.h"
 #include "app/judge_window_wiring.h"
 #include "app/judge_wiring.h"
+#include "app/lottery_wiring.h"
 #include "app/poem_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
@@ -89,6 +90,7 @@ void WireServices(const std::string& serverUrl) {
   WireSpring();
   WireChallenge();
   WireChallengeScreen();
+  WireLottery();
   WirePoem();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/time/time_util.h"
 #include "home/start_from_home.h"
 #include "modes/challenge/finish/challenge_finish_layer.h"
+#include "modes/challenge/finish/reward_layer.h"
 #include "modes/challenge/rank/challenge_rank_infos.h"
 #include "modes/challenge/rank/challenge_rank_panel.h"
 #include "modes/challenge/screen/in_challenge.h"
@@ -249,6 +250,9 @@ TEST_F(ChallengeFlow, HomeRightAfterTheSolveKeepsItTheRewardIsClaimedOnceAndTheE
   ok.Require<OnlyOneClickButton>().enableDealy = 0;
   const auto at = ok.worldPosition();
   driver.Tap("领 取");
+  RewardLayer* reward = root().GetInChildren<RewardLayer>(Among::All);
+  ASSERT_NE(reward, nullptr) << "the window stays while it hides";
+  reward->OnClickOK();  // straight past any tap handling
   driver.Wait(0.25);
   driver.TapAt(at);
   ASSERT_TRUE(driver.WaitFor([] { return Shows("ChallengeFinishLayer"); }, 10));

@@ -49,7 +49,12 @@ inline void CloseBoard(playtest::Driver& driver) {
     driver.Wait(0.5);
   }
   engine::Node* board = engine::Scene::Instance().root().FindDescendant("NotifyPanel");
-  if (!board) return;
+  if (!board || !board->activeInHierarchy() || !board->parent()) return;
+  // A board left beneath another screen is not what a tap at its button would reach.
+  const engine::Node* top = nullptr;
+  for (const engine::Node& window : board->parent()->children())
+    if (window.activeSelf()) top = &window;
+  if (top != board) return;
   driver.TapAt(board->FindDescendant("btnClose")->worldPosition());
   driver.Wait(1);
 }

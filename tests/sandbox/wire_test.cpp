@@ -47,7 +47,7 @@ TEST_F(ServerTest, AScrambledBodyIsReadWhateverItsKeyAndTheReplyIsScrambledBack)
 
 TEST_F(ServerTest, RoutesOfLaterVersionsRefuseClearlyAndOthersAreUnknown) {
   const int64_t uid = Login();
-  const ServerReply later = Post("game/poem/start_game", {{"uid", std::to_string(uid)}});
+  const ServerReply later = Get("game/welfare/full-ad-reward", {{"uid", std::to_string(uid)}});
   EXPECT_EQ(later.status, 200);
   EXPECT_EQ(later.errcode(), 41001);
   EXPECT_FALSE(later.envelope.at("errmsg").get<std::string>().empty());
