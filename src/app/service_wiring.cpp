@@ -16,6 +16,7 @@
 #include "app/judge_wiring.h"
 #include "app/lottery_wiring.h"
 #include "app/online_wiring.h"
+#include "app/poem_wiring.h"
 #include "app/puzzle_wiring.h"
 #include "app/shop_wiring.h"
 #include "app/special_wiring.h"
@@ -96,6 +97,7 @@ void WireServices(const std::string& serverUrl) {
   WireIdiomChain();
   WireCashBags();
   WireOnline();
+  WirePoem();
 }
 
 }  // namespace game

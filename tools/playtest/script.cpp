@@ -9,6 +9,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
 #include "framework/json/json_extensions.h"
+#include "playtest/poem_solve.h"
 #include "playtest/solve.h"
 #include "playtest/solve_chain.h"
 #include "puzzle/generator/auto_level_gennerator.h"
@@ -83,7 +84,7 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
   } else if (command == "screenshot" && !rest.empty()) {
     driver.Screenshot(rest);
   } else if (command == "solve") {
-    if (!SolveChain(driver)) Solve(driver);
+    if (!SolveChain(driver) && !SolvePoem(driver)) Solve(driver);
   } else if (command == "bench") {
     Bench(driver, rest, output);
   } else if (command == "levels") {
@@ -114,8 +115,8 @@ const char kCommandHelp[] =
   texts                  print the visible labels as one line of JSON
   screenshot FILE.png
   show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
-  solve                  fill the open board with its right characters, tapping as a player does; in the
-                         idiom chain, solve the level in play
+  solve                  fill the open board or poem line with its right characters, tapping as a player does; in
+                         the idiom chain, solve the level in play
   levels N               print N newly generated levels, one JSON record a line, from every recipe in turn
   bench hard             build one of the developers' largest levels and print it
   bench words FOLDER     write the level table's idioms with their readings into FOLDER)";
