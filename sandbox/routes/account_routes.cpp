@@ -9,6 +9,7 @@
 #include "sandbox/rules/progress_push.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/tables.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
@@ -100,6 +101,7 @@ json BasicLogin(const Context& context) {
   player.loginAt = context.now;
   json judge = JudgeLoginRecord(player, context.now);
   JudgePayRead(player);
+  UserRecordRead(player);
   context.Save(player);
   json record = UserRecord(player);
   record["activityData"] = {{"typo", std::move(judge)}};
@@ -119,6 +121,7 @@ json SyncUser(const Context& context) {
 json KeyInfo(const Context& context) {
   Player player = context.PlayerByUid();
   JudgePayRead(player);
+  UserRecordRead(player);
   context.Save(player);
   return Ok(UserRecord(player));
 }

@@ -7,6 +7,7 @@
 #include "sandbox/rules/chips.h"
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/tables.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/rules/wives.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
@@ -30,9 +31,9 @@ constexpr int kSpringDress = 6;
 
 void Grant(const Context& context, Player& player, const Gift& gift) {
   const int amount = gift.gid < 0 ? gift.count : gift.gid;
-  if (gift.gtype == kEnergy) player.energy += amount;
-  if (gift.gtype == kTip) player.tipCnt += amount;
-  if (gift.gtype == kIngot) player.diamond += amount;
+  if (gift.gtype == kEnergy) PayUnread(player, {.energy = amount});
+  if (gift.gtype == kTip) PayUnread(player, {.tipCnt = amount});
+  if (gift.gtype == kIngot) PayUnread(player, {.diamond = amount});
   if ((gift.gtype == kChip || gift.gtype == kRandomChip) && context.tables.IsChip(amount))
     ChipLedger(context.store.db()).Issue(player.uid, amount);
   if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid)) {
@@ -101,7 +102,9 @@ json SyncNewYear(const Context& context) {
 }
 
 json FestivalInfo(const Context& context) {
-  const Player player = context.PlayerByUid();
+  Player player = context.PlayerByUid();
+  FestivalCoinsRead(player);
+  context.Save(player);
   const bool running = context.event == Event::Festival;
   json prizes = json::array();
   if (running) {

@@ -8,6 +8,7 @@
 #include "sandbox/rules/lottery.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/rankings.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
@@ -22,7 +23,6 @@ constexpr int kMostItemsOfALevel = 1000;
 // The free energy that a watched video brings.
 constexpr char kVideoEnergy[] = "2";
 constexpr int kVideoEnergyAmount = 2;
-constexpr int kRealNameIngots = 20;
 constexpr int kModes = 3;
 
 int Items(const Fields& fields, std::string_view name) {
@@ -100,7 +100,7 @@ json GetEnergy(const Context& context) {
 json PostRealName(const Context& context) {
   Player player = context.PlayerByUid();
   const int reward = player.realNameRewarded ? 0 : kRealNameIngots;
-  player.diamond += reward;
+  PayUnread(player, {.diamond = reward});
   player.realNameRewarded = true;
   context.Save(player);
   return Ok({{"diamond", reward}});

@@ -10,6 +10,7 @@
 #include "sandbox/rules/lottery.h"
 #include "sandbox/rules/rankings.h"
 #include "sandbox/rules/tables.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/rules/wives.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
@@ -32,9 +33,9 @@ void GrantWife(const Context& context, Player& player, int wife) {
 }
 
 void GrantCounted(Player& player, int type, int amount) {
-  if (type == kEnergy) player.energy += amount;
-  if (type == kTip) player.tipCnt += amount;
-  if (type == kIngot) player.diamond += amount;
+  if (type == kEnergy) PayUnread(player, {.energy = amount});
+  if (type == kTip) PayUnread(player, {.tipCnt = amount});
+  if (type == kIngot) PayUnread(player, {.diamond = amount});
 }
 
 int WholeNumber(const std::string& text) {
@@ -108,6 +109,8 @@ json FestivalLottery(const Context& context) {
   const std::string won = DrawFestivalPrize(prizes, player.festivalGains, context.random);
   if (won.empty()) throw Refusal(errcode::kNothingDue, "您已获得所有奖励");
   player.festivalCoin -= kFestivalDrawCost;
+  // The reply tells the device its lanterns.
+  FestivalCoinsRead(player);
   player.festivalGains.push_back(won);
   const std::vector<int> exts = GrantFestivalPrize(context, player, prizes.at(won));
   context.Save(player);

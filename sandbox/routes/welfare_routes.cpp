@@ -4,6 +4,7 @@
 #include "sandbox/routes/handlers.h"
 #include "sandbox/rules/energy.h"
 #include "sandbox/rules/lottery.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/store/store.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
@@ -35,10 +36,14 @@ nlohmann::json BonusStaff(const Context& context) {
   if (type.empty()) return Ok();
   int* counter = Counter(player, type);
   if (!counter) throw Malformed("an unknown kind of bonus: " + type);
-  // The lantern double adds to the last festival level's lanterns, once.
-  if (type == "festival_coin")
+  // The lantern double adds to the last festival level's lanterns, once. The device adds none of them
+  // itself and reads them with the festival's state.
+  if (type == "festival_coin") {
     amount = LotteryLedger(context.store.db()).PayDouble(player.uid, amount, IsVip(player, context.now));
-  *counter += amount;
+    PayUnread(player, {.festivalCoin = amount});
+  } else {
+    *counter += amount;
+  }
   context.Save(player);
   return Ok();
 }

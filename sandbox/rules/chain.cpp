@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sandbox/rules/rankings.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/store/database.h"
 #include "sandbox/wire/errors.h"
 
@@ -91,9 +92,6 @@ bool EndChainRun(ChainRecord& record, int chip) {
   throw Refusal(errcode::kNothingDue, "没有进行中的接龙");
 }
 
-void PayChainRun(Player& player) {
-  player.energy += kChainEnergy;
-  player.diamond += kChainDiamonds;
-}
+void PayChainRun(Player& player) { PayUnread(player, {.energy = kChainEnergy, .diamond = kChainDiamonds}); }
 
 }  // namespace sandbox

@@ -15,6 +15,8 @@ inline constexpr int kFireworksGoal = 100;
 inline constexpr int kTopLevel = 11400;
 // What one festival draw costs.
 inline constexpr int kFestivalDrawCost = 10;
+// What a confirmed real name pays, once an account.
+inline constexpr int kRealNameIngots = 20;
 
 // The server-tuned configuration. It opens what the game's defaults keep shut, each at its own level so that
 // a player meets them one at a time. `origin` is the server's root, for the board's picture, and `shop` the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sandbox/rules/player.h"
+#include "sandbox/rules/unread_pay.h"
 
 namespace sandbox {
 namespace {
@@ -38,8 +39,8 @@ void Give(Player& player, const json& rewards) {
   for (const json& reward : rewards) {
     if (!reward.is_object()) continue;
     const int count = reward.value("count", 0);
-    if (reward.value("gtype", 0) == kEnergyType) player.energy += count;
-    if (reward.value("gtype", 0) == kTipType) player.tipCnt += count;
+    if (reward.value("gtype", 0) == kEnergyType) PayUnread(player, {.energy = count});
+    if (reward.value("gtype", 0) == kTipType) PayUnread(player, {.tipCnt = count});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/rules/player.h"
 #include "sandbox/rules/rankings.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/wire/errors.h"
 
 namespace sandbox {
@@ -25,7 +26,7 @@ void TakeOnlinePack(Player& player, int64_t now) {
     throw Refusal(errcode::kNotYet, "冷却中...请稍后再试~");
   packs.used += 1;
   packs.lastAt = now;
-  player.diamond += kOnlinePackDiamonds;
+  PayUnread(player, {.diamond = kOnlinePackDiamonds});
 }
 
 OnlineBagState LookAtOnlineBags(Player& player, int64_t now, const BagLedger& ledger) {

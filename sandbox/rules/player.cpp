@@ -11,14 +11,18 @@ using nlohmann::json;
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgeRecord, day, remainCount, typoLastAt, extrasUsed,
                                                 questions, credited, unreadEnergy, unreadDiamonds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CounterPay, energy, diamond, tipCnt, festivalCoin)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlinePackRecord, day, used, lastAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineBagRecord, day, given, dueAt, earnID)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    Player, uid, userId, name, gender, headImg, loginAt, createAt, isAuth, isRealName, level, round, energy,
-    diamond, lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel, wives, nextWife, marryCnt, dayStartLvl,
-    flower, makeup, purchase, hasGift, membership, isForeverMember, nianProgress, fireProgress,
-    lastHasResultBossLevel, festivalCoin, festivalGains, unlockedLevel, secret, realNameRewarded,
-    springDressGiven, modePlays, gifts, judge, weekPassed, weekOf, dayCombo, comboDay, onlinePack, onlineBags)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, userId, name, gender, headImg, loginAt, createAt,
+                                                isAuth, isRealName, level, round, energy, diamond,
+                                                lastUEnergyT, tipCnt, roleLvl, houseLvl, fortuneGodLevel,
+                                                wives, nextWife, marryCnt, dayStartLvl, flower, makeup,
+                                                purchase, hasGift, membership, isForeverMember, nianProgress,
+                                                fireProgress, lastHasResultBossLevel, festivalCoin,
+                                                festivalGains, unlockedLevel, secret, realNameRewarded,
+                                                springDressGiven, modePlays, gifts, judge, unread, weekPassed,
+                                                weekOf, dayCombo, comboDay, onlinePack, onlineBags)
 
 json StoredForm(const Player& player) { return player; }
 

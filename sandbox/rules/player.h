@@ -36,6 +36,14 @@ struct JudgeRecord {
   int unreadDiamonds = 0;
 };
 
+// The counters that a device's push of its progress replaces.
+struct CounterPay {
+  int energy = 0;
+  int diamond = 0;
+  int tipCnt = 0;
+  int festivalCoin = 0;
+};
+
 // The day's diamond packs (rules in online_time.h).
 struct OnlinePackRecord {
   // The day (DayOf) that `used` belongs to.
@@ -102,6 +110,8 @@ struct Player {
   int64_t comboDay = 0;
   std::vector<Gift> gifts;
   JudgeRecord judge;
+  // Granted by the server itself and not yet read by the device (rules in unread_pay.h).
+  CounterPay unread;
   OnlinePackRecord onlinePack;
   OnlineBagRecord onlineBags;
 };

@@ -7,6 +7,7 @@
 
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/rankings.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/rules/wives.h"
 #include "sandbox/store/database.h"
 #include "sandbox/wire/errors.h"
@@ -112,8 +113,7 @@ PoemRun StartPoemGame(PoemRecord& record, const Player& player, const Tables& ta
 int FinishPoemGame(PoemRecord& record, Player& player, const Tables& tables, Random& random) {
   if (record.paid) return record.wife;
   if (!record.running) throw Refusal(errcode::kNothingDue, "没有进行中的对决");
-  player.energy += kPoemEnergy;
-  player.diamond += kPoemDiamonds;
+  PayUnread(player, {.energy = kPoemEnergy, .diamond = kPoemDiamonds});
   std::vector<int> missing;
   for (const int wife : kPoemWives) {
     if (tables.Wife(wife) && std::ranges::find(player.wives, wife) == player.wives.end())

@@ -5,6 +5,7 @@
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/judge.h"
 #include "sandbox/rules/tables.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/rules/wives.h"
 
 namespace sandbox {
@@ -26,6 +27,7 @@ void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, R
   if (push.level >= stored.level) {
     TakeCounters(stored, push);
     KeepUnreadJudgePay(stored);
+    KeepUnreadPay(stored);
   }
   MergeJudgePush(stored, push.judge, now);
   if (push.level > stored.level) stored.level = std::min(push.level, kTopLevel + 1);

@@ -5,6 +5,7 @@
 #include "sandbox/rules/econf.h"
 #include "sandbox/rules/player.h"
 #include "sandbox/rules/tables.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/rules/wives.h"
 
 namespace sandbox {
@@ -29,6 +30,8 @@ void SeedAtLevel(Player& player, const Tables& tables, int level, Random& random
   player.energy = kAmpleEnergy;
   player.tipCnt = kAmpleTips;
   player.diamond = kAmpleIngots;
+  // The seeded record is the device's save as well: nothing in it is unread.
+  UserRecordRead(player);
   player.unlockedLevel = 0;
   player.secret.clear();
 }

@@ -2,6 +2,7 @@
 #include "data/player_data.h"
 #include "flows/local_server_fixture.h"
 #include "modes/judge/state/judge_data.h"
+#include "sandbox/rules/econf.h"
 
 namespace game {
 namespace {
@@ -41,14 +42,17 @@ TEST_F(JudgeOfflineWin, IsCreditedOnceWhenTheNetworkReturnsAndNotAgainAtTheNextL
   StartDevice();
   ASSERT_TRUE(driver.WaitFor([] { return player().uid != 0; }, 20)) << "it logs in once the server answers";
   driver.Wait(2);
-  EXPECT_EQ(player().diamond, diamonds + 20) << "the offline win is paid from the push";
+  // The companion confirms the player's real name on the first run, which the server pays in ingots; the
+  // device reads them only now, so the push of its older count keeps them as well.
+  const int paid = diamonds + 20 + (InitMark::Instance().isRealName ? sandbox::kRealNameIngots : 0);
+  EXPECT_EQ(player().diamond, paid) << "the offline win is paid from the push";
   EXPECT_EQ(judge().LocalPassedCount, 1) << "the login's record: one win, paid";
   EXPECT_EQ(judge().RemainChances, 2) << "the game spent offline stays spent";
 
   StartDevice();
   ASSERT_TRUE(driver.WaitFor([] { return player().uid != 0; }, 20));
   driver.Wait(2);
-  EXPECT_EQ(player().diamond, diamonds + 20) << "and only once";
+  EXPECT_EQ(player().diamond, paid) << "and only once";
   EXPECT_EQ(TakeFailures(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/sync_local.h"
 #include "engine/ui/label.h"
 #include "framework/time/timer_manager.h"
 #include "home/home_fixture.h"
@@ -43,6 +44,14 @@ class OnlinePackFlow : public HomeTest {
     ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }, 5));
     driver.Wait(1);  // the key info that the popup pulls
   }
+  // A level seeds the player again, on the server and in the save; without one the game goes on from its
+  // save.
+  void RestartGame(int level = 0) {
+    app.reset();
+    app.emplace(
+        AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, level});
+    WaitForHome();
+  }
   // Minimised for a while, as the cooldown runs out.
   void StayAway(std::chrono::seconds span) {
     engine().SetPaused(true);
@@ -82,9 +91,7 @@ TEST_F(OnlinePackFlow, EachVideoPaysOnePackWithACooldownBetweenAndTheDaysPacksRu
   Close();
 
   // The cooldown outlives a restart.
-  app.reset();
-  app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true, 60});
-  WaitForHome();
+  RestartGame(60);
   Open();
   EXPECT_TRUE(Part("btnCd").activeInHierarchy()) << "still cooling after a restart";
   Close();
@@ -106,6 +113,32 @@ TEST_F(OnlinePackFlow, EachVideoPaysOnePackWithACooldownBetweenAndTheDaysPacksRu
   Refresh();
   EXPECT_FALSE(Shows("onlinePackBtn")) << "none left today";
   EXPECT_FALSE(Shows("onlinePack2Btn"));
+}
+
+// The game is closed while the popup still shows the pack, before it has read the server's counters: the next
+// start pushes the device's older count first, and the diamonds are there all the same, once.
+TEST_F(OnlinePackFlow, APackPaidJustBeforeARestartIsStillThereAfterIt) {
+  const int diamonds = player().diamond;
+  // A level begun and left: the device pushes its energy, and with it the rest of its counters, at its next
+  // start.
+  driver.Tap("开 始");
+  WaitForLevel();
+  driver.Wait(3);  // the way home opens a moment after the level
+  driver.Tap("btnHome");
+  WaitForHome();
+  Open();
+  driver.TapAt(Part("btnOk").worldPosition());
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() != nullptr; }, 30));
+  ASSERT_EQ(player().diamond, diamonds) << "the popup only shows what the server paid";
+  ASSERT_TRUE(SyncLocal::DataChanged()) << "the next start pushes the device's counters";
+  RestartGame();
+  // The companion may confirm the player's real name meanwhile, which the server pays with ingots as well.
+  const int held = player().diamond;
+  EXPECT_GE(held, diamonds + sandbox::kOnlinePackDiamonds) << "the push of the older count kept the pack";
+  EXPECT_EQ(ServerRecord().value("diamond", -1), held);
+  RestartGame();
+  EXPECT_EQ(player().diamond, held) << "read once, paid once";
+  EXPECT_EQ(ServerRecord().value("diamond", -1), held);
 }
 
 // A reply lost on the way: the retry is turned away by the cooldown that the first one started, and the
