@@ -100,7 +100,6 @@ json BasicLogin(const Context& context) {
   if (context.fields.Has("isRealName")) player.isRealName = context.fields.Bool("isRealName");
   player.loginAt = context.now;
   json judge = JudgeLoginRecord(player, context.now);
-  JudgePayRead(player);
   UserRecordRead(player);
   context.Save(player);
   json record = UserRecord(player);
@@ -120,7 +119,6 @@ json SyncUser(const Context& context) {
 
 json KeyInfo(const Context& context) {
   Player player = context.PlayerByUid();
-  JudgePayRead(player);
   UserRecordRead(player);
   context.Save(player);
   return Ok(UserRecord(player));

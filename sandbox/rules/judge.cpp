@@ -7,6 +7,7 @@
 #include "sandbox/rules/progress_push.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/rankings.h"
+#include "sandbox/rules/unread_pay.h"
 #include "sandbox/wire/errors.h"
 
 namespace sandbox {
@@ -23,10 +24,7 @@ int ExtrasLeft(const Player& player) {
 }
 
 void Pay(Player& player, int games) {
-  player.energy += games * kJudgeEnergy;
-  player.diamond += games * kJudgeDiamonds;
-  player.judge.unreadEnergy += games * kJudgeEnergy;
-  player.judge.unreadDiamonds += games * kJudgeDiamonds;
+  PayUnread(player, {.energy = games * kJudgeEnergy, .diamond = games * kJudgeDiamonds});
 }
 
 }  // namespace
@@ -78,16 +76,6 @@ void MergeJudgePush(Player& player, const JudgePush& push, int64_t now) {
     judge.remainCount = std::min(judge.remainCount, std::max(0, push.remainCount));
     judge.typoLastAt = std::max(judge.typoLastAt, push.typoLastAt);
   }
-}
-
-void JudgePayRead(Player& player) {
-  player.judge.unreadEnergy = 0;
-  player.judge.unreadDiamonds = 0;
-}
-
-void KeepUnreadJudgePay(Player& player) {
-  player.energy += player.judge.unreadEnergy;
-  player.diamond += player.judge.unreadDiamonds;
 }
 
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now) {

@@ -36,11 +36,6 @@ bool EndJudgeGame(Player& player, bool won, int64_t now);
 // this. The device's spent chances of today stand; it cannot give itself more.
 void MergeJudgePush(Player& player, const JudgePush& push, int64_t now);
 
-// The device has read the user record, and with it whatever the quiz paid.
-void JudgePayRead(Player& player);
-// Lays what the quiz paid, and the device has not read yet, over counters just taken from the device.
-void KeepUnreadJudgePay(Player& player);
-
 // The login's judge record ("activityData"."typo"), with the wins paid so far as the count that the device
 // goes on from.
 nlohmann::json JudgeLoginRecord(Player& player, int64_t now);

@@ -10,7 +10,7 @@ using nlohmann::json;
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, gtype, gid, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JudgeRecord, day, remainCount, typoLastAt, extrasUsed,
-                                                questions, credited, unreadEnergy, unreadDiamonds)
+                                                questions, credited)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CounterPay, energy, diamond, tipCnt, festivalCoin)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlinePackRecord, day, used, lastAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineBagRecord, day, given, dueAt, earnID)

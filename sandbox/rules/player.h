@@ -30,10 +30,6 @@ struct JudgeRecord {
   // tells the device to count on from here, so whatever it pushes beyond this is unpaid, whichever record it
   // read last.
   int credited = 0;
-  // Paid by the server since the device last read the user record. A push of the device's counters, which
-  // cannot hold them yet, keeps them.
-  int unreadEnergy = 0;
-  int unreadDiamonds = 0;
 };
 
 // The counters that a device's push of its progress replaces.

@@ -26,7 +26,6 @@ void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, R
   if (push.marryCnt > stored.marryCnt && push.nextWife != 0) stored.nextWife = push.nextWife;
   if (push.level >= stored.level) {
     TakeCounters(stored, push);
-    KeepUnreadJudgePay(stored);
     KeepUnreadPay(stored);
   }
   MergeJudgePush(stored, push.judge, now);
