@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "data/player_data.h"
 #include "engine/core/utf.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "flows/chip_card_by_taps.h"
 #include "home/home.h"
@@ -84,17 +86,39 @@ class ChainFlow : public ::test::PlayTest {
     }
   }
 
+  // The board slides in before the countdown runs; the label shows the run's own time from the start.
   void StartRun() {
     driver.Tap("btnStartGame");
+    ASSERT_TRUE(driver.WaitFor([] { return Window()->page() == S::InGame; }, 10));
+    EXPECT_TRUE(IdiomChainGame::IsPerforming()) << "still sliding in";
+    EXPECT_EQ(Text("labelTime"), fmt::format("{}秒", kRunSeconds));
     ASSERT_TRUE(driver.WaitFor([] { return OnPage(S::InGame); }, 10));
     driver.Wait(0.5);
   }
 
+  void QuitRun() {
+    driver.Tap("btnReturn");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("groupQuit") && Input::Instance().enabled; }, 5));
+    driver.Tap("退 出");
+    ASSERT_TRUE(driver.WaitFor([] { return Window()->page() != S::InGame && Ready(); }, 10));
+  }
+
+  // Starts and quits runs until the day's plays are gone.
+  void UseUpTheDay() {
+    while (Data().timesLeft > 0 && !HasFailure()) {
+      ASSERT_TRUE(driver.WaitFor([] { return OnPage(S::GameHome) && Up("btnStartGame"); }, 10));
+      driver.Wait(0.6);
+      StartRun();
+      QuitRun();
+    }
+    ASSERT_TRUE(OnPage(S::EndAll));
+  }
+
   // The run's end: the reward popup, taken, and the story chip rubbed open.
-  void TakeReward() {
+  void TakeReward(const char* shot = nullptr) {
     ASSERT_TRUE(driver.WaitFor([] { return Up("ItemReceiveLayer") && Input::Instance().enabled; }, 20));
     driver.Wait(1);
-    Snap("chain_reward");
+    if (shot) Snap(shot);
     while (Up("ItemReceiveLayer")) {
       driver.Tap("btnNormal");
       driver.Wait(1.5);
@@ -165,14 +189,14 @@ TEST_F(ChainFlow, AChainOfEightRevealsItsPictureAndPaysEnergyDiamondsAndAChip) {
     ASSERT_TRUE(playtest::SolveChain(driver)) << "level " << level;
     if (level == 1) Snap("chain_right_row");
     if (level == 3) Snap("chain_third_level");
-    if (level < IdiomChainConstVal::MAX_LEVEL) {
-      EXPECT_EQ(Text("labelLevel"), fmt::format("{} / 8", level));
-      EXPECT_EQ(Scroll().piecesShown(), level) << "one piece a level";
+    EXPECT_EQ(Text("labelLevel"), fmt::format("{} / 8", level));
+    EXPECT_EQ(Scroll().piecesShown(), level) << "one piece a level, the last as well";
+    if (level < IdiomChainConstVal::MAX_LEVEL)
       EXPECT_NE(Data().levelData->startTile(), start) << "the chain moved on";
-    }
   }
-  TakeReward();
+  TakeReward("chain_reward");
   ASSERT_TRUE(driver.WaitFor([] { return Window() && Window()->page() != S::InGame && Ready(); }, 10));
+  EXPECT_EQ(Text("labelLevel"), "0 / 8");
   EXPECT_EQ(Window()->page(), plays > 1 ? S::GameHome : S::EndAll);
   EXPECT_EQ(ChipData::Instance().getChipCntByIdx(chip), owned + 1) << "the chip was granted";
   const Json after = ServerRecord();
@@ -216,9 +240,18 @@ TEST_F(ChainFlow, HintsTimeOverAContinueByVideoARestartQuittingAndTheEndOfTheDay
   const int plays = Data().timesLeft;
   WaitOutTheClock();
   ASSERT_GT(plays, 0);
-  driver.Tap("btnConfirm");
+  EXPECT_EQ(Text("labelTime"), "0秒");
+  // Two taps on "再来一次" while the server is asked: one new play.
+  auto& again = Find("groupTimeOver").FindDescendant("btnConfirm")->Require<OnlyOneClickButton>();
+  again.onClick.Raise();
+  again.onClick.Raise();
+  ASSERT_TRUE(driver.WaitFor([plays] { return Data().timesLeft == plays - 1; }, 10));
+  driver.Frames(2);
+  EXPECT_TRUE(IdiomChainGame::IsPerforming()) << "the board slides in again";
+  EXPECT_EQ(Text("labelTime"), fmt::format("{}秒", kRunSeconds)) << "not the time-out's 0";
   ASSERT_TRUE(driver.WaitFor([] { return !Up("groupTimeOver") && Ready(); }, 10));
-  EXPECT_EQ(Data().timesLeft, plays - 1) << "a restart asks for a new play";
+  driver.Wait(1);
+  EXPECT_EQ(Data().timesLeft, plays - 1) << "a restart asks for one new play";
   EXPECT_EQ(Data().curLevel, 0);
 
   // The quit confirmation: going on only closes it; quitting ends the run without a request.
@@ -229,26 +262,18 @@ TEST_F(ChainFlow, HintsTimeOverAContinueByVideoARestartQuittingAndTheEndOfTheDay
   driver.Tap("继续挑战");
   ASSERT_TRUE(driver.WaitFor([] { return !Up("groupQuit"); }, 5));
   EXPECT_EQ(Window()->page(), S::InGame);
-  driver.Tap("btnReturn");
-  ASSERT_TRUE(driver.WaitFor([] { return Up("groupQuit") && Input::Instance().enabled; }, 5));
-  driver.Tap("退 出");
-  ASSERT_TRUE(driver.WaitFor([] { return Window()->page() != S::InGame && Ready(); }, 10));
+  QuitRun();
   EXPECT_EQ(Data().timesLeft, plays - 1) << "quitting sends nothing";
 
-  // The day's plays used up: the closed page sells one more for a video.
-  while (Data().timesLeft > 0 && !HasFailure()) {
-    ASSERT_TRUE(driver.WaitFor([] { return OnPage(S::GameHome) && Up("btnStartGame"); }, 10));
-    driver.Wait(0.6);
-    StartRun();
-    driver.Tap("btnReturn");
-    ASSERT_TRUE(driver.WaitFor([] { return Up("groupQuit") && Input::Instance().enabled; }, 5));
-    driver.Tap("退 出");
-    ASSERT_TRUE(driver.WaitFor([] { return Window()->page() != S::InGame && Ready(); }, 10));
-  }
-  ASSERT_TRUE(OnPage(S::EndAll));
+  // The day's plays used up: the closed page sells one more for a video, under the scroll that the last run
+  // closed.
+  UseUpTheDay();
   driver.Wait(1);
   Snap("chain_end_of_day");
   EXPECT_TRUE(driver.Sees("休息一下"));
+  EXPECT_TRUE(Up("groupPicture"));
+  EXPECT_FLOAT_EQ(Scroll().imgPaper->fillAmount, IdiomChainGroupPicture::kPaperClosed);
+  EXPECT_FLOAT_EQ(Scroll().imgPen->color.a, 1) << "the closing ran to its end";
   EXPECT_EQ(IdiomChainLayer::GetLeftAdTime(), 3);
   driver.Tap("btnAgain");
   EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
@@ -288,14 +313,33 @@ TEST_F(ChainFlow, ASecondStartDuringASlowStartIsIgnored) {
   EXPECT_EQ(Data().timesLeft, plays - 1);
 }
 
-// The window and the run are left, or the game is closed, while something is on its way: nothing is left
-// behind that fails later, and the mode opens again as new.
-class ChainLeaving : public ChainFlow, public ::testing::WithParamInterface<const char*> {};
+// The window is left by its back button, or the game is closed, while something is on its way: nothing is
+// left behind that fails later, and the mode opens again as new.
+class ChainLeaving : public ChainFlow, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static void Leave() { Window()->btnQuit->onClick.Raise(); }
+
+  // The last pick of the level in play.
+  static void FillTheRow() {
+    IdiomChainLevelData& level = *Data().levelData;
+    for (int index = 1; index < IdiomChainConstVal::SLOT_COUNT; ++index) {
+      const std::string tile =
+          engine::ToUtf8(engine::ToUtf32(level.listIdiomRight[0])[static_cast<size_t>(index)]);
+      for (const auto& candidate : level.answerItems) {
+        if (candidate->tile == tile && !candidate->questionItemData()) {
+          IdiomChainGame::Instance()->Answer(*candidate, false);
+          break;
+        }
+      }
+    }
+  }
+};
 
 TEST_P(ChainLeaving, AtAnyMomentIsClean) {
   const std::string moment = GetParam();
   Launch();
   OpenChain();
+  std::optional<S> pageAfter;
   if (moment == "entrance") {
     driver.Tap("btnQuit");
     for (int again = 0; again < 2; ++again) {
@@ -309,32 +353,55 @@ TEST_P(ChainLeaving, AtAnyMomentIsClean) {
     }
   } else if (moment == "start") {
     Find("btnStartGame").Require<OnlyOneClickButton>().onClick.Raise();
-    Find("btnQuit").Require<OnlyOneClickButton>().onClick.Raise();
-  } else if (moment == "level change" || moment == "reward") {
+    Leave();
+  } else if (moment == "level change" || moment == "reward" || moment == "closing the game") {
     StartRun();
     const int levels = moment == "reward" ? IdiomChainConstVal::MAX_LEVEL : 1;
     for (int level = 1; level < levels; ++level) ASSERT_TRUE(playtest::SolveChain(driver));
-    // The last pick, then away before the level's end has played.
-    IdiomChainLevelData& level = *Data().levelData;
-    for (int index = 1; index < IdiomChainConstVal::SLOT_COUNT; ++index) {
-      const std::string tile =
-          engine::ToUtf8(engine::ToUtf32(level.listIdiomRight[0])[static_cast<size_t>(index)]);
-      for (const auto& candidate : level.answerItems) {
-        if (candidate->tile == tile && !candidate->questionItemData()) {
-          IdiomChainGame::Instance()->Answer(*candidate, false);
-          break;
-        }
-      }
-    }
+    FillTheRow();
     if (moment == "reward") ASSERT_TRUE(driver.WaitFor([] { return Up("ItemReceiveLayer"); }, 20));
     driver.Frames(2);
-    app.reset();
+    if (moment == "closing the game") {
+      app.reset();
+    } else {
+      Leave();
+    }
+    // The reward and the chip outlive the window.
+    if (moment == "reward") TakeReward();
   } else if (moment == "video") {
     StartRun();
     WaitOutTheClock();
     driver.Tap("btnContinue");
     ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
-    app.reset();
+    Leave();
+    ASSERT_TRUE(driver.WaitFor([this] { return !driver.Sees("演示广告"); }, 60));
+  } else {
+    // A play bought on the closed page: the report of the video, the scroll opening, the start after it.
+    UseUpTheDay();
+    const int forVideo = IdiomChainLayer::GetLeftAdTime();
+    driver.Tap("btnAgain");
+    ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+    const auto buying = [] { return Window()->page() == S::EndAll && Up("btnAgain"); };
+    const auto opening = [] { return Window()->page() == S::EndAll && !Up("groupClose"); };
+    std::function<bool()> there;
+    if (moment == "buying: the report") {
+      there = [this, buying] {
+        return buying() && !driver.Sees("演示广告") && engine::Engine::Instance().busy();
+      };
+    } else if (moment == "buying: the scroll") {
+      there = opening;
+    } else {
+      there = [opening] {
+        return opening() && Scroll().imgPaper->fillAmount >= 1.f && engine::Engine::Instance().busy();
+      };
+    }
+    ASSERT_TRUE(driver.WaitFor(there, 60)) << moment;
+    Leave();
+    EXPECT_TRUE(driver.WaitFor([] { return !Window(); }, 1));
+    driver.Wait(3);
+    EXPECT_EQ(IdiomChainLayer::GetLeftAdTime(), forVideo - 1) << "the watched video bought its play";
+    // The start, once sent, spends the bought play; before it the play waits for the next visit.
+    pageAfter = moment == "buying: the start" ? S::EndAll : S::GameHome;
   }
   if (app) {
     driver.Wait(3);
@@ -345,10 +412,13 @@ TEST_P(ChainLeaving, AtAnyMomentIsClean) {
   OpenChain();
   EXPECT_TRUE(driver.WaitFor([] { return Window() && Window()->page() != S::Default && Ready(); }, 10));
   EXPECT_FALSE(Up("groupGame")) << "a new visit begins outside a run";
+  if (pageAfter) EXPECT_EQ(Window()->page(), *pageAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ChainLeaving,
-                         ::testing::Values("entrance", "start", "level change", "reward", "video"));
+                         ::testing::Values("entrance", "start", "level change", "reward", "video",
+                                           "closing the game", "buying: the report", "buying: the scroll",
+                                           "buying: the start"));
 
 }  // namespace
 }  // namespace game

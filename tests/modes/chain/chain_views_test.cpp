@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
+#include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/ui/image.h"
 #include "framework/events/game_global.h"
@@ -52,6 +55,9 @@ class ChainViewsTest : public test::WindowTest {
     views.unSetUpQuestion = [this] { row->UnSetUpQuestion(); };
     views.setUpAnswer = [] { Find("grid").Require<IdiomChainGroupAnswer>().SetUpAnswer(); };
     views.refreshLevel = [] { Find("counter").Require<IdiomChainGroupLevel>().RefreshLevel(); };
+    views.showTimeLeft = [](int seconds) {
+      Find("clock").Require<IdiomChainGroupTime>().ShowTimeLeft(seconds);
+    };
     driver.Frames(2);
   }
 
@@ -140,6 +146,24 @@ TEST_F(ChainViewsTest, AWrongRowMarksThePlayersSlotsARightOneMovesTheChainOn) {
   EXPECT_EQ(Slots()[0]->node().anchoredPosition.x, IdiomChainGroupQuestion::kFirstX);
   EXPECT_EQ(Shown(*Slots()[0]), "意") << "the last character starts the next level";
   EXPECT_EQ(IdiomChainData::Instance().levelData->listIdiomRight.front(), "意气风发");
+}
+
+// The countdown starts once the board has slid in; until then the label shows this run's time, whatever the
+// last run left on it, and an untimed run keeps showing its 0.
+TEST_F(ChainViewsTest, TheClockShowsTheRunsOwnTimeFromTheMomentItStarts) {
+  TextEx& label = Find("clock").FindDescendant("label")->Require<TextEx>();
+  int& duration = ConfigMgr::Instance().GetOnlineConf().loong.duration;
+  const int saved = duration;
+  for (const auto& [seconds, before] : {std::pair(240, "0秒"), std::pair(0, "240秒")}) {
+    duration = seconds;
+    label.SetText(before);
+    game->StartGame();
+    ASSERT_TRUE(IdiomChainGame::IsPerforming()) << "the board is still sliding in";
+    EXPECT_EQ(label.text(), fmt::format("{}秒", seconds));
+    ASSERT_TRUE(driver.WaitFor([] { return !IdiomChainGame::IsPerforming(); }, 5));
+    EXPECT_EQ(label.text(), fmt::format("{}秒", seconds));
+  }
+  duration = saved;
 }
 
 TEST_F(ChainViewsTest, TheClockCountsDownAndTheHintButtonNudgesAfterFiveIdleSeconds) {

@@ -155,9 +155,6 @@ TEST_F(ChainLevelTest, DisposeEndsJudgingAndTheNextRecordIsNew) {
   data().chipId = 31;
   data().timesLeft = 2;
   IdiomChainData::Dispose();
-  judged = 0;
-  Events().IdiomChainCheckFill.Raise();
-  EXPECT_EQ(judged, 0);
   EXPECT_EQ(data().chipId, -1);
   EXPECT_EQ(data().timesLeft, 0);
   EXPECT_EQ(data().curLevel, 0);

@@ -106,6 +106,8 @@ TEST_F(ChainGameTest, AStartAsksTheGeneratorAndTheNetworkFirstAndSpendsOnePlayFo
   generator().DestoryGenerator();
   EXPECT_FALSE(Await(game->ReqStart()));
   driver.Until("正在生成配置，请稍候再试~");
+  generator().Build({}, {"意气风发"}, {});
+  EXPECT_FALSE(Await(game->ReqStart())) << "no easy idiom to begin a run with";
   Await(generator().InitGenerator());
   SetOnline(false);
   EXPECT_FALSE(Await(game->ReqStart()));
@@ -226,7 +228,9 @@ TEST_F(ChainGameTest, TheTimeOverOfferWaitsForALevelChangeAndNeverComesAfterTheE
   }
   *levelGate = false;
   Form(level().listIdiomRight.front());
+  const float stopped = game->timer->GetCurTotalTime();
   driver.Wait(6);
+  EXPECT_FLOAT_EQ(game->timer->GetCurTotalTime(), stopped) << "the eighth row stopped the countdown";
   EXPECT_EQ(timeOvers, 1);
 }
 

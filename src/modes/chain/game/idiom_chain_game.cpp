@@ -121,15 +121,15 @@ void IdiomChainGame::ResetViews() {
   Run(views.unSetUpAnswer);
 }
 
-// The generator is looked at first, so that a start it could not serve costs no play; a second tap while the
-// server answers is turned away for the same reason.
+// The generator is looked at first, so that a start whose first level it could not make costs no play; a
+// second tap while the server answers is turned away for the same reason.
 Task<bool> IdiomChainGame::ReqStart() {
   if (starting_ > 0) co_return false;
   if (!InitMark::Instance().hasNetwork) {
     CommonUtils::ShowToast("无法连接，请检查网络", kToastMilliseconds);
     co_return false;
   }
-  if (!IdiomChainGenerator::Instance().isInited) {
+  if (!IdiomChainGenerator::Instance().CanStartRun()) {
     CommonUtils::ShowToast("正在生成配置，请稍候再试~", kToastMilliseconds);
     co_return false;
   }
@@ -149,6 +149,8 @@ Task<> IdiomChainGame::StartGame() {
   Data().InitLevelData();
   IdiomChainGenerator::Instance().ClearUsedTile();
   ResetViews();
+  // The label counts down only once the board is in; until then it shows this run's time, not the last one's.
+  if (views.showTimeLeft) views.showTimeLeft(std::max(Tuning().duration, 0));
   Play(views.playStartLevelAni);
   if (groupIdiom) {
     groupIdiom->anchoredPosition = {0, kSlideOutY};

@@ -18,6 +18,8 @@ struct IdiomChainGameViews {
   std::function<void()> unSetUpAnswer;
   // The level counter.
   std::function<void()> refreshLevel;
+  // The countdown label, given the run's whole time before its countdown starts.
+  std::function<void(int seconds)> showTimeLeft;
   // The story picture.
   std::function<Task<>()> playStartLevelAni;
   std::function<Task<>()> playFinishOneLevelAni;

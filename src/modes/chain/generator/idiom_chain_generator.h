@@ -26,6 +26,8 @@ class IdiomChainGenerator : public Object {
              const std::vector<std::pair<std::string, std::string>>& pronunciations);
   void DestoryGenerator();
   void ClearUsedTile() { alreadyUsedTile.clear(); }
+  // Built, with an easy idiom for a run's first level.
+  bool CanStartRun() const { return isInited && !easyBank.empty(); }
 
   // `level` is the level in play, 1 to 8; `lastIdiom` the idiom formed before, empty for the first level.
   IdiomChainLevelConf GenerateLevelConf(int level, const std::string& lastIdiom);

@@ -41,6 +41,14 @@ const ConfLong& Tuning() { return ConfigMgr::Instance().GetOnlineConf().loong; }
 
 Task<> Done() { co_return; }
 
+// Not a flow of the window: a video watched before the player leaves still buys its play, and is counted.
+Task<bool> BuyPlay() {
+  if (!co_await VideoManager::playRewardVideo(IdiomChainLayer::kAddTimesVideo, true)) co_return false;
+  if (!co_await CommonUtils::AddModCount(IdiomChainLayer::kChainMode)) co_return false;
+  IdiomChainLayer::SubLeftAdTime();
+  co_return true;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(IdiomChainLayer);
@@ -90,6 +98,10 @@ void IdiomChainLayer::ConnectGame() {
   };
   views.refreshLevel = [counter = groupLevel] {
     if (counter) counter->RefreshLevel();
+  };
+  const Ref<IdiomChainGroupTime> clock(groupGame->GetInChildren<IdiomChainGroupTime>(Among::All));
+  views.showTimeLeft = [clock](int seconds) {
+    if (clock) clock->ShowTimeLeft(seconds);
   };
   views.playStartLevelAni = [scroll = groupPicture]() -> Task<> {
     if (scroll) scroll->PlayStartLevelAni();
@@ -155,8 +167,6 @@ void IdiomChainLayer::RefreshState(IdiomChainLayerState state) {
   groupHead->SetActive(state != S::InGame);
   groupStart->SetActive(state == S::GameHome);
   groupGame->SetActive(state == S::InGame);
-  // The closed scroll means nothing on the closed pages; the way back to a run opens it again.
-  if (state == S::EndAll || state == S::Locked) groupPicture->node().SetActive(false);
   switch (state) {
     case S::GameHome:
       labelLeftTimes->SetText(
@@ -218,9 +228,7 @@ Task<> IdiomChainLayer::OnBtnAgainClick() {
   // The video, the report and the start that follows make one purchase; taps meanwhile are dropped.
   if (buyingPlay_ || isReqStart || GetLeftAdTime() <= 0) co_return;
   const ScopedFlag buying(buyingPlay_);
-  if (!co_await VideoManager::playRewardVideo(kAddTimesVideo, true)) co_return;
-  if (!co_await CommonUtils::AddModCount(kChainMode)) co_return;
-  SubLeftAdTime();
+  if (!co_await BuyPlay()) co_return;
   groupPicture->node().SetActive(true);
   groupClose->SetActive(false);
   co_await groupPicture->PlayBeginAni();

@@ -33,9 +33,11 @@ void IdiomChainGroupTime::OnCreate() {
 
 void IdiomChainGroupTime::UpdateTimeLabel(int curTotalTime, int totalTime) {
   const int left = totalTime - std::clamp(curTotalTime, 0, std::max(totalTime, 0));
-  labelTime->SetText(fmt::format("{}秒", left));
+  ShowTimeLeft(left);
   if (left <= 10) SoundEffectManager::instance().PlaySoundEffect("countdown", 1, false);
 }
+
+void IdiomChainGroupTime::ShowTimeLeft(int seconds) { labelTime->SetText(fmt::format("{}秒", seconds)); }
 
 void IdiomChainGroupTime::Describe(Fields& fields) { fields.Part("labelTime", labelTime); }
 

@@ -25,6 +25,8 @@ class IdiomChainGroupTime : public Component {
   Ref<TextEx> labelTime;
 
   void UpdateTimeLabel(int curTotalTime, int totalTime);
+  // Silently: also a run's whole time before its countdown runs.
+  void ShowTimeLeft(int seconds);
   void Describe(Fields& fields) override;
 
  private:
