@@ -108,7 +108,11 @@ CashOpened CashLedger::Open(int64_t uid, std::string_view bagKey, std::string_vi
   auto found =
       db_.Prepare("SELECT earnType, openType, money, opened FROM cash_bags WHERE earnID = ? AND uid = ?");
   const bool known = found.Bind(1, bagKey).Bind(2, uid).Step();
-  if (!known || found.Long(3) != 0) throw Refusal(kBagGone, "红包已经领过了");
+  if (!known || found.Long(3) != 0) {
+    // The client drops its waiting level bag on kBagGone, so a spent bag of another kind must not say it.
+    const bool level = (known ? found.Text(0) : std::string(bagType)) == "level";
+    throw Refusal(level ? kBagGone : errcode::kNothingDue, "红包已经领过了");
+  }
   if (found.Text(0) != bagType) throw Refusal(errcode::kNothingDue, "红包类型不符");
   // A bag meant for a video is not opened without one. A bag for time online is offered both ways, and a
   // video doubles it.

@@ -45,7 +45,8 @@ struct CashOpened {
 // was withdrawn.
 class CashLedger {
  public:
-  // The level bag is gone (opened, or never given): the client drops its copy.
+  // The level bag is gone (opened, or never given): the client drops its waiting level bag. Spent bags of
+  // other kinds are refused with another code.
   static constexpr int kBagGone = 300002;
 
   // Makes its tables when the data file has none yet.

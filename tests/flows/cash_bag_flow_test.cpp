@@ -2,6 +2,7 @@
 
 #include "cash_bag/bags/red_bag_manager.h"
 #include "cash_bag/bags/red_bag_open_panel.h"
+#include "cash_bag/balance/red_bag_info_panel.h"
 #include "config/config_mgr.h"
 #include "engine/ui/label.h"
 #include "home/home_fixture.h"
@@ -158,6 +159,32 @@ TEST_F(VideoBag, OpensOnlyAfterAVideoAndAClosedOneStaysForLater) {
   EXPECT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
 }
 
+// A video closed early opens nothing: by the button the bag stays closed; opened by itself, the window goes.
+TEST_F(VideoBag, AVideoClosedEarlyOpensNothingAndAnAutoOpenedWindowLetsTheLevelEnd) {
+  PlayWithTheBagLast();
+  const int before = ServerCash();
+  const auto skipVideo = [this] {
+    ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 5));
+    driver.Tap("提前关闭");
+    driver.Wait(1);
+  };
+  driver.Tap("btnOpen");
+  ASSERT_NO_FATAL_FAILURE(skipVideo());
+  EXPECT_TRUE(Find("openGroup").activeInHierarchy()) << "still closed, to open again";
+  EXPECT_TRUE(RedBagOpenPanel::isShowing());
+  driver.Tap("btnClose");
+  ASSERT_TRUE(driver.WaitFor([] { return Window("FinishLayer") != nullptr; }, 10));
+
+  RedBagOpenPanel::autoOpen() = true;
+  RedBagOpenPanel::Show(RedBagManager::GetBagInfo(RedBagManager::kLevel));
+  ASSERT_NO_FATAL_FAILURE(skipVideo());
+  EXPECT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") == nullptr; }, 3));
+  EXPECT_FALSE(RedBagOpenPanel::isShowing());
+  EXPECT_FALSE(RedBagOpenPanel::autoOpen());
+  EXPECT_TRUE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "the bag waits on";
+  EXPECT_EQ(ServerCash(), before);
+}
+
 TEST_F(VideoBag, ALevelBagClosedUnopenedWaitsInTheIconAcrossARestart) {
   PlayWithTheBagLast();
   driver.Tap("btnClose");  // A level bag closes without a question.
@@ -263,10 +290,15 @@ TEST_F(RankUpBag, ItPopsUpOverHomeWithTheFortuneGodAndAClosedOneIsGivenUpOnlyAft
   driver.Wait(3);
   EXPECT_GT(opened, 0);
   EXPECT_EQ(ServerCash(), opened);
-  server().Script({.kind = sandbox::Outcome::Kind::Refusal, .route = "game/earn/info"});
-  RedBagManager::UpdateRedUserInfo(false);
-  driver.Wait(1);
-  EXPECT_EQ(ShownCash(), opened) << "a refused fetch keeps the account known before";
+  // A refusal, and a good code without data, both keep the account known before.
+  for (const int errcode : {49001, 0}) {
+    server().Script({.kind = sandbox::Outcome::Kind::Refusal, .route = "game/earn/info", .errcode = errcode});
+    RedBagManager::UpdateRedUserInfo(false);
+    driver.Wait(1);
+    ASSERT_TRUE(RedBagManager::RedInfo()) << errcode;
+    EXPECT_EQ(ShownCash(), opened) << errcode;
+    EXPECT_FALSE(RedBagManager::RedInfo()->grades.empty()) << errcode;
+  }
   driver.Tap("btnClose");
   EXPECT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") == nullptr; }, 3))
       << "an opened bag asks nothing";
@@ -313,6 +345,68 @@ TEST_F(RankUpBag, WithoutAnAccountTheBalanceViewReadsNoughtAndGivesNoHint) {
   EXPECT_FALSE(Find("cashDescLabel").activeInHierarchy()) << "no grade to speak of";
   driver.Tap("btnClose");
   EXPECT_TRUE(driver.WaitFor([] { return Window("RedBagOpenPanel") == nullptr; }, 3));
+  EXPECT_FALSE(RedBagOpenPanel::isShowing());
+}
+
+// The reply of a rank-up bag's opening is lost; opened again, the server says it is spent. That says nothing
+// of the level's bag that waits behind it, which then opens.
+TEST_F(RankUpBag, ARankUpBagSpentOnALostReplyLeavesTheWaitingLevelBagToOpen) {
+  RiseAndWaitForTheBag();
+  const Task<> unlocked = player().SendUnlockLevel(player().level);  // as the next level starts
+  ASSERT_TRUE(driver.WaitFor([&] { return !unlocked.pending(); }, 5));
+  const std::optional<RedBagInfo> levelBag = player().GetLevelRedBagInfo();
+  ASSERT_TRUE(levelBag && levelBag->openType == 0);
+  RedBagManager::OnGetRedBag(*levelBag, true, false);  // as its cell is solved: it waits for this window
+  driver.Wait(0.5);
+  ASSERT_TRUE(RedBagManager::GetBagInfo(RedBagManager::kLevel));
+
+  server().Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/earn/open_cbag"});
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  ASSERT_TRUE(Find("openGroup").activeInHierarchy()) << "the client never heard that it opened";
+  driver.Tap("btnOpen");  // Again: spent.
+  driver.Wait(3);
+  EXPECT_TRUE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "the level's bag still waits";
+  EXPECT_TRUE(player().GetLevelRedBagInfo()) << "and so does the level's record of it";
+  EXPECT_EQ(ShownCash(), ServerCash()) << "the balance is read again";
+
+  driver.Tap("btnClose");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees(RedBagOpenPanel::kGiveUpText); }, 2));
+  driver.Tap("btnOk");
+  ASSERT_TRUE(driver.WaitFor([] { return Find("openGroup").activeInHierarchy(); }, 5)) << "the level's bag";
+  driver.Wait(1);
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  EXPECT_FALSE(RedBagManager::GetBagInfo(RedBagManager::kLevel)) << "opened";
+  EXPECT_EQ(ShownCash(), ServerCash());
+  EXPECT_TRUE(driver.Sees("余额: " + RedBagManager::Yuan(ServerCash()) + "元"));
+}
+
+// A bag opened before the account is known fetches it, rather than making one up without grades that the home
+// screen would never replace.
+TEST_F(RankUpBag, ABagOpenedWithoutAnAccountFetchesItAndGivesTheHint) {
+  RiseAndWaitForTheBag();
+  RedBagManager::RedInfo().reset();
+  driver.Tap("btnOpen");
+  driver.Wait(3);
+  ASSERT_TRUE(RedBagManager::RedInfo());
+  EXPECT_FALSE(RedBagManager::RedInfo()->grades.empty()) << "the account as the server keeps it";
+  EXPECT_EQ(ShownCash(), ServerCash());
+  EXPECT_TRUE(Find("cashDescLabel").activeInHierarchy());
+  EXPECT_TRUE(driver.Sees("满0.30元可提现"));
+  EXPECT_TRUE(driver.Sees("余额: " + RedBagManager::Yuan(ServerCash()) + "元"));
+}
+
+// On the way to the wallet the window may be taken away during its close animation; the game goes on.
+TEST_F(RankUpBag, AWindowTakenAwayOnItsWayToTheWalletStillLetsTheGameGoOn) {
+  RedBagOpenPanel::Show(std::nullopt);
+  driver.Wait(1.5);
+  driver.TapAt(Find("RedBagOpenPanel").FindDescendant("cashBtn")->worldPosition());
+  driver.Frames(1);
+  ASSERT_NE(Window("RedBagOpenPanel"), nullptr) << "still closing";
+  Window("RedBagOpenPanel")->Destroy();
+  driver.Wait(1);
+  EXPECT_EQ(Window("RedBagInfoPanel"), nullptr);
   EXPECT_FALSE(RedBagOpenPanel::isShowing());
 }
 
@@ -384,6 +478,13 @@ TEST_F(RankUpBag, AWithdrawalWhoseReplyIsLostShowsTheBalanceThatTheServerKeeps) 
   EXPECT_EQ(ServerCash(), opened - 30);
   EXPECT_EQ(ShownCash(), opened - 30) << "the wallet shows what the server keeps, not what it hoped";
   EXPECT_TRUE(driver.Sees(RedBagManager::Yuan(opened - 30) + "元"));
+  const CashItem* once = nullptr;
+  for (Node& option : Find("RedBagInfoPanel").FindDescendant("cashGroup")->children()) {
+    const CashItem* item = option.Get<CashItem>();
+    if (item && item->info().cash == 30) once = item;
+  }
+  ASSERT_NE(once, nullptr);
+  EXPECT_FALSE(once->info().enable) << "the once-only option is closed now";
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ TEST_F(CashRoutes, ABagOpensOnceTheWayItWasMeantAndTheBalanceAddsUp) {
     EXPECT_EQ(reply.data().at("historyTotal"), opened);
     EXPECT_EQ(Open(bag, byVideo).errcode(), 300002) << "and only once";
   }
+  // The client drops its waiting level bag on 300002, so only a level bag that is gone may say it.
+  for (const auto& [earnType, code] :
+       {std::pair{"level", 300002}, {"roleUp", 42001}, {"online", 42001}, {"callHero", 42001}}) {
+    EXPECT_EQ(Open({{"earnID", "never-given"}, {"earnType", earnType}}, 0).errcode(), code) << earnType;
+  }
   EXPECT_EQ(Account().at("cash"), opened);
   EXPECT_EQ(Account().at("cashHistory"), opened);
 }

@@ -197,13 +197,16 @@ Task<std::optional<RedOpenInfo>> RedBagManager::OpenRedbag(std::shared_ptr<RedBa
     co_return std::nullopt;
   }
   opened->bagType = bag.earnType;
-  if (!RedInfo()) RedInfo().emplace();
-  RedInfo()->cash = opened->total;
-  RedInfo()->cashHistory = opened->historyTotal;
+  if (RedInfo()) {
+    RedInfo()->cash = opened->total;
+    RedInfo()->cashHistory = opened->historyTotal;
+  }
   redBagInfo->earnID.clear();
   TrackUtil::Track("get_money",
                    {{"kind", bag.earnType}, {"amount", opened->money}, {"openType", bag.openType}});
   RemoveBagInfo(bag.earnType);
+  // A made-up account would hide the grades and keep the home screen from ever fetching the real one.
+  if (!RedInfo()) co_await UpdateRedUserInfo(false);
   OnRedOpen().Raise(*opened);
   OnRedInfo().Raise();
   co_return opened;

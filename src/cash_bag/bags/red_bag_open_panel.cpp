@@ -1,5 +1,7 @@
 #include "cash_bag/bags/red_bag_open_panel.h"
 
+#include <algorithm>
+
 #include "cash_bag/bags/red_bag_manager.h"
 #include "cash_bag/bags/redbag_icon.h"
 #include "cash_bag/balance/red_bag_info_panel.h"
@@ -108,6 +110,7 @@ Task<> RedBagOpenPanel::OnShowAsync(std::any args) {
   RedBagManager::OnRedOpen().Add(this, [this](const RedOpenInfo& info) { RefreshView(info); });
   RefreshView(std::nullopt);
   oldCash = Balance();
+  balanceKnown_ = RedBagManager::RedInfo().has_value();
   if (autoOpen()) {
     openGroup->SetActive(false);
     if (!co_await OpenRedbag()) {
@@ -126,6 +129,8 @@ Task<> RedBagOpenPanel::RefreshView(std::optional<RedOpenInfo> openInfo) {
   openGroup->SetActive(!opened);
   openedGroup->SetActive(opened);
   if (openInfo) {
+    // Without an account at the start the count would run up from nothing to the whole balance.
+    if (!balanceKnown_) oldCash = std::max(0, openInfo->total - openInfo->money);
     cashLabel->node().anchoredPosition = kBalanceWithGift;
     cashLabel->SetText(BalanceText(*cashLabel, oldCash));
     co_await animation->PlayOnShowAnimation();
@@ -200,8 +205,6 @@ Task<> RedBagOpenPanel::OnCloseClick() {
 Task<> RedBagOpenPanel::OnCashClick() {
   if (netting) co_return;
   netting = true;
-  // The balance panel ends the episode from here on.
-  ownsShowing_ = false;
   co_await Hide();
 }
 
@@ -223,6 +226,8 @@ Task<> RedBagOpenPanel::Hide() {
       intoIcon && icon && icon->node().activeInHierarchy() ? Ref<Node>(icon->node()) : nullptr;
   co_await animation->PlayOnCloseAnimation(target);
   const bool toBalance = netting;
+  // Handed over only here: a window taken away during its close animation still ends the episode.
+  if (toBalance) ownsShowing_ = false;
   node().Destroy();
   // Outlives the window, which is going.
   if (toBalance) RedBagInfoPanel::Show();

@@ -68,6 +68,7 @@ class RedBagOpenPanel : public WindowBaseWithGrayBg {
   // Shared with the opening, which marks it spent before the window hears of it.
   std::shared_ptr<RedBagInfo> bagInfo;
   int oldCash = 0;
+  bool balanceKnown_ = false;
   Ref<Node> curAniObj;
   bool netting = false;
   // Whether this window, rather than the balance panel after it, still holds the episode open.

@@ -79,8 +79,12 @@ Task<> RedBagInfoPanel::OnCashClick() {
   const auto chosen =
       std::ranges::find_if(items, [](const Ref<CashItem>& item) { return item && item->toggle().isOn(); });
   if (chosen == items.end()) co_return;
+  // After a lost reply the account is fetched all the same, and an order made then may have closed a grade.
+  bool fetched = false;
+  RedBagManager::OnRedInfo().Add(this, [&fetched] { fetched = true; });
   const bool accepted = co_await RedBagManager::RedCash((*chosen)->info());
-  RefreshView(accepted);
+  RedBagManager::OnRedInfo().RemoveAll(this);
+  RefreshView(accepted || fetched);
 }
 
 void RedBagInfoPanel::OnHistoryClick() { RedBagHistoryPanel::Show(); }
@@ -98,7 +102,10 @@ Task<> RedBagInfoPanel::Hide() {
 }
 
 // However it goes, the level's end and the home screen must not wait for it any longer.
-void RedBagInfoPanel::OnDestroy() { RedBagOpenPanel::isShowing() = false; }
+void RedBagInfoPanel::OnDestroy() {
+  RedBagManager::OnRedInfo().RemoveAll(this);
+  RedBagOpenPanel::isShowing() = false;
+}
 
 void RedBagInfoPanel::Describe(Fields& fields) {
   fields.Part("cashLabel", cashLabel);

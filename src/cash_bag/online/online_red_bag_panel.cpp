@@ -13,9 +13,16 @@ namespace game {
 namespace {
 
 // Under the fortune god's name, clear of the counters above and the entries beside.
-constexpr Vec2 kBesideTarget{80, -206};
+constexpr Vec2 kBesideTarget{80, -226};
 
-Ref<Node>& Target() { return Singleton<Ref<Node>>(); }
+struct Shown {
+  Ref<Node> target;
+  // The panel up, or on its way: it lets touches through to the tag, whose taps must not stack another.
+  Ref<OnlineRedBagPanel> panel;
+  bool loading = false;
+};
+
+Shown& shown() { return Singleton<Shown>(); }
 
 }  // namespace
 
@@ -26,9 +33,15 @@ void OnlineRedBagPanel::Show(std::optional<OnlineRedBagInfo> info, Ref<Node> tar
     LogWarning("no online cash bag to offer");
     return;
   }
-  Target() = std::move(target);
-  UIManager::ShowUI(kLayout, std::move(*info));
+  if (shown().panel || shown().loading) return;
+  shown().target = std::move(target);
+  [](OnlineRedBagInfo given) -> Task<> {
+    const ScopedFlag loading(shown().loading);
+    co_await UIManager::ShowUI(kLayout, std::move(given));
+  }(std::move(*info));
 }
+
+void OnlineRedBagPanel::OnCreate() { shown().panel = Ref(this); }
 
 Task<> OnlineRedBagPanel::OnShowAsync(std::any args) {
   const std::optional<OnlineRedBagInfo> given = WindowArgument<OnlineRedBagInfo>(args);
@@ -37,7 +50,8 @@ Task<> OnlineRedBagPanel::OnShowAsync(std::any args) {
     co_return;
   }
   info = *given;
-  if (const Ref<Node>& target = Target()) groupAll->SetWorldPosition(target->worldPosition() + kBesideTarget);
+  if (const Ref<Node>& target = shown().target)
+    groupAll->SetWorldPosition(target->worldPosition() + kBesideTarget);
   labelLeftCount->SetText(std::to_string(info.LeftCount));
   animation->PlayOnShowAnimation();
 }

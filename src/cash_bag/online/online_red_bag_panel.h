@@ -15,7 +15,7 @@ class OnlineRedBagPanel : public WindowBaseWithGrayBg {
  public:
   static constexpr char kLayout[] = "Home/FortuneGods/OnlineRedBagPanel";
 
-  // Opens beside `target` (not awaited); without a record it opens nothing.
+  // Opens beside `target` (not awaited); without a record, or while one is up, it opens nothing.
   static void Show(std::optional<OnlineRedBagInfo> info, Ref<Node> target);
 
   bool IsShowGrayBG() const override { return false; }
@@ -30,6 +30,7 @@ class OnlineRedBagPanel : public WindowBaseWithGrayBg {
   void Describe(Fields& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnStart() override { SetListener(true); }
 
  private:

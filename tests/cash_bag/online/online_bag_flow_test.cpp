@@ -92,6 +92,35 @@ TEST_F(OnlineBagFlow, ABagCountsDownOnTheFortuneGodOpensFromItsPanelAndTheBalanc
   EXPECT_EQ(RedBagManager::RedInfo()->cash, afterSecond);
 }
 
+int Count(const Node& node, const std::string& name) {
+  int count = node.name == name ? 1 : 0;
+  for (const Node& child : node.children()) count += Count(child, name);
+  return count;
+}
+
+// The panel lets touches through to the home screen; taps on the tag and the fortune god do not stack more.
+// A video closed early opens nothing, and the bag stays ready.
+TEST_F(OnlineBagFlow, MoreTapsKeepOnePanelAndAVideoClosedEarlyLeavesTheBagReady) {
+  WaitForReady();
+  driver.Tap("onlineRedIcon/icon");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("OnlineRedBagPanel") && Input::Instance().enabled; }, 3));
+  driver.Tap("onlineRedIcon/icon");
+  driver.Tap("godArea");
+  driver.Wait(1);
+  EXPECT_EQ(Count(Scene::Instance().root(), "OnlineRedBagPanel"), 1);
+
+  const int before = ServerCash();
+  driver.Tap("btnMulti");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("演示广告"); }, 10));
+  driver.Tap("提前关闭");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("RedBagOpenPanel") && !Up("OnlineRedBagPanel"); }, 5));
+  EXPECT_FALSE(RedBagOpenPanel::isShowing());
+  EXPECT_EQ(ServerCash(), before);
+  EXPECT_EQ(Tag().state, OnlineRedBagIcon::kReady);
+  OpenBy("btnNormal");
+  EXPECT_GT(ServerCash(), before) << "and opens later";
+}
+
 // The fortune god asks after the bags only with a rank of his own and past the second level.
 TEST_F(OnlineBagFlow, WithoutARankOrBeforeTheThirdLevelTheTagIsCleared) {
   ASSERT_TRUE(driver.WaitFor([] { return Tag().state == OnlineRedBagIcon::kCounting; }, 5));
