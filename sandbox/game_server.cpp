@@ -89,6 +89,7 @@ bool GameServer::running() const { return impl_ != nullptr; }
 void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outcome)); }
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
 void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
+void GameServer::SetOnlinePackCooldown(int seconds) { impl_->service->SetOnlinePackCooldown(seconds); }
 
 std::string GameServer::SeedPlayer(const std::string& userId, int level) {
   return impl_->service->SeedPlayer(userId, level);

@@ -76,6 +76,8 @@ class GameServer {
   // Every request waits this long, in real time, before it is read.
   void SetDelay(std::chrono::milliseconds delay);
   void ClearScripts();
+  // Retunes the seconds between two diamond packs, for the rule and for the configuration the game reads.
+  void SetOnlinePackCooldown(int seconds);
 
   // Makes the account of `userId` a player at `level`: the ranks and weddings due by then, the next bride
   // drawn, and energy, hints and ingots to spare. The account is made when it does not exist.

@@ -88,7 +88,15 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
     if (std::optional<std::string> reply = store_.Answered(request, now)) return Encode(route, *reply);
   }
   try {
-    const Context context{fields, store_, tables_, random_, options_.event, options_.cashBags, origin_, now};
+    const Context context{fields,
+                          store_,
+                          tables_,
+                          random_,
+                          options_.event,
+                          options_.cashBags,
+                          origin_,
+                          now,
+                          onlinePackCooldown_.load()};
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "sandbox/game_server.h"
+#include "sandbox/rules/online_time.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/tables.h"
 #include "sandbox/store/store.h"
@@ -48,6 +50,7 @@ class Service {
   void Script(Outcome outcome);
   void SetDelay(std::chrono::milliseconds delay);
   void ClearScripts();
+  void SetOnlinePackCooldown(int seconds) { onlinePackCooldown_ = seconds; }
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
   bool CreditPurchase(const std::string& userId, const std::string& goodsId);
@@ -76,6 +79,7 @@ class Service {
   std::mutex scriptMutex_;
   std::vector<Outcome> scripts_;
   std::chrono::milliseconds delay_{0};
+  std::atomic<int> onlinePackCooldown_{kOnlinePackCooldown};
 };
 
 }  // namespace sandbox

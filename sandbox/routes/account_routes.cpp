@@ -104,7 +104,7 @@ json BasicLogin(const Context& context) {
   context.Save(player);
   json record = UserRecord(player);
   record["activityData"] = {{"typo", std::move(judge)}};
-  record["eConf"] = Econf(context.event, context.origin, context.tables.shop());
+  record["eConf"] = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown);
   return Ok(std::move(record));
 }
 
@@ -126,7 +126,8 @@ json KeyInfo(const Context& context) {
 
 json OnlineSync(const Context& context) {
   context.fields.Long("uid");
-  return Ok({{"eConf", Econf(context.event, context.origin, context.tables.shop())}});
+  return Ok(
+      {{"eConf", Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown)}});
 }
 
 json ChooseAccount(const Context& context) {

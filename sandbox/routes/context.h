@@ -27,6 +27,8 @@ struct Context {
   const std::string& origin;
   // Unix seconds by the server's clock.
   int64_t now;
+  // Seconds between two diamond packs, as the configuration tells the game.
+  int onlinePackCooldown;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;

@@ -23,7 +23,7 @@ bool Unopened(Database& db, const std::string& earnID) {
 // A diamond pack after a watched video; the diamonds reach the game with the next user record.
 nlohmann::json OnlinePackStart(const Context& context) {
   Player player = context.PlayerByUid();
-  TakeOnlinePack(player, context.now);
+  TakeOnlinePack(player, context.now, context.onlinePackCooldown);
   context.Save(player);
   return Ok();
 }

@@ -35,13 +35,12 @@ json Festival(Event event) {
 
 // One level after another: combos, the feed ad, the online pack, the board, gold levels, dress-up, the judge
 // quiz, the challenge, the lottery, the idiom chain, the spring event and the poem duel.
-json Openings(const std::string& origin) {
+json Openings(const std::string& origin, int onlinePackCooldown) {
   return {
       {"comboStart", 4},
       {"comboCD", 10},
       {"flowLevel", 5},
-      {"onlinePack",
-       {{"startLevel", 9}, {"cd", kOnlinePackCooldown}, {"diamondReward", kOnlinePackDiamonds}}},
+      {"onlinePack", {{"startLevel", 9}, {"cd", onlinePackCooldown}, {"diamondReward", kOnlinePackDiamonds}}},
       {"board",
        {{"bid", 1},
         {"img", origin + "board/notice_shop.png"},
@@ -63,11 +62,11 @@ json Openings(const std::string& origin) {
 
 }  // namespace
 
-json Econf(Event event, const std::string& origin, const json& shop) {
+json Econf(Event event, const std::string& origin, const json& shop, int onlinePackCooldown) {
   json conf = {{"topLvl", kTopLevel},     {"maxE", kEnergyCap},         {"openEnergyBox", "true"},
                {"openTipBox", "true"},    {"openChallengeTip", "true"}, {"openItemIAP", "true"},
                {"openMemberIAP", "true"}, {"theSpring", Spring(event)}, {"festival", Festival(event)}};
-  conf.update(Openings(origin));
+  conf.update(Openings(origin, onlinePackCooldown));
   conf["iap"] = shop;
   return conf;
 }

@@ -19,9 +19,10 @@ inline constexpr int kFestivalDrawCost = 10;
 inline constexpr int kRealNameIngots = 20;
 
 // The server-tuned configuration. It opens what the game's defaults keep shut, each at its own level so that
-// a player meets them one at a time. `origin` is the server's root, for the board's picture, and `shop` the
-// offers that the game lists.
-nlohmann::json Econf(Event event, const std::string& origin, const nlohmann::json& shop);
+// a player meets them one at a time. `origin` is the server's root, for the board's picture, `shop` the
+// offers that the game lists and `onlinePackCooldown` the seconds between two diamond packs.
+nlohmann::json Econf(Event event, const std::string& origin, const nlohmann::json& shop,
+                     int onlinePackCooldown);
 
 // The companions whom the lottery may bring, in the order its preview shows them.
 const std::vector<int>& LotteryWives();

@@ -18,11 +18,11 @@ void RenewOnlinePacks(Player& player, int64_t now) {
 
 int OnlinePacksLeft(const Player& player) { return kOnlinePacksADay - player.onlinePack.used; }
 
-void TakeOnlinePack(Player& player, int64_t now) {
+void TakeOnlinePack(Player& player, int64_t now, int cooldown) {
   RenewOnlinePacks(player, now);
   OnlinePackRecord& packs = player.onlinePack;
   if (OnlinePacksLeft(player) <= 0) throw Refusal(errcode::kNothingDue, "无剩余次数，明日再来吧");
-  if (packs.used > 0 && now - packs.lastAt < kOnlinePackCooldown)
+  if (packs.used > 0 && now - packs.lastAt < cooldown)
     throw Refusal(errcode::kNotYet, "冷却中...请稍后再试~");
   packs.used += 1;
   packs.lastAt = now;

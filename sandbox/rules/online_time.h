@@ -17,8 +17,8 @@ inline constexpr int kOnlinePackDiamonds = 10;
 // A new day, in China's time, gives the day's packs again.
 void RenewOnlinePacks(Player& player, int64_t now);
 int OnlinePacksLeft(const Player& player);
-// Pays one pack, or refuses when none is left today or the last one is too recent.
-void TakeOnlinePack(Player& player, int64_t now);
+// Pays one pack, or refuses when none is left today or the last one is less than `cooldown` seconds ago.
+void TakeOnlinePack(Player& player, int64_t now, int cooldown);
 
 // The cash bags for time online: a few a day, each due a while after the last was opened (or after the
 // day's first look). A bag stays ready until it is opened.

@@ -1,31 +1,37 @@
 #include <set>
 
 #include "config/config_mgr.h"
+#include "data/init_mark.h"
 #include "data/item_const.h"
 #include "data/player_data.h"
 #include "engine/scene/scene.h"
 #include "framework/events/game_global.h"
 #include "modes/special/special_flow.h"
+#include "net/http_client.h"
 #include "net/login/app_login_manager.h"
 #include "net/requests/progress.h"
 #include "platform_bridge/ads/video_manager.h"
 #include "playtest/solve.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "rewards/collection/chips/chip_data.h"
-#include "rewards/finish/finish_layer.h"
+#include "sandbox/game_server.h"
 
 namespace game::test {
 namespace {
 
 // A table level with 22 cells, so that its lanterns pay for two draws.
 constexpr int kLevel = 52;
+// A table level with 31 cells, enough lanterns for the double's offer; levels made on the device at the
+// first grade have fewer than 20.
+constexpr int kDoubleLevel = 82;
+constexpr int kOfferFrom = 28;
 constexpr int kDrawCost = 10;
+constexpr char kBonus[] = "game/welfare/got-free-reward";
 
-// The real game and its own server during the festival: lanterns earned on a level, spent on the draw and
-// doubled after a level, all by taps.
-class FestivalDrawFlow : public SpecialFlow {
+// The real game and its own server during the festival, started on a level.
+class FestivalFlow : public SpecialFlow {
  protected:
-  FestivalDrawFlow() { StartGame(kLevel, RunningEvent::Festival); }
+  explicit FestivalFlow(int level) { StartGame(level, RunningEvent::Festival); }
 
   static PlayerData& player() { return PlayerData::Instance(); }
   static bool Up(const std::string& window) {
@@ -43,6 +49,12 @@ class FestivalDrawFlow : public SpecialFlow {
     AppLoginManager::TrySyncKeyInfo();
     driver.Wait(1);
   }
+};
+
+// Lanterns earned on a level and spent on the draw, all by taps.
+class FestivalDrawFlow : public FestivalFlow {
+ protected:
+  FestivalDrawFlow() : FestivalFlow(kLevel) {}
 
   struct Holdings {
     int energy, tips, diamonds;
@@ -65,21 +77,9 @@ class FestivalDrawFlow : public SpecialFlow {
     EXPECT_EQ(after.wives - before.wives, type == ItemType::Wife ? 1u : 0u) << prize.lid;
     EXPECT_EQ(after.chips - before.chips, type == ItemType::IdiomWordRandom ? prize.count : 0) << prize.lid;
   }
-
-  // The level passed with that many lanterns, as its board would report them, and its level-complete screen.
-  void FinishWithLanterns(int lanterns) {
-    Requets::PassLevel pass;
-    pass.uid = player().uid;
-    pass.lvl = player().level;
-    pass.festivalCoin = lanterns;
-    const auto sent = pass.Send();
-    ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    const int level = player().level;
-    player().level += 1;
-    FinishLayer::Show(level, ConfigMgr::Instance().GetQuestionConfByLvl(level), true,
-                      SpecialLevelMod::Festival, lanterns);
-    ASSERT_TRUE(driver.WaitFor([] { return Up("ActDoubleRewardPanel"); }, 5)) << "the double is offered";
-    driver.Wait(1);
+  void OpenDraw(const std::string& button) {
+    driver.Tap(button);
+    ASSERT_TRUE(driver.WaitFor([] { return Up("ActivityRandomPanel"); }, 5));
   }
 };
 
@@ -132,39 +132,118 @@ TEST_F(FestivalDrawFlow, LanternsOfALevelPayForDrawsOfPrizesNotYetWonEachPaidOnc
   EXPECT_EQ(ServerCoins(), coins - 2 * kDrawCost);
 }
 
-TEST_F(FestivalDrawFlow, TheDoubleAfterALevelPaysOnceAndNotPastTheDaysVideos) {
+// Short of lanterns the button sends the player to earn them: from home into a level, inside one back to it.
+TEST_F(FestivalDrawFlow, TheDrawButtonLeadsToALevelOnceAndHidesWhenAllIsWon) {
+  int starts = 0;
+  Events().StartLevel.Add(&Scene::Instance().root(), [&starts] { ++starts; });
   ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30));
   ::test::CloseBoard(driver);
+  OpenDraw("festivalBtn");
+  ASSERT_TRUE(driver.Sees("去收集"));
+  driver.Tap("goBtn");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("ActivityRandomPanel") && ::test::BoardIsUp(); }, 30))
+      << "from home a level starts";
+  EXPECT_EQ(starts, 1);
+  WaitForBoard();
+
+  TileActorGroup& first = *board().groupManager.GetCurrentGroup();
+  SolveIdiom(first);
+  driver.Wait(2);
+  ASSERT_LT(player().festivalInfo->coin, kDrawCost);
+  OpenDraw("btnFestival");
+  ASSERT_TRUE(driver.Sees("去收集"));
+  driver.Tap("goBtn");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("ActivityRandomPanel"); }, 5));
+  driver.Wait(1);
+  EXPECT_EQ(starts, 1) << "inside a level it only closes";
+  EXPECT_TRUE(::test::BoardIsUp());
+  for (const Ref<TileActor>& cell : first.GetTiles()) EXPECT_TRUE(cell->IsOk()) << "the level plays on";
+
+  // The record as the server reports it once every prize is won.
+  FestivalInfoData& info = *player().festivalInfo;
+  info.gainList = info.lotteryList;
+  info.coin = 3 * kDrawCost;
+  OpenDraw("btnFestival");
+  EXPECT_FALSE(Find("ActivityRandomPanel").FindDescendant("goBtn")->activeInHierarchy());
+  EXPECT_FALSE(Find("ActivityRandomPanel").FindDescendant("iconObj")->activeInHierarchy());
+  EXPECT_TRUE(driver.Sees("您已获得所有奖励"));
+  Snap("festival_draw_all_won");
+}
+
+// The double's offer after a real festival level, as a player, as a member and past the day's videos.
+struct DoubleCase {
+  const char* name;
+  bool member;
+  bool videosUsedUp;
+  // In lanterns of the level.
+  int asked;
+  int paid;
+};
+
+class FestivalDoubleFlow : public FestivalFlow, public ::testing::WithParamInterface<DoubleCase> {
+ protected:
+  FestivalDoubleFlow() : FestivalFlow(kDoubleLevel) {
+    HttpClient::Instance().OnResult.Add(&Scene::Instance().root(), [this](HttpContext& done) {
+      if (done.path != kBonus) return;
+      if (const auto* num = done.request.Find("num"))
+        asked.push_back(static_cast<int>(std::get<int64_t>(*num)));
+    });
+  }
+
+  std::vector<int> asked;
+};
+
+TEST_P(FestivalDoubleFlow, TheOfferAfterALevelPaysOnce) {
+  const DoubleCase& c = GetParam();
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30));
+  ::test::CloseBoard(driver);
+  if (c.member) {
+    ASSERT_TRUE(app->localServer()->CreditPurchase(InitMark::Instance().userId, "vip_life"));
+    const Task<> pull = AppLoginManager::TrySyncKeyInfo();
+    ASSERT_TRUE(driver.WaitFor([&pull] { return !pull.pending(); }, 10));
+    ASSERT_TRUE(player().IsVIP());
+  }
+  if (c.videosUsedUp)
+    while (VideoManager::HasRewardTimes()) VideoManager::RecordRewardAdPlayTimes();
   int pacing = 0;
   Events().OnFinishOneLevel.Add(&Scene::Instance().root(), [&pacing] { ++pacing; });
   const int start = ServerCoins();
 
-  FinishWithLanterns(30);
-  EXPECT_TRUE(driver.Sees("2倍奖励"));
-  EXPECT_TRUE(driver.Sees("30"));
-  Snap("festival_double");
-  driver.Tap("2倍奖励");
+  // The table's own level rather than one made on the device, for its ten idioms.
+  ConfigMgr::Instance().GetOnlineConf().autoLevelStart = kDoubleLevel;
+  driver.Tap("开 始");
+  WaitForBoard();
+  ASSERT_EQ(performer()->mod, SpecialLevelMod::Festival);
+  playtest::Solve(driver);
+  ASSERT_TRUE(driver.WaitFor([] { return Up("ActDoubleRewardPanel"); }, 30)) << "the double is offered";
+  driver.Wait(1);
+  const int lanterns = performer()->curSpecialCount;
+  ASSERT_GE(lanterns, kOfferFrom);
+  EXPECT_EQ(ServerCoins(), start + lanterns) << "the level's lanterns are in before the offer";
+  EXPECT_TRUE(driver.Sees(std::to_string(lanterns)));
+  const char* offer = c.member ? "4倍奖励" : "2倍奖励";
+  EXPECT_TRUE(driver.Sees(offer));
+  Snap(std::string("festival_double_") + c.name);
+  driver.Tap(offer);
+  if (c.videosUsedUp) {
+    EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees(VideoManager::kCapToast); }, 3));
+    driver.Wait(1);
+    EXPECT_TRUE(Up("ActDoubleRewardPanel")) << "the offer stays for the plain take";
+    driver.Tap("直接领取");
+  }
   ASSERT_TRUE(driver.WaitFor([] { return !Up("ActDoubleRewardPanel") && Up("FinishLayer"); }, 15));
   driver.Wait(2);
   EXPECT_EQ(pacing, 1) << "the panel lets the next ad follow, once";
-  EXPECT_EQ(ServerCoins(), start + 60) << "the level's lanterns and as many again";
-  EXPECT_EQ(player().festivalInfo->coin, start + 60) << "the festival's state is read again";
-  Snap("festival_double_after");
-  Find("FinishLayer").Destroy();
-  driver.Wait(0.5);
-
-  while (VideoManager::HasRewardTimes()) VideoManager::RecordRewardAdPlayTimes();
-  FinishWithLanterns(30);
-  driver.Tap("2倍奖励");
-  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees(VideoManager::kCapToast); }, 3));
-  driver.Wait(1);
-  EXPECT_TRUE(Up("ActDoubleRewardPanel")) << "the offer stays for the plain take";
-  driver.Tap("直接领取");
-  ASSERT_TRUE(driver.WaitFor([] { return !Up("ActDoubleRewardPanel"); }, 5));
-  driver.Wait(1);
-  EXPECT_EQ(pacing, 2);
-  EXPECT_EQ(ServerCoins(), start + 90) << "no double past the day's videos";
+  EXPECT_EQ(asked, c.asked ? std::vector<int>{c.asked * lanterns} : std::vector<int>{});
+  EXPECT_EQ(ServerCoins(), start + c.paid * lanterns);
+  EXPECT_EQ(player().festivalInfo->coin, start + c.paid * lanterns) << "the festival's state is read again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, FestivalDoubleFlow,
+                         ::testing::Values(DoubleCase{"player", false, false, 1, 2},
+                                           DoubleCase{"member", true, false, 3, 4},
+                                           DoubleCase{"capped", false, true, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

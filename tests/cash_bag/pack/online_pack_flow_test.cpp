@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "config/config_mgr.h"
+#include "data/red_dot_mgr.h"
 #include "data/sync_local.h"
 #include "engine/ui/label.h"
 #include "framework/time/timer_manager.h"
@@ -161,6 +163,29 @@ TEST_F(OnlinePackFlow, ALostReplyPaysOnceAndAGiveUpCountsNothingOnTheDevice) {
   const Json held = ServerRecord();
   EXPECT_EQ(held.value("diamond", -1), diamonds + sandbox::kOnlinePackDiamonds);
   EXPECT_EQ(held.value("onlinePackCount", -1), sandbox::kOnlinePacksADay - 1);
+}
+
+// A server tuned to no cooldown: the game reads it, starts no clock, and the next video pays at once.
+TEST_F(OnlinePackFlow, WithoutACooldownTheNextPackIsThereAtOnce) {
+  app->localServer()->SetOnlinePackCooldown(0);
+  const Task<> sync = ConfigMgr::Instance().SyncOnline();
+  ASSERT_TRUE(driver.WaitFor([&] { return sync.done(); }, 5));
+  ASSERT_EQ(ConfigMgr::Instance().GetOnlineConf().onlinePack.cd, 0) << "the game reads the server's tuning";
+  const int diamonds = ServerRecord().value("diamond", -1);
+  for (int pack = 1; pack <= 2; ++pack) {
+    SCOPED_TRACE(pack);
+    Open();
+    ASSERT_TRUE(Part("btnOk").activeInHierarchy());
+    EXPECT_FALSE(Part("btnCd").activeInHierarchy());
+    TakePack();
+    const TimerManager::ClockPtr clock = TimerManager::Get("onlinePack");
+    EXPECT_FALSE(clock && clock->IsRunning()) << "no cooldown runs";
+    EXPECT_EQ(RedDotMgr::Instance().Get(RedDotType::OnlinePack), 1) << "the home button offers the next";
+  }
+  EXPECT_EQ(ServerRecord().value("diamond", -1), diamonds + 2 * sandbox::kOnlinePackDiamonds)
+      << "the server paid both";
+  EXPECT_EQ(player().diamond, diamonds + 2 * sandbox::kOnlinePackDiamonds);
+  EXPECT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay - 2);
 }
 
 }  // namespace
