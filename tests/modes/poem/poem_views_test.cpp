@@ -29,6 +29,7 @@ constexpr char kBoard[] = R"(
     </node>
     <node name="groupAnswer" size="580 280">
       <PoemGroupAnswer/>
+      <Image sprite="Textures/Poem/raft" touchable="false"/>
       <node name="groupContent" inset="22 24"><GridLayout cellSize="80" spacing="10"/></node>
     </node>
   </node>
