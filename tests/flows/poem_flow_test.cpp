@@ -241,11 +241,14 @@ TEST_F(PoemFlow, LeavingAtAnyMomentLeavesNothingBehind) {
   Panel().OnBtnStartClick();
   Panel().OnBtnHomeClick();  // while the start is on its way
   ASSERT_TRUE(driver.WaitFor(BackInMenu, 10));
-  driver.Wait(2);
-  EXPECT_EQ(PoemGroupGame::instance(), nullptr) << "no run went on without its window";
+  driver.Wait(PoemAutoGenerator::Instance().Cooldown + 2);  // beyond a level's time
+  EXPECT_FALSE(Up("FailConfirmLayer")) << "no run timed out without its window";
+  EXPECT_FALSE(Up("ItemReceiveLayer"));
+  EXPECT_TRUE(BackInMenu());
 
   OpenPoem();
   ASSERT_TRUE(driver.WaitFor(PageUp, 10));
+  EXPECT_EQ(GameLeft(), plays - 2) << "the start left behind spent its play, and nothing started again";
   for (int left = GameLeft(); left > 0; --left) {
     StartRun();
     QuitRun();

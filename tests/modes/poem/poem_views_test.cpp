@@ -29,6 +29,7 @@ constexpr char kBoard[] = R"(
     </node>
     <node name="groupAnswer" size="580 280">
       <PoemGroupAnswer/>
+      <Image sprite="Textures/Poem/raft" touchable="false"/>
       <node name="groupContent" inset="22 24"><GridLayout cellSize="80" spacing="10"/></node>
     </node>
   </node>
@@ -148,6 +149,34 @@ TEST_F(PoemViews, ACandidateShrinksAwayWhilePlacedOrHiddenAndGrowsBackWhenReturn
   CandidateAt(3)->Hide();
   driver.Wait(0.3);
   EXPECT_EQ(answers().answers()[3]->node().scale.x, 0) << "a tip took it away";
+}
+
+// Late levels bring fifteen candidates in three rows: taller than the raft at full size.
+TEST_F(PoemViews, EveryCandidateRowFitsOnTheRaftAndOnlyThreeRowsShrink) {
+  const std::vector<std::string> characters = {"低", "头", "思", "故", "乡", "山", "水", "月",
+                                               "花", "风", "云", "雨", "雪", "春", "秋"};
+  const Node& content = *answers().node().FindDescendant("groupContent");
+  for (const int count : {4, 10, 12, 15}) {
+    SCOPED_TRACE(count);
+    Bind({.poem = {"床前明月光", "疑是地上霜", "举头望明月", "低头思故乡"},
+          .idxQuestion = 3,
+          .idxTipTile = {0, 1},
+          .listAnswers = {characters.begin(), characters.begin() + count}});
+    ASSERT_EQ(std::ssize(answers().answers()), count);
+    const Rect shown = content.worldBounds();
+    // The raft's own room, whatever the grid's scale.
+    const Rect room = Rect::Around(shown.center(), shown.size() / content.scale.y);
+    const float full = 80 * answers().node().worldScale().x;
+    for (const auto& candidate : answers().answers()) {
+      const Rect cell = candidate->node().worldBounds();
+      EXPECT_GE(cell.min.x, room.min.x - 0.5f);
+      EXPECT_GE(cell.min.y, room.min.y - 0.5f);
+      EXPECT_LE(cell.max.x, room.max.x + 0.5f);
+      EXPECT_LE(cell.max.y, room.max.y + 0.5f);
+      EXPECT_EQ(cell.width() < full - 0.5f, count > 12) << "full size unless three rows";
+    }
+    if (count == 15) Snap("poem_fifteen_candidates");
+  }
 }
 
 TEST_F(PoemViews, TheOpponentRecitesTheGivenLinesCharacterByCharacterUntilTheFadesStop) {

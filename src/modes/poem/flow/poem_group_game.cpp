@@ -295,6 +295,10 @@ void PoemGroupGame::ClearCloseConfirm() {
 void PoemGroupGame::OnBtnPreviewRewardClick() {
   if (isPerforming_) return;
   Events().OnPoemGameAction.Raise();
+  ShowRewardPreview();
+}
+
+void PoemGroupGame::ShowRewardPreview() {
   const auto& conf = ConfigMgr::Instance().GetOnlineConf().poemFight;
   PreviewReward::Show({{RewardType::MustGet, ItemNode::ParseOneItem(ItemType::Energy, conf.baseReward)},
                        {RewardType::MustGet, ItemNode::ParseOneItem(ItemType::Diamond, conf.diamondReward)},
@@ -414,6 +418,8 @@ void PoemGroupLevel::OnCreate() {
 void PoemGroupLevel::OnDestroy() { Events().OnPoemLevelChange.RemoveAll(this); }
 
 void PoemGroupLevel::RefreshUI() {
+  if (drawn_ && PoemData::Instance().level() < 0) return;
+  drawn_ = true;
   const int n = std::ssize(PoemAutoGenerator::Instance().bank);
   const int shown = std::clamp(PoemData::Instance().level() + 1, 0, n);
   labelCurLevel_->SetText(fmt::format("{}/{}", shown, n));

@@ -21,6 +21,8 @@ class PoemGroupGame : public Component {
  public:
   // The live run's controller, or none.
   static PoemGroupGame* instance();
+  // What a won run pays, as the home page and the run both show it.
+  static void ShowRewardPreview();
 
   // Loads the mode's data and spends a play on the server; true when a run may start. Says why not itself.
   Task<bool> RequestData();
@@ -92,7 +94,8 @@ class PoemGroupGame : public Component {
   Ref<Node> closeConfirm_;
 };
 
-// The level counter of the run: "2/5".
+// The level counter of the run: "2/5". Between runs it keeps the last level's figure, which a won run's
+// rewards show over.
 class PoemGroupLevel : public Component {
  public:
   void RefreshUI();
@@ -103,6 +106,7 @@ class PoemGroupLevel : public Component {
   void OnDestroy() override;
 
   Ref<class TextEx> labelCurLevel_;
+  bool drawn_ = false;
 };
 
 }  // namespace game

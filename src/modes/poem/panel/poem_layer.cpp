@@ -18,7 +18,6 @@
 #include "modes/poem/opponent/poem_group_role.h"
 #include "modes/poem/state/poem_data.h"
 #include "platform_bridge/ads/video_manager.h"
-#include "rewards/preview/preview_reward.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/panels/on_show_ani.h"
 #include "ui_toolkit/text/text_ex.h"
@@ -99,11 +98,24 @@ void PoemLayer::SubLeftAdTime() {
   CommonUtils::SetDailyPrefs(PoemData::kLeftAdTimesKey, std::to_string(GetLeftAdTime() - 1));
 }
 
-void PoemLayer::Refresh() {
-  RefreshState(poem::ChooseState({.playerLevel = PlayerData::Instance().level,
-                                  .startLevel = Tuning().startLevel,
-                                  .gameLeft = GameLeft(),
-                                  .leftAdTimes = GetLeftAdTime()}));
+PoemLayerState PoemLayer::ChosenState() {
+  return poem::ChooseState({.playerLevel = PlayerData::Instance().level,
+                            .startLevel = Tuning().startLevel,
+                            .gameLeft = GameLeft(),
+                            .leftAdTimes = GetLeftAdTime()});
+}
+
+void PoemLayer::Refresh() { RefreshState(ChosenState()); }
+
+// A refused start may still have spent a play. The page stays as it is, and its opponent aboard, unless the
+// plays left now call for another page.
+void PoemLayer::ShowRefusedStart() {
+  const PoemLayerState state = ChosenState();
+  if (state == PoemLayerState::Home && shown_ == PoemLayerState::Home) {
+    labelLeftTimes->SetText(poem::LeftTimesText(GameLeft()));
+  } else {
+    RefreshState(state);
+  }
 }
 
 void PoemLayer::RefreshState(PoemLayerState state) {
@@ -158,7 +170,10 @@ Task<> PoemLayer::StartRun() {
     CommonUtils::ShowToast(kNoPlays, kToastMs);
     co_return;
   }
-  if (!co_await groupGame->RequestData()) co_return;
+  if (!co_await groupGame->RequestData()) {
+    ShowRefusedStart();
+    co_return;
+  }
   RefreshState(PoemLayerState::Game);
   groupGame->StartGame(false);
 }
@@ -183,13 +198,7 @@ void PoemLayer::OnBtnHomeClick() {
   MenuPanel::ReShow();
 }
 
-void PoemLayer::OnBtnPreviewRewardClick() {
-  PreviewReward::Show({
-      {RewardType::MustGet, ItemNode::ParseOneItem(ItemType::Energy, Tuning().baseReward)},
-      {RewardType::MustGet, ItemNode::ParseOneItem(ItemType::Diamond, Tuning().diamondReward)},
-      {RewardType::MayGet, ItemNode::ParseOneItem(ItemType::Wife, 0)},
-  });
-}
+void PoemLayer::OnBtnPreviewRewardClick() { PoemGroupGame::ShowRewardPreview(); }
 
 void PoemLayer::OnEndGame() { Refresh(); }
 

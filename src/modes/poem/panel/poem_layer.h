@@ -46,6 +46,8 @@ class PoemLayer : public Component, public IWindow {
   void OnStart() override;
   void OnDestroy() override;
   Task<> StartRun();
+  static poem::PoemLayerState ChosenState();
+  void ShowRefusedStart();
 
   Ref<OnlyOneClickButton> btnHome, btnStart, btnAgain, btnPreviewReward;
   Ref<PoemGroupRole> groupRole;

@@ -108,12 +108,18 @@ Task<> PoemGroupAnswer::InitGroupAnswer(int count) {
   co_await MatchViews(*this, &listAnswers, count, kAnswerTemplate, groupContent);
 }
 
-// Ten candidates make two rows of five, twelve two of six, fifteen three of five.
+// Ten candidates make two rows of five, twelve two of six, fifteen three of five. Rows taller than the raft
+// shrink together about its middle, so that three still fit on it.
 void PoemGroupAnswer::ShapeRows(int count) const {
   auto* grid = groupContent->Get<GridLayout>();
   if (!grid || count <= 0) return;
   const int rows = (count + kMostInRow - 1) / kMostInRow;
-  grid->columns = (count + rows - 1) / rows;
+  const int columns = (count + rows - 1) / rows;
+  grid->columns = columns;
+  const Vec2 cells{static_cast<float>(columns), static_cast<float>(rows)};
+  const Vec2 block = cells * grid->cellSize + (cells - Vec2{1, 1}) * grid->spacing;
+  const Vec2 room = groupContent->size();
+  groupContent->SetScale(std::min({1.0f, room.x / block.x, room.y / block.y}));
 }
 
 void PoemGroupAnswer::Appear() {

@@ -15,6 +15,7 @@
 #include "framework/time/timer_tool.h"
 #include "modes/poem/flow/poem_areas.h"
 #include "modes/poem/model/poem_level_data.h"
+#include "modes/poem/panel/poem_layer.h"
 #include "modes/poem/state/poem_data.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
 #include "platform_bridge/ads/video_manager.h"
@@ -179,6 +180,7 @@ TEST_F(PoemGroupGameTest, ARunOfThreePoemsCountsItsLevelsAndPaysOnceAtItsEnd) {
     ASSERT_TRUE(driver.WaitFor([&] { return Logged("pass") == pass; }));
   }
   ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() != nullptr; }, 10));
+  EXPECT_EQ(Counter(), "3/3") << "the rewards show over the last level's figure";
   EXPECT_EQ(Logged("next"), 2);
   EXPECT_EQ(Logged("victory"), 1);
   EXPECT_EQ(PoemData::Instance().level(), -1);
@@ -332,6 +334,40 @@ TEST_F(PoemGroupGameTest, ARefusedOrSecondStartLeavesNoRun) {
   EXPECT_EQ(server.Sent(kStart).size(), 2u);
 }
 
+// A bank that cannot be played fails the start after the server has spent a play on it: the page tells
+// what is left, and offers a video once the day's plays are gone.
+TEST_F(PoemGroupGameTest, AStartFailedOnItsBankShowsThePlaysItLeft) {
+  window->Destroy();
+  player().level = conf().poemFight.startLevel + 1;
+  struct Case {
+    int left;
+    poem::PoemLayerState page;
+  };
+  for (const Case& c : {Case{2, poem::PoemLayerState::Home}, Case{0, poem::PoemLayerState::HomeOnlyAd}}) {
+    SCOPED_TRACE(c.left);
+    PoemAutoGenerator::Instance().GameLeft = c.left + 1;
+    Node& panel = Show("Festival/PoemLayer", gameUI());
+    driver.Frames(2);
+    PoemLayer& layer = panel.Require<PoemLayer>();
+    server.Answer(kStart, Json{{"errcode", 0},
+                               {"data", {{"bank", Json::array()}, {"Cooldown", 30}, {"GameLeft", c.left}}}}
+                              .dump());
+    Await(layer.OnBtnStartClick());
+    EXPECT_EQ(layer.shown(), c.page);
+    EXPECT_FALSE(panel.FindDescendant("groupGame")->activeSelf());
+    if (c.page == poem::PoemLayerState::Home) {
+      EXPECT_EQ(panel.FindDescendant("labelLeftTimes")->Require<TextEx>().text(),
+                poem::LeftTimesText(c.left));
+    } else {
+      EXPECT_TRUE(panel.FindDescendant("btnAgain")->activeInHierarchy());
+    }
+    panel.Destroy();
+    driver.Frames(2);
+  }
+  EXPECT_EQ(server.Sent(kStart).size(), 2u);
+  window = &Build(kLayout, gameUI());
+}
+
 }  // namespace
 }  // namespace game
 
@@ -368,9 +404,15 @@ TEST_F(PoemGroupGameTest, LeavingAtAnyMomentLeavesNothingRunning) {
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
     moment.reach();
+    const size_t starts = server.Sent(kStart).size();
+    const size_t logged = AreaLog().size();
     window->Destroy();
-    driver.Wait(40);
-    EXPECT_EQ(PoemGroupGame::instance(), nullptr);
+    driver.Wait(40);  // beyond the level's time
+    EXPECT_EQ(server.Sent(kStart).size(), starts);
+    EXPECT_TRUE(server.Sent(kFinish).empty());
+    EXPECT_EQ(AreaLog().size(), logged) << "no sequence played on";
+    EXPECT_EQ(gameUI().FindDescendant("FailConfirmLayer"), nullptr) << "no time-out came";
+    EXPECT_EQ(ItemReceiveLayer::instance(), nullptr);
     EXPECT_EQ(TakeFailures(), 0);
     window = &Build(kLayout, gameUI());
     driver.Frames(2);
