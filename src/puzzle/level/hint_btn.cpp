@@ -29,10 +29,12 @@ void HintBtn::OnStart() {
 }
 
 void HintBtn::SetState(HintState newState) {
-  if (newState == state_) return;
-  if (newState == HintState::Acting) ani->Play("prompt");
-  if (newState == HintState::Normal) ani->Play("normal");
-  state_ = newState;
+  if (nudge_.Enter(newState)) Show(newState);
+}
+
+void HintBtn::Show(HintState state) {
+  if (state == HintState::Acting) ani->Play("prompt");
+  if (state == HintState::Normal) ani->Play("normal");
 }
 
 void HintBtn::OnTipUpdate() {
@@ -45,14 +47,11 @@ void HintBtn::OnTipUpdate() {
 void HintBtn::SetHasRewardAdTimes() { hasRewardAdTimes = VideoManager::HasRewardTimes(); }
 
 void HintBtn::OnGameAction(const std::any&) {
-  actionCD = kIdleSeconds;
-  SetState(HintState::Normal);
+  if (nudge_.Moved()) Show(HintState::Normal);
 }
 
 void HintBtn::OnUpdate() {
-  if (!hasRewardAdTimes || state_ != HintState::Normal) return;
-  actionCD -= Time::Instance().delta();
-  if (actionCD < 0) SetState(HintState::Acting);
+  if (hasRewardAdTimes && nudge_.Idle(Time::Instance().delta())) Show(HintState::Acting);
 }
 
 void HintBtn::Describe(Fields& fields) {

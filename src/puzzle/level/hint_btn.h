@@ -3,6 +3,7 @@
 #include <any>
 
 #include "framework/common.h"
+#include "ui_toolkit/buttons/hint_nudge.h"
 
 namespace engine {
 class Animator;
@@ -16,15 +17,14 @@ class EventBus;
 // some idle seconds while videos can still be watched today.
 class HintBtn : public Component {
  public:
-  enum class HintState { Invalid = -1, Normal = 0, Acting = 1 };
-  static constexpr float kIdleSeconds = 5;
+  using HintState = HintNudge::State;
 
   Ref<Animator> ani;
   Ref<Node> energyLabel;
   Ref<Node> advertisement;
   Ref<EventBus> eventBus;
 
-  HintState state() const { return state_; }
+  HintState state() const { return nudge_.state(); }
   void SetState(HintState newState);
   void OnTipUpdate();
   void SetHasRewardAdTimes();
@@ -38,9 +38,9 @@ class HintBtn : public Component {
 
  private:
   void OnUpdate() override;
+  void Show(HintState state);
 
-  HintState state_ = HintState::Invalid;
-  float actionCD = kIdleSeconds;
+  HintNudge nudge_;
   bool hasRewardAdTimes = false;
 };
 

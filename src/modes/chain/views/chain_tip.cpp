@@ -27,23 +27,21 @@ void IdiomChainTip::OnDestroy() {
 }
 
 void IdiomChainTip::OnUpdate() {
-  if (state_ != HintState::Normal) return;
-  actionCD_ -= Time::Instance().delta();
-  if (actionCD_ < 0) SetState(HintState::Acting);
+  if (nudge_.Idle(Time::Instance().delta())) Show(HintState::Acting);
 }
 
 void IdiomChainTip::OnGameAction() {
-  actionCD_ = kIdleSeconds;
-  SetState(HintState::Normal);
+  if (nudge_.Moved()) Show(HintState::Normal);
 }
 
 void IdiomChainTip::SetState(HintState next) {
-  if (next == state_) return;
-  if (ani) {
-    ani->Play(next == HintState::Acting ? "prompt" : "normal");
-    if (Node* caption = ani->node().FindDescendant("txt1")) caption->SetActive(false);
-  }
-  state_ = next;
+  if (nudge_.Enter(next)) Show(next);
+}
+
+void IdiomChainTip::Show(HintState state) {
+  if (!ani) return;
+  ani->Play(state == HintState::Acting ? "prompt" : "normal");
+  if (Node* caption = ani->node().FindDescendant("txt1")) caption->SetActive(false);
 }
 
 void IdiomChainTip::RefreshTipCount() {

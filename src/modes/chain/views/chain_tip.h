@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "ui_toolkit/buttons/hint_nudge.h"
 
 namespace engine {
 class Animator;
@@ -15,8 +16,7 @@ class TextEx;
 // seconds without a move.
 class IdiomChainTip : public Component {
  public:
-  enum class HintState { Invalid = -1, Normal = 0, Acting = 1 };
-  static constexpr float kIdleSeconds = 5;
+  using HintState = HintNudge::State;
 
   Ref<TextEx> labelTipCount;
   Ref<Image> imgVideo;
@@ -25,16 +25,16 @@ class IdiomChainTip : public Component {
   void OnGameAction();
   void RefreshTipCount();
   void SetState(HintState next);
-  HintState state() const { return state_; }
+  HintState state() const { return nudge_.state(); }
   void Describe(Fields& fields) override;
 
  private:
   void OnCreate() override;
   void OnDestroy() override;
   void OnUpdate() override;
+  void Show(HintState state);
 
-  HintState state_ = HintState::Invalid;
-  float actionCD_ = kIdleSeconds;
+  HintNudge nudge_;
 };
 
 }  // namespace game

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "ui_toolkit/slots/slot_state.h"
+
 namespace game {
 
 // The looks of a slot of the chain row. Nothing stores one: it is worked out from the level each time.
-enum class QuestionItemState {
-  Set = 0,
-  TipSet = 1,
-  Empty = 2,
-  EmptySelected = 3,
-  Fill = 4,
-  Wrong = 5,
-  WrongSelected = 6,
-  Right = 7
-};
+using QuestionItemState = SlotState;
 
 // What a slot's look depends on.
 struct SlotFacts {

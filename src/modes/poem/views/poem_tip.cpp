@@ -11,12 +11,6 @@
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
-namespace {
-
-constexpr float kIdleSeconds = 5;
-
-}  // namespace
-
 REGISTER_COMPONENT(PoemTip);
 
 void PoemTip::OnEnable() {
@@ -41,23 +35,22 @@ void PoemTip::RefreshTipCount() {
 }
 
 void PoemTip::SetState(HintState newState) {
-  if (newState == state_) return;
-  imgBulb->node().SetActive(newState != HintState::Acting);
-  ani->node().SetActive(newState == HintState::Acting);
-  if (newState == HintState::Acting) ani->Play("prompt");
+  if (nudge_.Enter(newState)) Show(newState);
+}
+
+void PoemTip::Show(HintState state) {
+  imgBulb->node().SetActive(state != HintState::Acting);
+  ani->node().SetActive(state == HintState::Acting);
+  if (state == HintState::Acting) ani->Play("prompt");
   if (Node* words = ani->node().FindDescendant("txt1")) words->SetActive(false);
-  state_ = newState;
 }
 
 void PoemTip::OnUpdate() {
-  if (state_ != HintState::Normal) return;
-  actionCD -= Time::Instance().delta();
-  if (actionCD < 0) SetState(HintState::Acting);
+  if (nudge_.Idle(Time::Instance().delta())) Show(HintState::Acting);
 }
 
 void PoemTip::OnGameAction() {
-  actionCD = kIdleSeconds;
-  SetState(HintState::Normal);
+  if (nudge_.Moved()) Show(HintState::Normal);
 }
 
 void PoemTip::Describe(Fields& fields) {

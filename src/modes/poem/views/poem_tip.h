@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "ui_toolkit/buttons/hint_nudge.h"
 
 namespace engine {
 class Animator;
@@ -17,26 +18,26 @@ namespace game {
 // without anything happening.
 class PoemTip : public Component {
  public:
-  enum class HintState { Invalid = -1, Normal = 0, Acting = 1 };
+  using HintState = HintNudge::State;
 
   void SetState(HintState newState);
   void RefreshTipCount();
   void OnGameAction();
 
-  HintState state() const { return state_; }
+  HintState state() const { return nudge_.state(); }
   void Describe(Fields& fields) override;
 
  private:
   void OnEnable() override;
   void OnDestroy() override;
   void OnUpdate() override;
+  void Show(HintState state);
 
   Ref<TextEx> labelTipCount;
   Ref<engine::Image> imgVideo;
   Ref<engine::Animator> ani;
   Ref<engine::Image> imgBulb;
-  HintState state_ = HintState::Invalid;
-  float actionCD = 5;
+  HintNudge nudge_;
   bool subscribed_ = false;
 };
 

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "ui_toolkit/slots/slot_state.h"
+
 namespace game::poem {
 
 // How a slot of the poem is drawn.
-enum class TileState {
-  Set = 0,
-  TipSet = 1,
-  Empty = 2,
-  EmptySelected = 3,
-  Fill = 4,
-  Wrong = 5,
-  WrongSelected = 6,
-  Right = 7
-};
+using TileState = SlotState;
 
 struct SlotFacts {
   bool lineCorrect = false;
