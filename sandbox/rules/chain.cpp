@@ -18,17 +18,6 @@ constexpr char kSchema[] = R"(
                                         paidLast INTEGER NOT NULL, paidChip INTEGER NOT NULL);
 )";
 
-int ExtrasLeft(const ChainRecord& record, const Player& player) {
-  const auto bought = player.modePlays.find(std::to_string(kChainMode));
-  return std::max(0, (bought == player.modePlays.end() ? 0 : bought->second) - record.extrasUsed);
-}
-
-void RefreshDay(ChainRecord& record, int64_t now) {
-  if (record.day == DayOf(now)) return;
-  record.day = DayOf(now);
-  record.usedToday = 0;
-}
-
 }  // namespace
 
 ChainBook::ChainBook(Database& db) : db_(db) { db_.Execute(kSchema); }
@@ -38,9 +27,9 @@ ChainRecord ChainBook::Read(int64_t uid) {
   auto row = db_.Prepare(
       "SELECT day, usedToday, extrasUsed, running, chip, paidLast, paidChip FROM chain_runs WHERE uid = ?");
   if (!row.Bind(1, uid).Step()) return record;
-  record.day = row.Long(0);
-  record.usedToday = static_cast<int>(row.Long(1));
-  record.extrasUsed = static_cast<int>(row.Long(2));
+  record.plays.day = row.Long(0);
+  record.plays.used = static_cast<int>(row.Long(1));
+  record.plays.extrasUsed = static_cast<int>(row.Long(2));
   record.running = row.Long(3) != 0;
   record.chip = static_cast<int>(row.Long(4));
   record.paidLast = row.Long(5) != 0;
@@ -51,9 +40,9 @@ ChainRecord ChainBook::Read(int64_t uid) {
 void ChainBook::Write(int64_t uid, const ChainRecord& record) {
   db_.Prepare("INSERT OR REPLACE INTO chain_runs VALUES(?, ?, ?, ?, ?, ?, ?, ?)")
       .Bind(1, uid)
-      .Bind(2, record.day)
-      .Bind(3, record.usedToday)
-      .Bind(4, record.extrasUsed)
+      .Bind(2, record.plays.day)
+      .Bind(3, record.plays.used)
+      .Bind(4, record.plays.extrasUsed)
       .Bind(5, record.running ? 1 : 0)
       .Bind(6, record.chip)
       .Bind(7, record.paidLast ? 1 : 0)
@@ -62,18 +51,11 @@ void ChainBook::Write(int64_t uid, const ChainRecord& record) {
 }
 
 int ChainPlaysLeft(ChainRecord& record, const Player& player, int64_t now) {
-  RefreshDay(record, now);
-  return std::max(0, kChainDailyPlays - record.usedToday) + ExtrasLeft(record, player);
+  return record.plays.Left(player, now);
 }
 
 void StartChainRun(ChainRecord& record, const Player& player, int chip, int64_t now) {
-  RefreshDay(record, now);
-  if (record.usedToday < kChainDailyPlays)
-    ++record.usedToday;
-  else if (ExtrasLeft(record, player) > 0)
-    ++record.extrasUsed;
-  else
-    throw Refusal(errcode::kNothingDue, "今天的接龙次数已用完，明天再来吧");
+  record.plays.Spend(player, now, "今天的接龙次数已用完，明天再来吧");
   record.running = true;
   record.chip = chip;
   record.paidLast = false;

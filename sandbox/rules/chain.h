@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "sandbox/rules/daily_plays.h"
 #include "sandbox/rules/player.h"
 
 namespace sandbox {
@@ -19,11 +20,7 @@ inline constexpr int kNoChainChip = -1;
 
 // The idiom chain as the server keeps it for one player.
 struct ChainRecord {
-  // The day (DayOf) that `usedToday` belongs to.
-  int64_t day = 0;
-  int usedToday = 0;
-  // Extra plays bought with a video that a start has taken.
-  int extrasUsed = 0;
+  DailyPlays plays{.mode = kChainMode, .perDay = kChainDailyPlays};
   // A run waits for its end, aiming at `chip`.
   bool running = false;
   int chip = kNoChainChip;

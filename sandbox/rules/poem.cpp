@@ -26,17 +26,6 @@ constexpr std::array<int, kPoemLevels> kLevelDifficulty = {0, 0, 1, 1, 2};
 // One complete run in this many brings a poetess, while one is missing.
 constexpr int kWifeOdds = 3;
 
-int ExtrasLeft(const PoemRecord& record, const Player& player) {
-  const auto bought = player.modePlays.find(std::to_string(kPoemMode));
-  return std::max(0, (bought == player.modePlays.end() ? 0 : bought->second) - record.extrasUsed);
-}
-
-void RefreshDay(PoemRecord& record, int64_t now) {
-  if (record.day == DayOf(now)) return;
-  record.day = DayOf(now);
-  record.remainCount = kPoemDailyGames;
-}
-
 // Distinct poems of one difficulty, as many as asked or as the table has.
 void Draw(const std::vector<std::string>& poems, int count, Random& random, std::vector<std::string>& into) {
   std::vector<std::string> left = poems;
@@ -56,9 +45,10 @@ PoemRecord PoemLedger::Read(int64_t uid) {
   PoemRecord record;
   auto row = db_.Prepare("SELECT day, remain, extras, running, paid, wife FROM poem_runs WHERE uid = ?");
   if (row.Bind(1, uid).Step()) {
-    record.day = row.Long(0);
-    record.remainCount = static_cast<int>(row.Long(1));
-    record.extrasUsed = static_cast<int>(row.Long(2));
+    // The table keeps the day's games left.
+    record.plays.day = row.Long(0);
+    record.plays.used = kPoemDailyGames - static_cast<int>(row.Long(1));
+    record.plays.extrasUsed = static_cast<int>(row.Long(2));
     record.running = row.Long(3) != 0;
     record.paid = row.Long(4) != 0;
     record.wife = static_cast<int>(row.Long(5));
@@ -71,9 +61,9 @@ void PoemLedger::Write(int64_t uid, const PoemRecord& record) {
          "INSERT OR REPLACE INTO poem_runs(uid, day, remain, extras, running, paid, wife) "
          "VALUES(?, ?, ?, ?, ?, ?, ?)")
       .Bind(1, uid)
-      .Bind(2, record.day)
-      .Bind(3, record.remainCount)
-      .Bind(4, record.extrasUsed)
+      .Bind(2, record.plays.day)
+      .Bind(3, kPoemDailyGames - record.plays.used)
+      .Bind(4, record.plays.extrasUsed)
       .Bind(5, record.running ? 1 : 0)
       .Bind(6, record.paid ? 1 : 0)
       .Bind(7, record.wife)
@@ -81,20 +71,12 @@ void PoemLedger::Write(int64_t uid, const PoemRecord& record) {
 }
 
 int PoemGamesLeft(PoemRecord& record, const Player& player, int64_t now) {
-  RefreshDay(record, now);
-  return record.remainCount + ExtrasLeft(record, player);
+  return record.plays.Left(player, now);
 }
 
 PoemRun StartPoemGame(PoemRecord& record, const Player& player, const Tables& tables, Random& random,
                       int64_t now) {
-  RefreshDay(record, now);
-  if (record.remainCount > 0) {
-    --record.remainCount;
-  } else if (ExtrasLeft(record, player) > 0) {
-    ++record.extrasUsed;
-  } else {
-    throw Refusal(errcode::kNothingDue, "今天的诗词对决次数已用完，明天再来吧");
-  }
+  record.plays.Spend(player, now, "今天的诗词对决次数已用完，明天再来吧");
   PoemRun run;
   for (int level = 0; level < kPoemLevels; ++level) {
     const int difficulty = kLevelDifficulty[level];

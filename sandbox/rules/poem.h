@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/rules/daily_plays.h"
 #include "sandbox/rules/player.h"
 #include "sandbox/rules/tables.h"
 
@@ -26,11 +27,7 @@ inline const std::vector<int> kPoemWives = {46, 47, 48, 49};
 
 // The duel as the server keeps it, beside the player's record.
 struct PoemRecord {
-  // The day (DayOf) that `remainCount` belongs to.
-  int64_t day = 0;
-  int remainCount = 0;
-  // Extra games bought with a video (game mode 3) that a start has taken.
-  int extrasUsed = 0;
+  DailyPlays plays{.mode = kPoemMode, .perDay = kPoemDailyGames};
   // A run was started and has not been paid yet; a new start drops it.
   bool running = false;
   // Whether the last run was paid, and the wife it paid (-1 for none), for an end that is sent again.
