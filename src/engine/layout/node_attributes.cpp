@@ -60,6 +60,7 @@ constexpr std::pair<const char*, void (*)(Node&, Text)> kSetters[] = {
     {"active", [](Node& node, Text text) { node.SetActive(Parse<bool>(text, node)); }},
     {"clip", [](Node& node, Text text) { node.clipsChildren = Parse<bool>(text, node); }},
     {"touchable", [](Node& node, Text text) { node.touchable = Parse<bool>(text, node); }},
+    {"ignoreParentTouch", [](Node& node, Text text) { node.ignoreParentTouch = Parse<bool>(text, node); }},
     {"sorting", [](Node& node, Text text) { node.sorting = ParseSorting(text, node); }},
 };
 

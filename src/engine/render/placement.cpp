@@ -10,7 +10,7 @@ void Place(const Node& node, Placement inherited, const Rect& view, std::vector<
   own.toWorld = inherited.toWorld * node.MapInto(inherited.rect);
   own.rect = node.RectIn(inherited.rect);
   own.alpha *= node.alpha;
-  own.touchable &= node.touchable;
+  own.touchable = node.touchable && (inherited.touchable || node.ignoreParentTouch);
   if (node.sorting) {
     own.sorting = *node.sorting;
     own.clip = view;

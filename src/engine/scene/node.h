@@ -30,6 +30,9 @@ struct Appearance {
   bool clipsChildren = false;
   // False lets touches pass through the whole subtree.
   bool touchable = true;
+  // Takes touches by its own `touchable` alone, whatever its ancestors say: how a guide leaves one control
+  // of a blocked screen alive.
+  bool ignoreParentTouch = false;
   std::optional<Sorting> sorting;
   // A tag for the game's own filters; the engine does not read it.
   int layer = 0;
