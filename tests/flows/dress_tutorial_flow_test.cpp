@@ -42,6 +42,18 @@ class TutorialFlow : public test::PlayTest {
     driver.Wait(1.5);
   }
 
+  // A level played to its end by taps, and home from the level-complete screen.
+  void PlayALevel() {
+    driver.Tap("开 始");
+    ASSERT_TRUE(driver.WaitFor(test::BoardIsUp, 30));
+    playtest::Solve(driver);
+    ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 20));
+    driver.Wait(2);
+    driver.Tap("首 页");
+    ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
+    driver.Wait(1);
+  }
+
   static Node* Hand() {
     for (Node* node : engine::Scene::Instance().root().Subtree(engine::Among::Active)) {
       if (node->name == "Hand" && !node->doomed()) return node;
@@ -89,13 +101,7 @@ class TutorialFlow : public test::PlayTest {
 
 TEST_F(TutorialFlow, APlayerReachingDressUpIsLedToWearAnOutfitOnceAndNeverAgain) {
   StartGame(20);
-  driver.Tap("开 始");
-  ASSERT_TRUE(driver.WaitFor(test::BoardIsUp, 30));
-  playtest::Solve(driver);
-  ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("FinishLayer") != nullptr; }, 20));
-  driver.Wait(2);
-  driver.Tap("首 页");
-  ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
+  PlayALevel();
   ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("个性装扮开启了"); }, 5));
   for (size_t step = 0; step < kDressSteps.size(); ++step)
     EXPECT_EQ(TapTheHand("tutorial_dress_" + std::to_string(step)), kDressSteps[step]);
@@ -161,14 +167,15 @@ TEST_F(TutorialFlow, TheModeMenuPointingEndsWithTheHomeScreen) {
 
 TEST_F(TutorialFlow, NewItemsArePointedAtOnceWithoutHoldingTheScreen) {
   StartGame(40);
-  PassTo(41);
+  PlayALevel();
   ASSERT_TRUE(driver.Sees("新装扮解锁了"));
+  Snap("tutorial_new_dress");
   ASSERT_NE(Hand(), nullptr);
   EXPECT_EQ(Hand()->parent()->name, "btnDress");
   EXPECT_EQ(Blocker(), nullptr);
   const Node* start = engine::Input::TapTarget(Find("startBtn").worldBounds().center());
   EXPECT_TRUE(start && start->IsWithin(Find("startBtn"))) << "everything else still takes taps";
-  EXPECT_EQ(TapTheHand("tutorial_new_dress"), "btnDress");
+  EXPECT_EQ(TapTheHand("tutorial_new_dress_tap"), "btnDress");
   EXPECT_EQ(Hand(), nullptr);
 
   StartGame();

@@ -48,6 +48,8 @@ void TutorialPointItem::Show() {
   if (const LayoutPtr layout = AssetsManager::Load<Layout>(kHandPath)) {
     Node& hand = layout->Instantiate(element);
     hand.SetLocalPosition(CentreOf(element));
+    // The hand reaches in from the middle of the screen, so that at an edge it is not cut off.
+    if (hand.worldPosition().x > 0) hand.scale.x = -hand.scale.x;
     // Over the control's neighbours even when nothing is raised; it lets every touch through.
     if (modal_ < 0) hand.sorting = Sorting{.layer = SortingLayer::Guide, .order = depth()};
     hand.SetActive(false);
