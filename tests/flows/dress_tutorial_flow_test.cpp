@@ -24,9 +24,9 @@ const std::vector<std::string> kDressSteps = {"btnDress", "Ground", "Ground_2", 
 class TutorialFlow : public test::PlayTest {
  protected:
   // Stops the game as a kill would and starts it again on the same data folder, at `level` for a new one.
-  void StartGame(int level = 0) {
+  void StartGame(int level = 0, bool offline = false) {
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false},
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .offline = offline, .cashBags = false},
                          clock,
                          storage,
                          /*seed=*/1,
@@ -34,6 +34,12 @@ class TutorialFlow : public test::PlayTest {
                          level});
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
     test::CloseBoard(driver);
+    GiveUpRetry();
+  }
+  // Offline, a request that found no server offers a retry.
+  void GiveUpRetry() {
+    driver.Wait(1);
+    if (driver.Sees("放 弃")) driver.Tap("放 弃");
   }
   // As the level-complete screen would, without the level: the gates open on the next visit home.
   void PassTo(int level) {
@@ -115,6 +121,17 @@ TEST_F(TutorialFlow, APlayerReachingDressUpIsLedToWearAnOutfitOnceAndNeverAgain)
   StartGame();
   ExpectFreeScreen("after a restart");
   EXPECT_EQ(PlayerData::Instance().GetDressedId("Ground"), 2);
+}
+
+TEST_F(TutorialFlow, OfflineTheTutorialRunsToItsEndAndLeavesNothingHeld) {
+  StartGame(20, /*offline=*/true);
+  PlayALevel();
+  for (size_t step = 0; step < kDressSteps.size(); ++step)
+    EXPECT_EQ(TapTheHand("tutorial_offline_" + std::to_string(step)), kDressSteps[step]);
+  EXPECT_EQ(TutorialModel::GetTutorialStep("dressTutorial"), 1);
+  GiveUpRetry();
+  driver.Tap("closeBtn");
+  ExpectFreeScreen("offline");
 }
 
 // A kill after each step: the next start goes on from the last save point, which is the start until the
