@@ -1,7 +1,9 @@
 #include "app/seeded_player.h"
 
+#include "config/config_mgr.h"
 #include "data/local_setting.h"
 #include "data/player_data.h"
+#include "tutorial/runner/tutorial_model.h"
 
 namespace game {
 
@@ -15,6 +17,9 @@ void StartSaveAs(std::string_view userRecord) {
     LocalSetting::Instance().set_wrongTileGuideDone(true);
     LocalSetting::Instance().set_idleGuideDone(true);
   }
+  // A player past the opening of dress-up has been through its tutorial.
+  if (player.level > ConfigMgr::Instance().GetOnlineConf().decorate.startLevel)
+    TutorialModel::MarkDone("dressTutorial");
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "app/special_wiring.h"
 #include "app/spring_wiring.h"
 #include "app/start_up.h"
+#include "app/tutorial_wiring.h"
 #include "config/config_mgr.h"
 #include "data/auto_save.h"
 #include "data/data_links.h"
@@ -98,6 +99,7 @@ void WireServices(const std::string& serverUrl) {
   WireCashBags();
   WireOnline();
   WirePoem();
+  WireTutorial();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ void CompileShop(const std::filesystem::path& folder, Tables& tables);
 void CompileChannels(const std::filesystem::path& folder, Tables& tables);
 void CompileAdaptive(const std::filesystem::path& folder, Tables& tables);
 void CompilePoems(const std::filesystem::path& folder, Tables& tables);
+// The tutorials' step files, one JSON file each, in their own folder.
+void CompileTutorials(const std::filesystem::path& folder, Tables& tables);
 void CompileJudge(const std::filesystem::path& folder, const Dictionary& dictionary, Tables& tables);
 void CompileStories(const std::filesystem::path& folder, const Dictionary& dictionary, Tables& tables);
 

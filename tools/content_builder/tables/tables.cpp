@@ -43,6 +43,7 @@ Tables CompileTables(const std::filesystem::path& source, const std::filesystem:
   CompileChannels(folder, tables);
   CompileAdaptive(folder, tables);
   CompilePoems(folder, tables);
+  CompileTutorials(source / "tutorials", tables);
 
   const Dictionary dictionary(source / "idioms.tsv");
   CompileJudge(folder, dictionary, tables);

@@ -1,0 +1,76 @@
+#include "tutorial/pointer/tutorial_point_item.h"
+
+#include "engine/layout/layout.h"
+#include "framework/assets/assets_manager.h"
+#include "tutorial/runner/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+constexpr char kHandPath[] = "Assets/Res/UI/Guide/Hand.ui";
+
+// Shows the blocker exactly while the hand can be seen: a control that is hidden, or is under a screen
+// that has gone, takes the blocker with it, so that the player is never shut out.
+class HandBlocker final : public Component {
+ public:
+  float modal = -1;
+  bool live = true;
+
+ private:
+  void OnEnable() override {
+    if (live && modal >= 0) TutorialManager::Instance().lockStage(modal);
+  }
+  void OnDisable() override {
+    if (live && modal >= 0) TutorialManager::Instance().unlockStage();
+  }
+};
+
+// The fingertip, which is the hand's origin, on the control's centre.
+Vec2 CentreOf(const Node& element) { return (Vec2{0.5f, 0.5f} - element.pivot) * element.size(); }
+
+}  // namespace
+
+TutorialPointItem::TutorialPointItem(Node& element, float modal)
+    : element_(element), initSorting_(element.sorting), modal_(modal) {}
+
+TutorialPointItem::~TutorialPointItem() { Hide(); }
+
+int& TutorialPointItem::depth() {
+  struct Depth {
+    int next = 1;
+  };
+  return Singleton<Depth>().next;
+}
+
+void TutorialPointItem::Show() {
+  if (!element_) return;
+  Node& element = *element_;
+  if (const LayoutPtr layout = AssetsManager::Load<Layout>(kHandPath)) {
+    Node& hand = layout->Instantiate(element);
+    hand.SetLocalPosition(CentreOf(element));
+    // The hand reaches in from the middle of the screen, so that at an edge it is not cut off.
+    if (hand.worldPosition().x > 0) hand.scale.x = -hand.scale.x;
+    // Over the control's neighbours even when nothing is raised; it lets every touch through.
+    if (modal_ < 0) hand.sorting = Sorting{.layer = SortingLayer::Guide, .order = depth()};
+    hand.SetActive(false);
+    hand.Add<HandBlocker>().modal = modal_;
+    hand.SetActive(true);
+    hand_ = Ref(hand);
+  }
+  if (modal_ < 0) return;
+  element.sorting = Sorting{.layer = SortingLayer::Guide, .order = depth()++};
+  raised_ = true;
+}
+
+void TutorialPointItem::Hide() {
+  if (Node* hand = hand_.get()) {
+    if (auto* blocker = hand->Get<HandBlocker>()) blocker->live = false;
+    hand->SetActive(false);
+    hand->Destroy();
+  }
+  hand_ = {};
+  if (raised_ && element_) element_->sorting = initSorting_;
+  raised_ = false;
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "tutorial/pointer/tutorial_pointer.h"
+
+#include "tutorial/tutorial_fixture.h"
+
+namespace game::test {
+namespace {
+
+class TutorialPointerTest : public TutorialTest {
+ protected:
+  Node& go = AddButton("go", 0);
+  Node& other = AddButton("other", 200);
+  int actions = 0;
+
+  void PointAtGo(float modal) {
+    pointer().pointTargetByName("go", Handler<>(&root(), [this] { ++actions; }), modal, 1, true);
+  }
+};
+
+TEST_F(TutorialPointerTest, PointsRaisesAndReportsTheTapThenLeavesTheControlAsItWas) {
+  const std::optional<Sorting> own = Sorting{.layer = SortingLayer::Default, .order = 3};
+  const struct {
+    bool registeredFirst;
+    float modal;
+    std::optional<Sorting> sorting;
+  } cases[] = {
+      {true, 0.5f, std::nullopt},
+      {false, 0.5f, std::nullopt},
+      {true, 0, own},
+      {false, -1, std::nullopt},
+      {true, -1, own},
+  };
+  int lastOrder = 0;
+  for (const auto& [registeredFirst, modal, sorting] : cases) {
+    SCOPED_TRACE(::testing::Message() << "modal " << modal << (registeredFirst ? ", registered first" : ""));
+    go.sorting = sorting;
+    actions = 0;
+    taps.clear();
+    manager().onUIState(go, false);
+    if (registeredFirst) manager().onUIState(go, true);
+    PointAtGo(modal);
+    if (!registeredFirst) {
+      EXPECT_FALSE(pointer().isRunning());
+      EXPECT_EQ(blocker(), nullptr) << "no blocker while the control is awaited";
+      manager().onUIState(go, true);
+    }
+    ASSERT_TRUE(pointer().isRunning());
+    ASSERT_NE(HandOn(go), nullptr);
+    if (modal >= 0) {
+      ASSERT_NE(blocker(), nullptr);
+      EXPECT_FLOAT_EQ(blockerAlpha(), modal);
+      ASSERT_TRUE(go.sorting);
+      EXPECT_EQ(go.sorting->layer, SortingLayer::Guide);
+      EXPECT_GT(go.sorting->order, lastOrder) << "a later pointing is raised higher";
+      lastOrder = go.sorting->order;
+      Tap(other);
+      EXPECT_EQ(taps, "") << "the blocker catches a tap beside the control";
+    } else {
+      EXPECT_EQ(blocker(), nullptr);
+      EXPECT_EQ(go.sorting, sorting);
+    }
+    manager().onUIState(go, true);
+    EXPECT_EQ(go.FindDescendant("Hand"), HandOn(go)) << "registering again changes nothing";
+
+    Tap(go);
+    EXPECT_EQ(taps, "go ");
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(pointer().isRunning());
+    EXPECT_EQ(HandOn(go), nullptr);
+    EXPECT_EQ(blocker(), nullptr);
+    EXPECT_EQ(go.sorting, sorting);
+    Tap(go);
+    EXPECT_EQ(actions, 1) << "a second tap is the control's alone";
+    driver.Frames();
+    EXPECT_EQ(go.Find("Hand"), nullptr);
+  }
+}
+
+TEST_F(TutorialPointerTest, ANewPointingFirstEndsTheOneUnderWay) {
+  manager().onUIState(go, true);
+  manager().onUIState(other, true);
+  PointAtGo(0.3f);
+  pointer().pointTargetByName("other", std::nullopt, 0.6f, 1, true);
+  EXPECT_EQ(HandOn(go), nullptr);
+  EXPECT_EQ(go.sorting, std::nullopt);
+  ASSERT_NE(HandOn(other), nullptr);
+  EXPECT_FLOAT_EQ(blockerAlpha(), 0.6f);
+  Tap(go);
+  EXPECT_EQ(actions, 0) << "the old tap action is gone";
+  EXPECT_EQ(taps, "");
+  Tap(other);
+  EXPECT_EQ(taps, "other ");
+  EXPECT_EQ(blocker(), nullptr);
+}
+
+// Whatever takes the control away, the screen is free again and no tap action runs.
+TEST_F(TutorialPointerTest, AControlThatGoesTakesTheBlockerWithIt) {
+  const std::function<void(Node&)> ways[] = {
+      [](Node& node) { node.SetActive(false); },
+      [](Node& node) { node.parent()->SetActive(false); },
+      [](Node& node) { node.Destroy(); },
+  };
+  for (size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    Node& screen = gameUI().AddChild("screen");
+    Node& control = Build(R"(<node name="go" size="100"><Image/><Button/></node>)", screen);
+    manager().onUIState(control, true);
+    PointAtGo(0);
+    ASSERT_NE(blocker(), nullptr);
+    ways[way](control);
+    driver.Frames();
+    EXPECT_EQ(blocker(), nullptr);
+    EXPECT_FALSE(pointer().isRunning());
+    Tap(other);
+    EXPECT_EQ(std::exchange(taps, ""), "other ");
+    EXPECT_EQ(actions, 0);
+    screen.Destroy();
+    driver.Frames();
+  }
+}
+
+TEST_F(TutorialPointerTest, ADestroyedControlIsAwaitedAgainAndAHiddenOneBlocksNothing) {
+  Node& old = Build(R"(<node name="tab" size="100"><Image/><Button/></node>)", gameUI());
+  manager().onUIState(old, true);
+  old.Destroy();
+  EXPECT_EQ(manager().getUI("tab"), nullptr) << "going counts as gone";
+  driver.Frames();
+  EXPECT_EQ(manager().getUI("tab"), nullptr);
+  pointer().pointTargetByName("tab", std::nullopt, 0.5f, 1, true);
+  EXPECT_FALSE(pointer().isRunning());
+
+  Node& tab = Build(R"(<node name="tab" size="100" active="false"><Image/><Button/></node>)", gameUI());
+  manager().onUIState(tab, true);
+  EXPECT_TRUE(pointer().isRunning());
+  EXPECT_EQ(blocker(), nullptr) << "a control out of view leaves the screen free";
+  Tap(other);
+  EXPECT_EQ(std::exchange(taps, ""), "other ");
+  tab.SetActive(true);
+  ASSERT_NE(HandOn(tab), nullptr);
+  EXPECT_NE(blocker(), nullptr);
+}
+
+TEST_F(TutorialPointerTest, AControlThatHidesItselfOnItsTapStillReportsIt) {
+  go.Require<Button>().onClick.Add(&go, [this] { go.SetActive(false); });
+  manager().onUIState(go, true);
+  PointAtGo(0.5f);
+  Tap(go);
+  EXPECT_EQ(actions, 1);
+  EXPECT_EQ(taps, "go ");
+  EXPECT_EQ(blocker(), nullptr);
+}
+
+TEST_F(TutorialPointerTest, ADragAcrossTheControlIsNoTap) {
+  manager().onUIState(go, true);
+  PointAtGo(0.5f);
+  const Vec2 centre = go.worldBounds().center();
+  driver.Drag(centre - Vec2{30, 0}, centre + Vec2{30, 0});
+  driver.Frames();
+  EXPECT_EQ(actions, 0);
+  EXPECT_TRUE(pointer().isRunning());
+}
+
+}  // namespace
+}  // namespace game::test
