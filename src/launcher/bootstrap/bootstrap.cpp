@@ -1,5 +1,6 @@
 #include "launcher/bootstrap/bootstrap.h"
 
+#include <openssl/evp.h>
 #include <sys/utsname.h>
 
 #include <atomic>
@@ -7,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -31,14 +34,42 @@ bool LooksLoadable(const fs::path& library) {
   return in.read(magic, sizeof magic) && std::memcmp(magic, kElfMagic, sizeof magic) == 0;
 }
 
-std::string ReadChoice(const fs::path& folder) {
-  std::ifstream in(folder / kChoiceFile);
-  std::string name;
-  std::getline(in, name);
-  return name;
+// The library's size and digest go into the choice: a library cut short or damaged since would crash the
+// dynamic loader rather than fail to load.
+std::string Fingerprint(const fs::path& library) {
+  std::ifstream in(library, std::ios::binary);
+  if (!in) return "";
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
+  char block[1 << 16];
+  uint64_t size = 0;
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    EVP_DigestUpdate(context.get(), block, static_cast<size_t>(in.gcount()));
+    size += static_cast<uint64_t>(in.gcount());
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned length = 0;
+  EVP_DigestFinal_ex(context.get(), digest, &length);
+  std::ostringstream text;
+  text << size << ' ' << std::hex;
+  for (unsigned i = 0; i < length; ++i) text << (digest[i] >> 4) << (digest[i] & 15);
+  return text.str();
 }
 
-// The file names of game libraries the folder may hold; a name from the record must stay a plain name.
+struct Choice {
+  std::string name;
+  std::string fingerprint;
+};
+
+Choice ReadChoice(const fs::path& folder) {
+  std::ifstream in(folder / kChoiceFile);
+  Choice choice;
+  std::getline(in, choice.name);
+  std::getline(in, choice.fingerprint);
+  return choice;
+}
+
+// The record names a file of the folder itself.
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
@@ -60,7 +91,7 @@ char* use_data_dir(const char* data_path, const char* /*apk_path*/) {
   const fs::path temporary = folder / (std::string(kChoiceFile) + ".new");
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << name << '\n';
+    out << name << '\n' << Fingerprint(folder / name) << '\n';
     if (!out.flush()) return Answer("cannot write the choice into " + folder.string());
   }
   std::error_code error;
@@ -71,9 +102,12 @@ char* use_data_dir(const char* data_path, const char* /*apk_path*/) {
 char* chosen_library(const char* data_path) {
   if (!data_path || !*data_path) return Answer("");
   const fs::path folder(data_path);
-  const std::string name = ReadChoice(folder);
-  if (!IsPlainName(name) || !LooksLoadable(folder / name)) return Answer("");
-  return Answer((folder / name).string());
+  const Choice choice = ReadChoice(folder);
+  if (!IsPlainName(choice.name) || choice.fingerprint.empty() ||
+      Fingerprint(folder / choice.name) != choice.fingerprint) {
+    return Answer("");
+  }
+  return Answer((folder / choice.name).string());
 }
 
 void request_restart() { restartWanted = true; }

@@ -11,7 +11,7 @@ char* get_arch_abi();
 char* use_data_dir(const char* data_path, const char* apk_path);
 
 // For the launcher: the game library that `use_data_dir` chose in `data_path`, or empty when it chose none
-// there or the library has gone since.
+// there or the library has changed since.
 char* chosen_library(const char* data_path);
 // For the game: asks the launcher to start the program again once the game's entry returns.
 void request_restart();
