@@ -138,11 +138,16 @@ Task<int> Loading::VersionUpdate(std::string urlRoot, std::string version) {
   for (;;) {
     const int prepared = co_await VersionUpdator::Instance().CheckUpdate(urlRoot, version);
     CommonConfirmParam param{.textSize = 30, .textAnchor = TextAnchor::MiddleLeft};
+    // The buttons say what they do: the same two words would mean a restart here and a retry there.
     if (prepared == 1) {
       param.tip = "更新成功，需要重启游戏才能体验最新游戏内容哦!";
+      param.textBtnConfirm = "重 启";
+      param.textBtnCancel = "稍 后";
       co_await AssetUpdate(urlRoot, version);
     } else {
       param.tip = "版本更新失败，请检查网络环境，稍后再试哦!";
+      param.textBtnConfirm = "重 试";
+      param.textBtnCancel = "放 弃";
     }
     if (co_await CommonConfirm::ShowConfirmAsync(std::move(param)) != CommonConfirmState::confirm)
       co_return prepared;
@@ -168,6 +173,8 @@ Task<int> Loading::AssetUpdate(std::string urlRoot, std::string version) {
     }
     Events().OnLoadingState.Raise(kMessageOnly, "更新下载失败");
     CommonConfirmParam param{.tip = "资源更新失败，请检查网络环境，稍后再试哦!",
+                             .textBtnConfirm = "重 试",
+                             .textBtnCancel = "放 弃",
                              .textSize = 32,
                              .textAnchor = TextAnchor::MiddleLeft};
     // Given up, the version is not recorded: its content was never installed, and the next start offers it

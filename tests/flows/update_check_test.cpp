@@ -55,7 +55,7 @@ TEST_F(UpdateCheck, OnlyANewerVersionOfDigitsAndDotsIsFetched) {
     const auto checked = loading().CheckUpdate();
     if (c.fetched) {
       ASSERT_TRUE(Asked());
-      driver.Tap("取 消");
+      driver.Tap("放 弃");
     }
     ASSERT_TRUE(driver.WaitFor([&] { return !checked.pending(); }, 30));
     EXPECT_EQ(checked.result(), c.fetched ? 0 : -1);
@@ -68,13 +68,14 @@ TEST_F(UpdateCheck, ARetryStartsTheWholeUpdateAgain) {
   Offer("2.1.5");
   const auto checked = loading().CheckUpdate();
   ASSERT_TRUE(Asked());
+  driver.Wait(0.7);
   Snap("update_retry");
   said.clear();
-  driver.Tap("确 认");
+  driver.Tap("重 试");
   ASSERT_TRUE(driver.WaitFor([this] { return std::ranges::count(said, "更新下载失败") > 0; }, 30));
   EXPECT_EQ(std::ranges::count(said, "开始更新"), 1);
   ASSERT_TRUE(Asked());
-  driver.Tap("取 消");
+  driver.Tap("放 弃");
   ASSERT_TRUE(driver.WaitFor([&] { return !checked.pending(); }, 30));
   EXPECT_EQ(checked.result(), 0);
 }
