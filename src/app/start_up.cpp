@@ -13,6 +13,7 @@
 #include "engine/core/scoped_flag.h"
 #include "engine/task/wait.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/assets/update/assets_updator.h"
 #include "framework/assets/utility.h"
 #include "framework/dialogs/common_confirm.h"
 #include "framework/dialogs/ok_layer.h"
@@ -184,8 +185,20 @@ Task<int> Loading::AssetUpdate(std::string urlRoot, std::string version) {
   }
 }
 
-// The bar moves from where it stands towards nine tenths.
-Task<int> Loading::RunContentUpdate() { co_return 1; }
+Task<int> Loading::RunContentUpdate() {
+  const Ref<AssetsUpdator> updator = AssetsUpdator::Instance();
+  if (!updator) {
+    LogError("There is no content updater to run");
+    co_return 0;
+  }
+  // The bar moves from where it stands towards nine tenths.
+  const auto report = updator->OnProgress.Add(this, [this](float done) {
+    OnLoadingState((1 - progress_ - 0.1f) * done + progress_, "资源更新中...");
+  });
+  const int result = co_await updator->CheckUpdate();
+  if (updator) updator->OnProgress.Remove(report);
+  co_return result;
+}
 
 Task<> Loading::RequireSync() {
   syncTipWanted_ = true;
