@@ -74,11 +74,11 @@ TEST_F(CodePatchFlow, ThePatchAndItsContentComeDownAndTheRestartRunsThem) {
   ASSERT_TRUE(Asks(kReady));
   Look("update_ready");
   EXPECT_EQ(shown(), 0) << "the first screen waits for the player's answer";
-  EXPECT_THAT(said, testing::IsSupersetOf({"检查更新", "开始更新", "解压资源", "更新完成", "资源更新中..."}));
+  EXPECT_THAT(said, testing::IsSupersetOf({"检查更新", "开始更新", "解压资源", "更新完成"}));
   EXPECT_EQ(engine::ReadFile(Chosen(version)), engine::ReadFile(CODE_PATCH_LIBRARY));
   EXPECT_EQ(PrefsManager::GetString("assetVersion"), kVersion);
 
-  driver.Tap("确 认");
+  driver.Tap("重 启");
   driver.Wait(0.5);
   EXPECT_TRUE(engine().quitRequested());
   EXPECT_TRUE(restart_requested());
@@ -114,14 +114,14 @@ TEST_F(CodePatchFlow, APatchThatFailsLeavesAGameThatStartsWithItsSave) {
     StartWithRelease(kLevel);
     ASSERT_TRUE(Asks(kPatchFailed));
     Look(fmt::format("update_failed_{}", &c - cases));
-    driver.Tap("取 消");
+    driver.Tap("放 弃");
     ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, kLongWait));
     EXPECT_EQ(Chosen(version), "");
     EXPECT_FALSE(fs::exists(dataFolder / "escaped"));
 
     StartWithRelease();
     ASSERT_TRUE(Asks(kPatchFailed)) << "the version is offered again";
-    driver.Tap("取 消");
+    driver.Tap("放 弃");
     ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, kLongWait));
     EXPECT_EQ(SavedLevel(), kLevel);
   }
