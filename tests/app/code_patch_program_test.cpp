@@ -79,6 +79,8 @@ TEST_F(CodePatchProgram, AKillInMidUpdateLeavesAGameThatStartsAndUpdatesAgain) {
     Play(moment, "KILL");
     ASSERT_TRUE(fs::exists(home / "data/prefsData.txt"));
   }
+  for (const auto& entry : fs::directory_iterator(home / "data"))
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("unreadable"))) << "a save was set aside";
   const std::string again = Play(prepared);
   EXPECT_TRUE(fs::exists(home / "data/Version/bootstrap.txt")) << again;
   EXPECT_THAT(Play("[ -f data/prefsData.txt ] && sleep 2"), HasSubstr(kPatchSays));
