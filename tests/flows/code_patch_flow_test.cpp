@@ -95,6 +95,25 @@ TEST_F(CodePatchFlow, ThePatchAndItsContentComeDownAndTheRestartRunsThem) {
   EXPECT_FALSE(driver.Sees(kOldButton));
 }
 
+TEST_F(CodePatchFlow, ContentThePlayerGaveUpOnIsOfferedAgain) {
+  release.PackCodePatch(kVersion, CODE_PATCH_LIBRARY);
+  fs::remove_all(release.root() / kVersion);
+  StartWithRelease(kLevel);
+  ASSERT_TRUE(Asks("资源更新失败，请检查网络环境，稍后再试哦!"));
+  Look("content_failed");
+  driver.Tap("放 弃");
+  ASSERT_TRUE(Asks(kReady));
+  driver.Tap("稍 后");
+  ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, kLongWait));
+  EXPECT_FALSE(PrefsManager::GetBool(std::string(kVersion) + "asset"));
+  EXPECT_NE(PrefsManager::GetString("assetVersion"), kVersion);
+
+  said.clear();
+  StartWithRelease();
+  ASSERT_TRUE(Asks("资源更新失败，请检查网络环境，稍后再试哦!"));
+  EXPECT_THAT(said, testing::Contains("开始更新"));
+}
+
 TEST_F(CodePatchFlow, APatchThatFailsLeavesAGameThatStartsWithItsSave) {
   const std::string good = release.PackCodePatch(kVersion, CODE_PATCH_LIBRARY);
   const std::string abiArchive = fmt::format("lib_{}_libidiom-puzzle.so.zip", Bootstrap::get_arch_abi());
