@@ -188,6 +188,29 @@ TEST_F(AssetsUpdatorTest, AKillInMidDownloadLeavesTheOldBundleInUseAndTheTransfe
   EXPECT_EQ(Text("E/x.txt"), TextE('b'));
 }
 
+TEST_F(AssetsUpdatorTest, AFileThatArrivedWholeIsNotFetchedAgainWhileThePlatformBundleAlwaysIs) {
+  Publish('b');
+  server.Script({.path = std::string(kServed) + "Android", .cutAfter = 10});
+  EXPECT_EQ(Check(), 0);
+  EXPECT_EQ(Staged("e"), BundleE('b'));
+  EXPECT_EQ(Updated("e"), "missing") << "nothing moves in before the whole update has arrived";
+  EXPECT_EQ(Check(), 1);
+  EXPECT_THAT(RangesOf("e"), ElementsAre("bytes=0-1000"));
+  const std::string platform = fmt::format("bytes=0-{}", ServedSize("Android"));
+  EXPECT_THAT(RangesOf("Android"), ElementsAre(platform, platform));
+  EXPECT_EQ(Text("E/x.txt"), TextE('b'));
+}
+
+TEST_F(AssetsUpdatorTest, ClearForgetsTheUpdateSoThatTheNextCheckFetchesItAgain) {
+  Publish('b');
+  EXPECT_EQ(Check(), 1);
+  updator().Clear();
+  EXPECT_FALSE(fs::exists(Utility::updatePath()));
+  EXPECT_EQ(updator().state, AssetsUpdator::State::Wait);
+  EXPECT_EQ(Check(), 1);
+  EXPECT_THAT(RangesOf("e"), ElementsAre("bytes=0-1000", "bytes=0-1000"));
+}
+
 // A transfer of "e" broken off at 400 of its 1000 bytes, then a second check.
 struct Resume {
   const char* name;
