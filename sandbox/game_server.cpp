@@ -65,7 +65,7 @@ std::string GameServer::Start(ServerOptions options) {
   if (port < 0) throw std::runtime_error("the local server found no free loopback port");
   impl->url = fmt::format("http://127.0.0.1:{}/", port);
   if (!options.releaseFolder.empty()) impl->release.Start(options.releaseFolder);
-  impl->service = std::make_unique<Service>(options, impl->url);
+  impl->service = std::make_unique<Service>(options, impl->url, impl->release.url());
   const auto handle = [raw = impl.get()](const httplib::Request& request, httplib::Response& response) {
     raw->Handle(request, response);
   };
