@@ -13,6 +13,7 @@ namespace sandbox {
 class Random;
 class Store;
 class Tables;
+struct TestAccount;
 
 // What a route's handler has to work with. It runs inside the request's transaction, under the server's lock.
 struct Context {
@@ -29,6 +30,8 @@ struct Context {
   int64_t now;
   // Seconds between two diamond packs, as the configuration tells the game.
   int onlinePackCooldown;
+  // Null when the server has none.
+  const TestAccount* testAccount = nullptr;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;
