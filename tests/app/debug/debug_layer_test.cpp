@@ -71,6 +71,7 @@ TEST_F(DebugLayerTest, TheGradeButtonsStayWithinOneToThirteenAndResetTheStateWit
   }
   EXPECT_TRUE(LogLines().front().starts_with(TimeUtil::FormatDateTime(TimeUtil::ServerTime(), "HH:")))
       << "stamped with the server's time";
+  Snap("debug_panel_log");
 }
 
 TEST_F(DebugLayerTest, TheRewindMovesTheVideoRecordBackExactlyADayAtEachPress) {
@@ -124,6 +125,7 @@ TEST_F(DebugLayerTest, FinishingEndsOnlyALevelOnAnOpenLevelScreen) {
   Press("btnClose");
   driver.Tap("开 始");
   WaitForLevel();
+  Snap("debug_panel_closed_on_level");
   driver.TapAt(Find("DebugLayer").Find("btnDebug")->worldPosition());
   driver.Wait(0.5);
   Press("btnFinishCurRound");
