@@ -20,6 +20,15 @@ bool SameText(std::string_view given, std::string_view kept) {
   return differs == 0;
 }
 
+// The chain and the poem duel keep their day's plays alike, each in a table of its own.
+template <class Ledger>
+void FreshPlays(Ledger ledger, int64_t uid, int64_t day) {
+  auto record = ledger.Read(uid);
+  record.plays.day = day;
+  record.plays.used = 0;
+  ledger.Write(uid, record);
+}
+
 }  // namespace
 
 bool IsTestAccount(const TestAccount* account, std::string_view user, std::string_view password) {
@@ -32,20 +41,8 @@ bool IsTestAccount(const TestAccount* account, std::string_view user, std::strin
 
 void ResetDay(Player& player, Database& db, const DayReset& reset, int64_t now) {
   const int64_t day = DayOf(now);
-  if (reset.chain) {
-    ChainBook book(db);
-    ChainRecord record = book.Read(player.uid);
-    record.plays.day = day;
-    record.plays.used = 0;
-    book.Write(player.uid, record);
-  }
-  if (reset.poem) {
-    PoemLedger ledger(db);
-    PoemRecord record = ledger.Read(player.uid);
-    record.plays.day = day;
-    record.plays.used = 0;
-    ledger.Write(player.uid, record);
-  }
+  if (reset.chain) FreshPlays(ChainBook(db), player.uid, day);
+  if (reset.poem) FreshPlays(PoemLedger(db), player.uid, day);
   if (reset.judge) {
     player.judge.day = day;
     player.judge.remainCount = kJudgeDailyGames;
