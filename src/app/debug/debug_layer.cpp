@@ -104,19 +104,35 @@ void DebugLayer::OnBtnClearUserDataClick() {
   Events().OnClearUserData.Raise();
 }
 
-void DebugLayer::OnBtnRewardAdsDataClick() { VideoManager::playRewardVideo(VideoType::Energy, true); }
+// The panel lies over every window, so it steps aside for the ones these open.
+void DebugLayer::OnBtnRewardAdsDataClick() {
+  ShowContent(false);
+  VideoManager::playRewardVideo(VideoType::Energy, true);
+}
 
-void DebugLayer::OnBtnInterAdsDataClick() { VideoManager::PlayFullVideo(); }
+void DebugLayer::OnBtnInterAdsDataClick() {
+  ShowContent(false);
+  VideoManager::PlayFullVideo();
+}
 
 void DebugLayer::OnBtnUpdateClick() {
-  if (const auto& show = DebugSetup::Instance().showUpdateNotice) show();
+  const auto& show = DebugSetup::Instance().showUpdateNotice;
+  if (!show) {
+    Log("这一版还没有更新提示");
+    return;
+  }
+  ShowContent(false);
+  show();
 }
 
 // Only on a level screen that is up: the hidden one behind the home screen keeps its level for later.
 void DebugLayer::OnBtnFinishCurRoundClick() {
   const InGame* screen = InGame::instance().get();
   if (!screen || !screen->node().activeInHierarchy() || !screen->gameController) return;
-  if (const Ref<EventBus>& bus = screen->gameController->eventBus) bus->FireEvent("game_finish");
+  const Ref<EventBus>& bus = screen->gameController->eventBus;
+  if (!bus) return;
+  ShowContent(false);
+  bus->FireEvent("game_finish");
 }
 
 void DebugLayer::OnBtnFinishJudgeClick() {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "app/debug/video_record.h"
 #include "config/config_mgr.h"
 #include "framework/events/game_global.h"
 #include "framework/prefs/prefs_manager.h"
@@ -115,6 +116,28 @@ TEST_F(DebugLayerTest, ClearingEmptiesTheDevicesSettingsAndStopsSavingButLeavesT
   Events().OnLocalDataChanged.Raise();
   driver.Wait(0.5);
   EXPECT_EQ(SaveFile(), saved) << "nothing more is saved in this run, and the save is still there";
+}
+
+TEST_F(DebugLayerTest, TheAdButtonsStepAsideForATestAdAndARewardedOneCountsInTheDaysVideos) {
+  struct Case {
+    const char* button;
+    const char* kind;
+    int videosAfter;
+  };
+  prefs().DeleteKey(kRecordKey);
+  for (const Case& c : {Case{"btnRwardAds", "激励视频", 1}, Case{"btnInterAds", "插屏广告", 1}}) {
+    if (!Shows("groupContent")) driver.TapAt(Find("DebugLayer").Find("btnDebug")->worldPosition());
+    driver.Wait(0.5);
+    Press(c.button);
+    EXPECT_FALSE(Shows("groupContent")) << c.button;
+    ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("AdCard") != nullptr; }, 5)) << c.button;
+    EXPECT_TRUE(driver.Sees(c.kind));
+    ASSERT_TRUE(driver.WaitFor([] { return root().FindDescendant("AdCard") == nullptr; }, 10));
+    driver.Wait(0.5);
+    const std::optional<VideoRecord> record = ReadVideoRecord(prefs().GetString(kRecordKey));
+    ASSERT_TRUE(record) << c.button;
+    EXPECT_EQ(record->count, c.videosAfter) << c.button;
+  }
 }
 
 TEST_F(DebugLayerTest, FinishingEndsOnlyALevelOnAnOpenLevelScreen) {
