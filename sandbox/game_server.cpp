@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "sandbox/release/release_server.h"
 #include "sandbox/rules/player.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/seed.h"
@@ -40,6 +41,7 @@ struct GameServer::Impl {
   std::thread thread;
   std::unique_ptr<Service> service;
   std::string url;
+  ReleaseServer release;
 
   void Handle(const httplib::Request& request, httplib::Response& response) {
     const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
@@ -62,7 +64,8 @@ std::string GameServer::Start(ServerOptions options) {
   const int port = impl->http.bind_to_any_port("127.0.0.1");
   if (port < 0) throw std::runtime_error("the local server found no free loopback port");
   impl->url = fmt::format("http://127.0.0.1:{}/", port);
-  impl->service = std::make_unique<Service>(options, impl->url);
+  if (!options.releaseFolder.empty()) impl->release.Start(options.releaseFolder);
+  impl->service = std::make_unique<Service>(options, impl->url, impl->release.url());
   const auto handle = [raw = impl.get()](const httplib::Request& request, httplib::Response& response) {
     raw->Handle(request, response);
   };
@@ -85,6 +88,8 @@ void GameServer::Stop() {
 }
 
 bool GameServer::running() const { return impl_ != nullptr; }
+
+std::string GameServer::releaseUrl() const { return impl_ ? impl_->release.url() : std::string(); }
 
 void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outcome)); }
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }

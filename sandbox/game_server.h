@@ -29,6 +29,8 @@ struct ServerOptions {
   std::filesystem::path picturesFolder;
   // The avatars that the leaderboards' sample rivals wear.
   std::filesystem::path avatarsFolder;
+  // A content release to offer, as the release tool lays it out; served beside the game server when given.
+  std::filesystem::path releaseFolder;
   Event event = Event::None;
   // Whether level starts, rank-ups and recruits bring cash bags. Tests of other features turn it off, so that
   // no bag's popup stands in their way.
@@ -79,6 +81,8 @@ class GameServer {
   bool running() const;
   // Empty while stopped.
   const std::string& url() const { return url_; }
+  // The root of the served release folder; empty without one.
+  std::string releaseUrl() const;
 
   void Script(Outcome outcome);
   // Every request waits this long, in real time, before it is read.

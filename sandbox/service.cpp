@@ -39,9 +39,10 @@ Fields Read(const Route& route, const HttpCall& call) {
 
 }  // namespace
 
-Service::Service(const ServerOptions& options, std::string origin)
+Service::Service(const ServerOptions& options, std::string origin, std::string releaseRoot)
     : options_(options),
       origin_(std::move(origin)),
+      releaseRoot_(std::move(releaseRoot)),
       tables_(options.tablesFolder),
       store_(options.dataFolder, options.log),
       random_(options.seed),
@@ -97,6 +98,8 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
                           origin_,
                           now,
                           onlinePackCooldown_.load(),
+                          options_.releaseFolder,
+                          releaseRoot_,
                           &options_.testAccount};
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);

@@ -43,7 +43,8 @@ struct HttpAnswer {
 // from several threads; the data are behind one lock.
 class Service {
  public:
-  Service(const ServerOptions& options, std::string origin);
+  // `releaseRoot` is where the release folder of the options is served; empty when it is not.
+  Service(const ServerOptions& options, std::string origin, std::string releaseRoot = {});
 
   HttpAnswer Handle(const HttpCall& call);
 
@@ -69,6 +70,7 @@ class Service {
 
   ServerOptions options_;
   std::string origin_;
+  std::string releaseRoot_;
   Tables tables_;
   std::mutex dataMutex_;
   Store store_;

@@ -8,6 +8,7 @@
 #include "sandbox/rules/judge.h"
 #include "sandbox/rules/progress_push.h"
 #include "sandbox/rules/random.h"
+#include "sandbox/rules/release_offer.h"
 #include "sandbox/rules/tables.h"
 #include "sandbox/rules/unread_pay.h"
 #include "sandbox/store/store.h"
@@ -58,6 +59,15 @@ ProgressPush ReadPush(const Context& context) {
   return push;
 }
 
+// With the release that the server offers, if it holds a code patch: the game updates to it after the login.
+json ServedConf(const Context& context) {
+  json conf = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown);
+  if (context.releaseRoot.empty()) return conf;
+  if (auto offer = ReleaseOffer(context.releaseFolder, context.releaseRoot))
+    conf["assets"] = std::move(*offer);
+  return conf;
+}
+
 json WechatUser(const Context& context) {
   try {
     json user = json::parse(context.fields.Text("userInfo"));
@@ -104,7 +114,7 @@ json BasicLogin(const Context& context) {
   context.Save(player);
   json record = UserRecord(player);
   record["activityData"] = {{"typo", std::move(judge)}};
-  record["eConf"] = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown);
+  record["eConf"] = ServedConf(context);
   return Ok(std::move(record));
 }
 
@@ -126,8 +136,7 @@ json KeyInfo(const Context& context) {
 
 json OnlineSync(const Context& context) {
   context.fields.Long("uid");
-  return Ok(
-      {{"eConf", Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown)}});
+  return Ok({{"eConf", ServedConf(context)}});
 }
 
 json ChooseAccount(const Context& context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ struct Context {
   int64_t now;
   // Seconds between two diamond packs, as the configuration tells the game.
   int onlinePackCooldown;
+  // The release that the server offers, and where it is served; both empty when it offers none.
+  const std::filesystem::path& releaseFolder;
+  const std::string& releaseRoot;
   // Null when the server has none.
   const TestAccount* testAccount = nullptr;
 

@@ -71,6 +71,7 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
           .tablesFolder = content / "Assets/Res/Configs",
           .picturesFolder = content / "Assets/Res/Textures/Posters",
           .avatarsFolder = content / "Assets/Res/Textures/avatar",
+          .releaseFolder = setup.options.release,
           .event = EventOf(setup.options.event),
           .cashBags = setup.options.cashBags,
           .clock =

@@ -48,8 +48,14 @@ class Loading : public Component {
   void ClearSyncTip();
   // Leaves for the first screen, once.
   Task<> ShowHome();
-  // -1 when there is nothing to update.
+  // -1 when there is nothing to update, else what VersionUpdate answers.
   Task<int> CheckUpdate();
+  // 1 when a patch is ready and the player goes on without a restart, 0 when it failed and the player gave
+  // up. After the player accepts the restart it never ends.
+  Task<int> VersionUpdate(std::string urlRoot, std::string version);
+  // 1 when that version's content is in, now or before; 0 when it failed and the player gave up; -1 for a
+  // version older than the app's own.
+  Task<int> AssetUpdate(std::string urlRoot, std::string version);
 
   // The open need-sync notice, if any.
   const Ref<Node>& syncTip() const { return syncTip_; }
@@ -67,6 +73,7 @@ class Loading : public Component {
   Task<> OnlineRoad();
   Task<> HandOver();
   Task<bool> ShowFirstScreen();
+  Task<int> RunContentUpdate();
 
   Ref<Label> tip;
   Ref<Node> proBar;

@@ -29,6 +29,11 @@ void AddServerOptions(CLI::App& parser, Options& options) {
       ->type_name("none|spring|festival")
       ->excludes(server)
       ->excludes(offline);
+  parser.add_option("--release", options.release, "The content release that the game's own server offers")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR")
+      ->excludes(server)
+      ->excludes(offline);
   offline->excludes(server);
   const std::map<std::string, Platform> platforms = {
       {"android", Platform::Android}, {"ios", Platform::Ios}, {"none", Platform::None}};

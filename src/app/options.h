@@ -25,6 +25,8 @@ struct Options {
   // Plays with no server at all.
   bool offline = false;
   RunningEvent event = RunningEvent::None;
+  // A content release, as the release tool lays it out, that the server inside the program offers.
+  std::filesystem::path release;
   Platform platform = Platform::Android;
   // Whether the server inside the program hands out cash bags; tests of other features turn it off.
   bool cashBags = true;

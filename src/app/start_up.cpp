@@ -4,15 +4,21 @@
 
 #include "app/device_id.h"
 #include "app/loading.h"
+#include "app/update/version_updator.h"
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
 #include "data/sync_local.h"
 #include "engine/core/log.h"
 #include "engine/core/scoped_flag.h"
+#include "engine/task/wait.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/assets/update/assets_updator.h"
+#include "framework/assets/utility.h"
+#include "framework/dialogs/common_confirm.h"
 #include "framework/dialogs/ok_layer.h"
 #include "framework/events/game_global.h"
+#include "framework/prefs/prefs_manager.h"
 #include "framework/time/timer_manager.h"
 #include "framework/windows/ui_manager.h"
 #include "net/login/app_login_manager.h"
@@ -117,8 +123,82 @@ Task<> Loading::OnlineRoad() {
   co_await HandOver();
 }
 
-// Connected by the update itself, which comes with its own screens.
-Task<int> Loading::CheckUpdate() { co_return -1; }
+Task<int> Loading::CheckUpdate() {
+  const auto& assets = ConfigMgr::Instance().GetOnlineConf().assets;
+  if (!assets) co_return -1;
+  Events().OnLoadingState.Raise(kMessageOnly, "检查更新");
+  const auto installed = InitMark::VersionNumber(InitMark::Instance().assetVersion());
+  const auto offered = InitMark::VersionNumber(assets->asset);
+  // A version that is not digits and dots cannot be newer.
+  if (!installed || !offered || *installed >= *offered) co_return -1;
+  const ConfAsset target = *assets;
+  co_return co_await VersionUpdate(target.root, target.asset);
+}
+
+Task<int> Loading::VersionUpdate(std::string urlRoot, std::string version) {
+  for (;;) {
+    const int prepared = co_await VersionUpdator::Instance().CheckUpdate(urlRoot, version);
+    CommonConfirmParam param{.textSize = 30, .textAnchor = TextAnchor::MiddleLeft};
+    // The buttons say what they do: the same two words would mean a restart here and a retry there.
+    if (prepared == 1) {
+      param.tip = "更新成功，需要重启游戏才能体验最新游戏内容哦!";
+      param.textBtnConfirm = "重 启";
+      param.textBtnCancel = "稍 后";
+      co_await AssetUpdate(urlRoot, version);
+    } else {
+      param.tip = "版本更新失败，请检查网络环境，稍后再试哦!";
+      param.textBtnConfirm = "重 试";
+      param.textBtnCancel = "放 弃";
+    }
+    if (co_await CommonConfirm::ShowConfirmAsync(std::move(param)) != CommonConfirmState::confirm)
+      co_return prepared;
+    if (prepared == 1) {
+      VersionUpdator::Instance().Restart();
+      // The run is ending.
+      for (;;) co_await Delay(0.033);
+    }
+  }
+}
+
+Task<int> Loading::AssetUpdate(std::string urlRoot, std::string version) {
+  for (;;) {
+    if (PrefsManager::GetBool(version + "asset")) co_return 1;
+    const auto wanted = InitMark::VersionNumber(version);
+    const auto builtIn = InitMark::VersionNumber(InitMark::Instance().version);
+    if (!wanted || !builtIn || *wanted < *builtIn) co_return -1;
+    Utility::downloadURL() = (urlRoot.ends_with('/') ? urlRoot : urlRoot + "/") + version + "/AssetBundles/";
+    if (co_await RunContentUpdate() == 1) {
+      PrefsManager::SetBool(version + "asset", true);
+      PrefsManager::SetString("assetVersion", version);
+      co_return 1;
+    }
+    Events().OnLoadingState.Raise(kMessageOnly, "更新下载失败");
+    CommonConfirmParam param{.tip = "资源更新失败，请检查网络环境，稍后再试哦!",
+                             .textBtnConfirm = "重 试",
+                             .textBtnCancel = "放 弃",
+                             .textSize = 32,
+                             .textAnchor = TextAnchor::MiddleLeft};
+    // Given up, the version is not recorded: its content was never installed, and the next start offers it
+    // again.
+    if (co_await CommonConfirm::ShowConfirmAsync(std::move(param)) != CommonConfirmState::confirm)
+      co_return 0;
+  }
+}
+
+Task<int> Loading::RunContentUpdate() {
+  const Ref<AssetsUpdator> updator = AssetsUpdator::Instance();
+  if (!updator) {
+    LogError("There is no content updater to run");
+    co_return 0;
+  }
+  // The bar moves from where it stands towards nine tenths.
+  const auto report = updator->OnProgress.Add(this, [this](float done) {
+    OnLoadingState((1 - progress_ - 0.1f) * done + progress_, "资源更新中...");
+  });
+  const int result = co_await updator->CheckUpdate();
+  if (updator) updator->OnProgress.Remove(report);
+  co_return result;
+}
 
 Task<> Loading::RequireSync() {
   syncTipWanted_ = true;

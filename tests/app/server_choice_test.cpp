@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/server_address.h"
+#include "framework/assets/update/assets_updator.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
 
@@ -46,6 +47,8 @@ TEST(ServerOptions, TheCommandLineChoosesTheServerAndTheEvent) {
       {"--event", "winter"},
       {"--event", "spring", "--offline"},
       {"--event", "spring", "--server", "https://game.example.org/"},
+      {"--release", "/no/such/folder"},
+      {"--release", ".", "--offline"},
   };
   for (const auto& arguments : refused) {
     Options fresh;
@@ -74,6 +77,23 @@ TEST_F(ServerChoice, TheGameStartsItsOwnServerOnTheGamesClockUnlessTold) {
   App app({{.dataFolder = dataFolder.path(), .server = "https://game.example.org"}, clock, storage, 1, true});
   EXPECT_EQ(app.serverUrl(), "https://game.example.org/");
   EXPECT_EQ(app.localServer(), nullptr);
+}
+
+TEST_F(ServerChoice, TheGamesOwnServerOffersTheReleaseItIsGivenToTheLoadingScreensUpdater) {
+  test::TempFolder release;
+  release.Write("2.1.5/AssetBundles/Android/versions.txt", "ui:1\n");
+  Options options;
+  ASSERT_EQ(Parse({"--data-dir", dataFolder.path().c_str(), "--release", release.path().c_str()}, options),
+            std::nullopt);
+  App app({options, clock, storage, /*seed=*/1, /*headless=*/true});
+  const std::string root = app.localServer()->releaseUrl();
+  ASSERT_THAT(root, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/"));
+  httplib::Client client(root.substr(0, root.size() - 1));
+  const httplib::Result list = client.Get("/2.1.5/AssetBundles/Android/versions.txt");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->body, "ui:1\n");
+  driver.Frames();
+  EXPECT_TRUE(AssetsUpdator::Instance());
 }
 
 }  // namespace

@@ -140,6 +140,12 @@ TEST_F(DebugLayerTest, TheAdButtonsStepAsideForATestAdAndARewardedOneCountsInThe
   }
 }
 
+TEST_F(DebugLayerTest, TheUpdateButtonStepsAsideForTheUpdateNotice) {
+  Press("btnUpdate");
+  EXPECT_FALSE(Shows("groupContent"));
+  EXPECT_TRUE(driver.WaitFor([] { return root().FindDescendant("UpdateNoticePanel") != nullptr; }, 5));
+}
+
 TEST_F(DebugLayerTest, FinishingEndsOnlyALevelOnAnOpenLevelScreen) {
   const int level = player().level;
   Press("btnFinishCurRound");
