@@ -12,6 +12,13 @@
 
 namespace sandbox {
 
+// The developer's account that may reset a player's day counters (test/test_userinfo). With no user, nobody
+// may.
+struct TestAccount {
+  std::string user;
+  std::string password;
+};
+
 struct ServerOptions {
   // Where the server keeps its SQLite file.
   std::filesystem::path dataFolder;
@@ -33,6 +40,7 @@ struct ServerOptions {
   uint64_t seed = 0;
   // Called from the server's threads.
   std::function<void(std::string_view)> log;
+  TestAccount testAccount;
 };
 
 // What a test makes the next requests meet.

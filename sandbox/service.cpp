@@ -99,7 +99,8 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
                           now,
                           onlinePackCooldown_.load(),
                           options_.releaseFolder,
-                          releaseRoot_};
+                          releaseRoot_,
+                          &options_.testAccount};
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();

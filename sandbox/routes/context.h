@@ -14,6 +14,7 @@ namespace sandbox {
 class Random;
 class Store;
 class Tables;
+struct TestAccount;
 
 // What a route's handler has to work with. It runs inside the request's transaction, under the server's lock.
 struct Context {
@@ -33,6 +34,8 @@ struct Context {
   // The release that the server offers, and where it is served; both empty when it offers none.
   const std::filesystem::path& releaseFolder;
   const std::string& releaseRoot;
+  // Null when the server has none.
+  const TestAccount* testAccount = nullptr;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;

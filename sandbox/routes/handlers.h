@@ -15,6 +15,9 @@ nlohmann::json KeyInfo(const Context& context);
 nlohmann::json OnlineSync(const Context& context);
 nlohmann::json ChooseAccount(const Context& context);
 
+// The developer's reset of a player's day counters.
+nlohmann::json TestUserInfo(const Context& context);
+
 // Levels, energy, hints and one-off rewards.
 nlohmann::json UnlockLevel(const Context& context);
 nlohmann::json PassLevel(const Context& context);

@@ -18,7 +18,7 @@ constexpr std::array kRoutes = {
     Route{"game/entry/wx-bind", Post, ChooseAccount, true},
     Route{"game/player/keyInfo", Post, KeyInfo},
     Route{"game/basic/econfig", Post, OnlineSync},
-    Route{"game/test/test_userinfo", Get},
+    Route{"game/test/test_userinfo", Get, TestUserInfo},
     Route{"game/player/unlock_earn", SafePost, UnlockLevel},
     Route{"game/player/pass_earn", SafePost, PassLevel},
     Route{"game/player/role_up_safe", SafePost, UpdateRole},

@@ -88,6 +88,10 @@ ChallengeRun ChallengeLedger::Start(int64_t uid, int taskId, int64_t now) {
   return *Read(uid, taskId);
 }
 
+void ChallengeLedger::Forget(int64_t uid, int taskId) {
+  db_.Prepare("DELETE FROM challenge_runs WHERE uid = ? AND taskId = ?").Bind(1, uid).Bind(2, taskId).Run();
+}
+
 bool ChallengeLedger::Finish(int64_t uid, int taskId, int64_t finishT) {
   const auto run = Read(uid, taskId);
   if (!run || run->finishT != 0) return false;

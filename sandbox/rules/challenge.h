@@ -42,6 +42,8 @@ class ChallengeLedger {
   bool Finish(int64_t uid, int taskId, int64_t finishT);
   // False when it was paid before.
   bool MarkRewarded(int64_t uid, int taskId);
+  // Drops the player's go at the task, so that it can start afresh.
+  void Forget(int64_t uid, int taskId);
   // The day's solvers, fastest first, for the rankings.
   std::vector<ChallengeRun> Solvers(int taskId);
 

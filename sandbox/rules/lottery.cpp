@@ -48,6 +48,10 @@ LotteryCounts LotteryLedger::Counts(int64_t uid, int64_t day) {
   return {std::max(0, kLotteryFreeDraws - used.freeUsed), std::max(0, kLotteryPaidDraws - used.paidUsed)};
 }
 
+void LotteryLedger::ResetDay(int64_t uid) {
+  db_.Prepare("DELETE FROM lottery_days WHERE uid = ?").Bind(1, uid).Run();
+}
+
 bool LotteryLedger::Spend(int64_t uid, int64_t day) {
   Used used = ReadUsed(db_, uid, day);
   if (used.freeUsed < kLotteryFreeDraws) {

@@ -53,6 +53,8 @@ class LotteryLedger {
   LotteryCounts Counts(int64_t uid, int64_t day);
   // Spends a free draw while there is one, else a paid one; false when the day's draws are spent.
   bool Spend(int64_t uid, int64_t day);
+  // Gives the day's draws back.
+  void ResetDay(int64_t uid);
 
   // The lanterns of the festival level just passed, which one double may add to; replaces the last ones.
   void OweDouble(int64_t uid, int lanterns);

@@ -9,6 +9,7 @@ namespace sandbox {
 namespace errcode {
 inline constexpr int kOk = 0;
 inline constexpr int kMalformed = 40001;
+inline constexpr int kDenied = 40003;
 inline constexpr int kUnknownPlayer = 40004;
 inline constexpr int kUnknownRoute = 40404;
 inline constexpr int kNotYet = 41001;

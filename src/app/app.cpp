@@ -2,6 +2,8 @@
 
 #include "app/build_settings.h"
 #include "app/companion_wiring.h"
+#include "app/debug/developer_settings.h"
+#include "app/debug_wiring.h"
 #include "app/device_id.h"
 #include "app/loading.h"
 #include "app/menu_wiring.h"
@@ -63,6 +65,8 @@ sandbox::Event EventOf(RunningEvent event) {
 
 sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::filesystem::path& content) {
   const Clock& clock = setup.clock;
+  const TestAccountSetting account =
+      ReadDeveloperSettings(setup.storage, setup.options.dataFolder).testAccount;
   return {.dataFolder = setup.options.dataFolder,
           .tablesFolder = content / "Assets/Res/Configs",
           .picturesFolder = content / "Assets/Res/Textures/Posters",
@@ -75,7 +79,8 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
                 return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
               },
           .seed = setup.seed,
-          .log = [](std::string_view line) { engine::LogWarning("{}", line); }};
+          .log = [](std::string_view line) { engine::LogWarning("{}", line); },
+          .testAccount = {.user = account.user, .password = account.password}};
 }
 
 }  // namespace
@@ -97,6 +102,7 @@ App::App(const AppSetup& setup)
   ConnectRemoteImages();
   WireServices(serverUrl_);
   WireMenu(/*browser=*/!setup.headless);
+  WireDebug(ReadDeveloperSettings(setup.storage, setup.options.dataFolder));
 }
 
 App::~App() = default;

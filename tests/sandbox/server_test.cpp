@@ -37,7 +37,8 @@ void ServerTest::Start(sandbox::Event event) {
                 .event = event,
                 .cashBags = cashBags_,
                 .clock = [this] { return now.load(); },
-                .seed = 7});
+                .seed = 7,
+                .testAccount = testAccount});
 }
 
 void ServerTest::Restart(sandbox::Event event) {

@@ -54,6 +54,8 @@ class ServerTest : public testing::Test {
 
   TempFolder dataFolder;
   std::atomic<int64_t> now = kStart;
+  // None unless a test sets one before it starts the server again.
+  sandbox::TestAccount testAccount;
   sandbox::GameServer server;
 
  private:
