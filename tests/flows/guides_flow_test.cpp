@@ -101,6 +101,16 @@ class GuidesFlow : public test::LocalServerTest {
       TapOn(Candidate(blanks[1 - i]->data->word)->node());
     }
   }
+  // A new player's first level with 马到成功 filled wrong, and the guide that says so, once it shows.
+  GuidePlayError* FirstWrongIdiom() {
+    Start();
+    WaitForBoard();
+    PointAndTapTeng();
+    FillCrosswise();
+    const bool shown = driver.WaitFor(
+        [] { return Guide<GuidePlayError>() && Guide<GuidePlayError>()->node().alpha == 1; }, 5);
+    return shown ? Guide<GuidePlayError>() : nullptr;
+  }
   void PointAndTapTeng() {
     GuidePlay& guide = PointingGuide();
     ASSERT_TRUE(guide.mask->activeSelf());
@@ -176,13 +186,9 @@ TEST_F(GuidesFlow, AStartAgainInTheFirstLevelShowsItsGuideAgainAndNeverABlockedB
 }
 
 TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
-  Start();
-  WaitForBoard();
-  PointAndTapTeng();
-  FillCrosswise();
-  ASSERT_TRUE(driver.WaitFor(
-      [] { return Guide<GuidePlayError>() && Guide<GuidePlayError>()->node().alpha == 1; }, 5));
-  GuidePlayError& guide = *Guide<GuidePlayError>();
+  GuidePlayError* shown = FirstWrongIdiom();
+  ASSERT_TRUE(shown);
+  GuidePlayError& guide = *shown;
   EXPECT_EQ(root().GetAllInChildren<GuidePlayError>(Among::All).size(), 1u)
       << "one guide for the two wrong cells";
   EXPECT_TRUE(LocalSetting::Instance().wrongTileGuideDone());
@@ -201,26 +207,23 @@ TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
 }
 
 TEST_F(GuidesFlow, TheWrongCellsGuideAlsoEndsWhenTheCellIsMendedOrGone) {
-  Start();
-  WaitForBoard();
-  PointAndTapTeng();
-  FillCrosswise();
-  ASSERT_TRUE(driver.WaitFor(
-      [] { return Guide<GuidePlayError>() && Guide<GuidePlayError>()->node().alpha == 1; }, 5));
-  board().Recall();  // What the take-back button does, with no touch.
-  driver.Wait(0.3);
-  EXPECT_FALSE(Guide<GuidePlayError>());
-
-  LocalSetting::Instance().set_wrongTileGuideDone(false);
-  Start();
-  WaitForBoard();
-  PointAndTapTeng();
-  FillCrosswise();
-  ASSERT_TRUE(driver.WaitFor(
-      [] { return Guide<GuidePlayError>() && Guide<GuidePlayError>()->node().alpha == 1; }, 5));
-  Guide<GuidePlayError>()->tile->node().Destroy();
-  driver.Wait(0.3);
-  EXPECT_FALSE(Guide<GuidePlayError>());
+  struct Case {
+    const char* how;
+    void (*end)(GuidePlayError&);
+  };
+  const Case cases[] = {
+      // What the take-back button does, with no touch.
+      {"mended", [](GuidePlayError&) { board().Recall(); }},
+      {"gone", [](GuidePlayError& guide) { guide.tile->node().Destroy(); }},
+  };
+  for (const auto& [how, end] : cases) {
+    if (device) LocalSetting::Instance().set_wrongTileGuideDone(false);
+    GuidePlayError* guide = FirstWrongIdiom();
+    ASSERT_TRUE(guide) << how;
+    end(*guide);
+    driver.Wait(0.3);
+    EXPECT_FALSE(Guide<GuidePlayError>()) << how;
+  }
 }
 
 TEST_F(GuidesFlow, TheIdleTipComesAfterTenSecondsWithoutATouchAndGoesAtTheNext) {

@@ -84,8 +84,8 @@ Task<> GuidePlay::PointAtAnswer() {
   shown_ = true;
   if (!answer->Isvalid()) co_return;
   for (const Ref<Node>& piece : pieces) {
-    if (piece &&
-        !std::ranges::any_of(borrowed_, [&](const Borrowed& b) { return piece->IsWithin(*b.node); })) {
+    if (piece && !std::ranges::any_of(
+                     borrowed_, [&](const Borrowed& b) { return b.node && piece->IsWithin(*b.node); })) {
       Borrow(*piece);
     }
   }
