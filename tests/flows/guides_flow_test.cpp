@@ -250,6 +250,20 @@ TEST_F(GuidesFlow, TheIdleTipComesAfterTenSecondsWithoutATouchAndGoesAtTheNext) 
   EXPECT_FALSE(Guide<GuidePlayIdle>());
 }
 
+TEST_F(GuidesFlow, TheIdleGuideLeavesWithTheLevelScreenAndComesBackWithTheNext) {
+  Start(2);
+  WaitForBoard();
+  ASSERT_TRUE(Guide<GuidePlayIdle>());
+  driver.Wait(2);
+  driver.Tap("btnHome");
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
+  EXPECT_FALSE(Guide<GuidePlayIdle>());
+  EXPECT_FALSE(LocalSetting::Instance().idleGuideDone()) << "the tip never showed";
+  ::test::StartFromHome(driver);
+  ASSERT_TRUE(driver.WaitFor(::test::BoardIsUp, 30));
+  EXPECT_TRUE(Guide<GuidePlayIdle>());
+}
+
 TEST_F(GuidesFlow, TheGoldGuidePointsAtTheIngotsIdiomAndAnyTouchClosesIt) {
   constexpr int kGoldLevel = 5;
   server.SetDiamondLevelStart(kGoldLevel);
