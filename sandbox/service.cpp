@@ -100,7 +100,8 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
                           onlinePackCooldown_.load(),
                           options_.releaseFolder,
                           releaseRoot_,
-                          &options_.testAccount};
+                          &options_.testAccount,
+                          diamondLevelStart_.load()};
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();

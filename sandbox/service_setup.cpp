@@ -25,7 +25,9 @@ bool Service::ChangeAccount(const std::string& userId, const std::function<bool(
                         Now(),
                         onlinePackCooldown_.load(),
                         options_.releaseFolder,
-                        releaseRoot_};
+                        releaseRoot_,
+                        nullptr,
+                        diamondLevelStart_.load()};
   Player player;
   context.Account(userId, player);
   if (!change(player)) return false;

@@ -61,7 +61,8 @@ ProgressPush ReadPush(const Context& context) {
 
 // With the release that the server offers, if it holds a code patch: the game updates to it after the login.
 json ServedConf(const Context& context) {
-  json conf = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown);
+  json conf = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown,
+                    context.diamondLevelStart);
   if (context.releaseRoot.empty()) return conf;
   if (auto offer = ReleaseOffer(context.releaseFolder, context.releaseRoot))
     conf["assets"] = std::move(*offer);

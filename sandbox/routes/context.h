@@ -36,6 +36,8 @@ struct Context {
   const std::string& releaseRoot;
   // Null when the server has none.
   const TestAccount* testAccount = nullptr;
+  // The first level that can be a gold level, as the configuration tells the game.
+  int diamondLevelStart;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;

@@ -3,6 +3,8 @@
 #include "config/config_mgr.h"
 #include "data/local_setting.h"
 #include "data/player_data.h"
+#include "engine/engine.h"
+#include "tutorial/guides/guide_monitor.h"
 #include "tutorial/runner/tutorial_model.h"
 
 namespace game {
@@ -20,6 +22,10 @@ void StartSaveAs(std::string_view userRecord) {
   // A player past the opening of dress-up has been through its tutorial.
   if (player.level > ConfigMgr::Instance().GetOnlineConf().decorate.startLevel)
     TutorialModel::MarkDone("dressTutorial");
+  // A ready-made player is being shown something else than the way in.
+  SkipGuides();
 }
+
+void SkipGuides() { Engine::Instance().preferences().SetInt(GuideMonitor::kSkipKey, 1); }
 
 }  // namespace game

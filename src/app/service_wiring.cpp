@@ -11,6 +11,7 @@
 #include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
+#include "app/guides_wiring.h"
 #include "app/home_wiring.h"
 #include "app/judge_window_wiring.h"
 #include "app/judge_wiring.h"
@@ -100,6 +101,7 @@ void WireServices(const std::string& serverUrl) {
   WireOnline();
   WirePoem();
   WireTutorial();
+  WireGuides();
 }
 
 }  // namespace game
