@@ -2,6 +2,8 @@
 
 #include "data/local_setting.h"
 #include "data/player_data.h"
+#include "engine/engine.h"
+#include "tutorial/guides/guide_monitor.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ void StartSaveAs(std::string_view userRecord) {
     LocalSetting::Instance().set_wrongTileGuideDone(true);
     LocalSetting::Instance().set_idleGuideDone(true);
   }
+  // A ready-made player is being shown something else than the way in.
+  Engine::Instance().preferences().SetInt(GuideMonitor::kSkipKey, 1);
 }
 
 }  // namespace game

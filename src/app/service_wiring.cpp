@@ -11,6 +11,7 @@
 #include "app/challenge_wiring.h"
 #include "app/collection_wiring.h"
 #include "app/dress_wiring.h"
+#include "app/guides_wiring.h"
 #include "app/home_wiring.h"
 #include "app/judge_window_wiring.h"
 #include "app/judge_wiring.h"
@@ -98,6 +99,7 @@ void WireServices(const std::string& serverUrl) {
   WireCashBags();
   WireOnline();
   WirePoem();
+  WireGuides();
 }
 
 }  // namespace game

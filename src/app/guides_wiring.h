@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets the one-time guides take their events at the end of the start.
+void WireGuides();
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "tutorial/guides/level/guide_play_idle.h"
+
+#include "data/local_setting.h"
+#include "engine/animation/tweens.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "puzzle/level/in_game.h"
+#include "puzzle/level/toolbar.h"
+#include "tutorial/guides/guide_shape.h"
+#include "ui_toolkit/tip_bubble.h"
+#include "ui_toolkit/tween/tween_ext.h"
+
+namespace game {
+namespace {
+
+constexpr float kFade = 0.2f;
+constexpr Vec2 kAboveHint{0, 110};
+
+}  // namespace
+
+void GuidePlayIdle::OnCreate() {
+  node().alpha = 0;
+  node().touchable = false;
+  touch_.canTouch = true;
+}
+
+void GuidePlayIdle::OnStart() { Run(); }
+
+Routine GuidePlayIdle::Run() {
+  root_ = FindUnderRoot<InGame>();
+  if (ScreenGone()) {
+    node().Destroy();
+    co_return;
+  }
+  const Ref<Toolbar> toolbar = root_->node().GetInChildren<Toolbar>(Among::All);
+  while (toolbar && IsTweening(toolbar->node())) co_await NextFrame();
+  if (Node* hint = toolbar ? toolbar->node().FindDescendant("btnHint") : nullptr) {
+    PlaceTipWithin(*tip, hint->worldPosition() + kAboveHint);
+  }
+  StartIdleDelay();
+}
+
+void GuidePlayIdle::StartIdleDelay() {
+  KillTweens(node());
+  TweenExt::DODummy(node(), kIdleSeconds).OnComplete([this] { OnIdle(); });
+}
+
+void GuidePlayIdle::OnIdle() {
+  touch_.canTouch = false;
+  FadeTo(node(), 1, kFade).OnComplete([this] {
+    LocalSetting::Instance().set_idleGuideDone(true);
+    shown_ = true;
+    touch_.canTouch = true;
+  });
+}
+
+bool GuidePlayIdle::ScreenGone() const {
+  return !root_ || !root_->node().activeInHierarchy() || !root_->enabled();
+}
+
+void GuidePlayIdle::OnUpdate() {
+  if (root_ && ScreenGone()) {
+    node().Destroy();
+    return;
+  }
+  if (ending_ || !touch_.Poll()) return;
+  if (!shown_) {
+    StartIdleDelay();
+    return;
+  }
+  ending_ = true;
+  touch_.canTouch = false;
+  FadeTo(node(), 0, kFade).OnComplete([this] { node().Destroy(); });
+}
+
+void GuidePlayIdle::Describe(Fields& fields) { fields.Part("tip", tip); }
+
+REGISTER_COMPONENT(GuidePlayIdle);
+
+}  // namespace game
