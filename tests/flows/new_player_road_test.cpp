@@ -114,27 +114,33 @@ class NewPlayerRoad : public test::GameTest, public testing::WithParamInterface<
       steps.push_back(event.value("guide_step", -1));
     return steps;
   }
-  // The ad notices that a level's end may bring, declined or closed as a player would.
-  void ClearAdNotices() {
-    for (int i = 0; i < 4; ++i) {
+  // What a level's end may bring up before the way on (ad notices, a treasure box, rewards), declined or
+  // taken as a player would.
+  void ClearPopups() {
+    for (int i = 0; i < 8; ++i) {
       driver.Wait(1);
       if (driver.Sees("提前关闭")) {
         driver.Tap("提前关闭");
-        continue;
+      } else if (Node* notice = root().FindDescendant("FullVideoTipPanel")) {
+        Node* reject = notice->FindDescendant("btnReject");
+        driver.Tap(reject && reject->activeInHierarchy() ? "btnReject" : "btnClose");
+      } else if (root().FindDescendant("commonConfirm")) {
+        driver.Tap("btnCancel");  // Offline, the level's request is given up.
+      } else if (root().FindDescendant("BoxPanel") || root().FindDescendant("ItemReceiveLayer")) {
+        driver.Tap("btnNormal");
+      } else {
+        return;
       }
-      Node* notice = root().FindDescendant("FullVideoTipPanel");
-      if (!notice) return;
-      Node* reject = notice->FindDescendant("btnReject");
-      driver.Tap(reject && reject->activeInHierarchy() ? "btnReject" : "btnClose");
     }
   }
   // From the home screen, a level played to its end and back home.
   void PlayALevelFromHome() {
     driver.Tap("开 始");
     WaitForBoard();
+    ClearPopups();
     playtest::Solve(driver);
     WaitForFinish();
-    ClearAdNotices();
+    ClearPopups();
     driver.Tap("homeBtn");
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
     test::CloseBoard(driver);
@@ -146,6 +152,7 @@ class NewPlayerRoad : public test::GameTest, public testing::WithParamInterface<
 TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   // The first level, with its own guide pointing at the character that finishes 万马奔腾.
   WaitForBoard();
+  ClearPopups();
   ASSERT_EQ(player().level, 1);
   ASSERT_NE(Open<GuidePlay>(), nullptr) << "the first level has its guide";
   Pointed<GuidePlay>();
@@ -216,6 +223,7 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   // Level 2, with a look at how to play.
   driver.Tap("开 始");
   WaitForBoard();
+  ClearPopups();
   driver.Tap("btnHelp");
   ASSERT_TRUE(driver.WaitFor([] { return FindUnder<TutorialPanel>() && Input::Instance().enabled; }, 10));
   TutorialPanel& help = *FindUnder<TutorialPanel>();
@@ -243,7 +251,7 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   driver.Wait(0.5);
   EXPECT_EQ(Open<GuideIdiomDetail>(), nullptr) << "an opened idiom takes the tip away";
   driver.Tap("closeBtn");
-  ClearAdNotices();
+  ClearPopups();
   driver.Tap("homeBtn");
   ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
 

@@ -35,8 +35,9 @@ Routine GuideIdiomDetail::Run() {
     co_return;
   }
   co_await Until([words] { return !words || Settled(*words); });
-  // From the list's middle, whatever its pivot: its height follows the number of idioms.
-  PlaceTipWithin(*tip, words->worldBounds().center() + kTipFromList);
+  // Its height follows the number of idioms.
+  const Rect list = words->worldBounds();
+  PlaceTipWithin(*tip, Vec2{list.center().x, list.min.y} + kTipFromList);
   FadeTo(*cg, 1, kFade);
   watching_ = true;
 }

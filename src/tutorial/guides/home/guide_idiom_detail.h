@@ -12,7 +12,8 @@ class TipBubble;
 class GuideIdiomDetail : public Component {
  public:
   static constexpr char kPath[] = "Guide/IdiomDetail";
-  static constexpr Vec2 kTipFromList{-95, 220};
+  // From the middle of the list's lower edge: above the list stand the level's title and its rank-up tip.
+  static constexpr Vec2 kTipFromList{-95, -90};
 
   Ref<Node> cg;
   Ref<TipBubble> tip;
