@@ -13,13 +13,6 @@ namespace game {
 
 REGISTER_COMPONENT(GuideRoleUp);
 
-void GuideRoleUp::OnCreate() {
-  node().touchable = false;
-  full->node().SetActive(false);
-  tip->node().SetActive(false);
-  Events().OnResyncFromServer.Add(this, [this] { node().Destroy(); });
-}
-
 void GuideRoleUp::OnStart() { Run(); }
 
 Routine GuideRoleUp::Run() {
@@ -88,15 +81,9 @@ Task<> GuideRoleUp::Encourage() {
 }
 
 void GuideRoleUp::OnDestroy() {
-  GuideBase::OnDestroy();
+  HomeGuide::OnDestroy();
   ac_.GiveBack();
   block_.Release();
-}
-
-void GuideRoleUp::Describe(Fields& fields) {
-  fields.Part("full", full);
-  fields.Part("hand", hand);
-  fields.Part("tip", tip);
 }
 
 }  // namespace game

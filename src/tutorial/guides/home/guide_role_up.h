@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "tutorial/guides/guide_base.h"
 #include "tutorial/guides/home/home_guide_parts.h"
 #include "tutorial/guides/host_block.h"
 
 namespace game {
 
 class Home;
-class TipBubble;
 
 // After the first level: the home screen blocked but for one button at a time, first the fortune god's
 // welcome (while the player has none), then the promotion, then a word of encouragement that any tap closes.
 // A button that the home does not offer is passed over, so the player is never shut out.
-class GuideRoleUp : public GuideBase {
+class GuideRoleUp : public HomeGuide {
  public:
   static constexpr char kPath[] = "Guide/RoleUp";
   static constexpr char kFortuneGodText[] = "可以迎财神！点击迎财神";
@@ -23,15 +21,7 @@ class GuideRoleUp : public GuideBase {
   static constexpr Vec2 kHandFromStart{220, 120};
   static constexpr Vec2 kTipFromHero{70, 310};
 
-  // Covers the screen in the last step.
-  Ref<Button> full;
-  Ref<Node> hand;
-  Ref<TipBubble> tip;
-
-  void Describe(Fields& fields) override;
-
  protected:
-  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

@@ -13,14 +13,6 @@ namespace game {
 
 REGISTER_COMPONENT(GuideRoleUpList);
 
-void GuideRoleUpList::OnCreate() {
-  node().touchable = false;
-  full->node().SetActive(false);
-  hand->SetActive(false);
-  tip->node().SetActive(false);
-  Events().OnResyncFromServer.Add(this, [this] { node().Destroy(); });
-}
-
 void GuideRoleUpList::OnStart() { Run(); }
 
 Routine GuideRoleUpList::Run() {
@@ -84,15 +76,9 @@ void GuideRoleUpList::TakeTipBack() {
 }
 
 void GuideRoleUpList::OnDestroy() {
-  GuideBase::OnDestroy();
+  HomeGuide::OnDestroy();
   // Ended some other way, the tip that lives on the home screen must not stay there.
   if (tip && !tip->node().IsWithin(node())) tip->node().Destroy();
-}
-
-void GuideRoleUpList::Describe(Fields& fields) {
-  fields.Part("full", full);
-  fields.Part("hand", hand);
-  fields.Part("tip", tip);
 }
 
 }  // namespace game

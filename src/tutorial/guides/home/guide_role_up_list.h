@@ -1,15 +1,14 @@
 #pragma once
 
-#include "tutorial/guides/guide_base.h"
+#include "tutorial/guides/home/home_guide_parts.h"
 
 namespace game {
 
 class Home;
-class TipBubble;
 
 // At the first new house: points at the house upgrade, then tells the player that the hero figure shows the
 // road of ranks. The tip stays on the home screen until the player starts the next level.
-class GuideRoleUpList : public GuideBase {
+class GuideRoleUpList : public HomeGuide {
  public:
   static constexpr char kPath[] = "Guide/RoleUpList";
   static constexpr char kHouseUpText[] = "可以升级房屋了";
@@ -18,14 +17,7 @@ class GuideRoleUpList : public GuideBase {
   static constexpr Vec2 kTipFromHero{70, 310};
   static constexpr Vec2 kListTipFromHero{70, 300};
 
-  Ref<Button> full;
-  Ref<Node> hand;
-  Ref<TipBubble> tip;
-
-  void Describe(Fields& fields) override;
-
  protected:
-  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

@@ -5,10 +5,13 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/time.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "framework/events/game_global.h"
 #include "framework/windows/window.h"
 #include "home/home.h"
 #include "ui_toolkit/effects/loop_effects.h"
+#include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
@@ -21,6 +24,20 @@ constexpr float kPulseSeconds = 0.45f;
 Ref<Node> Named(Node& home, std::string_view name) { return Ref(home.FindDescendant(name)); }
 
 }  // namespace
+
+void HomeGuide::OnCreate() {
+  node().touchable = false;
+  full->node().SetActive(false);
+  hand->SetActive(false);
+  tip->node().SetActive(false);
+  Events().OnResyncFromServer.Add(this, [this] { node().Destroy(); });
+}
+
+void HomeGuide::Describe(Fields& fields) {
+  fields.Part("full", full);
+  fields.Part("hand", hand);
+  fields.Part("tip", tip);
+}
 
 ButtonHighlight::ButtonHighlight(Node& button) : button_(&button), scale_(button.scale) {
   for (BaseEffect* effect : button.GetAllInChildren<BaseEffect>(Among::All)) {

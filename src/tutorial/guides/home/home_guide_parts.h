@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/common.h"
+#include "tutorial/guides/guide_base.h"
 
 namespace engine {
 class Button;
@@ -14,6 +15,21 @@ namespace game {
 
 class BaseEffect;
 class Home;
+class TipBubble;
+
+// What the two home-screen guides share: a full-screen button, a hand and a tip, all hidden until a step
+// shows them, and an end at any resync from the server, which redraws the home under them.
+class HomeGuide : public GuideBase {
+ public:
+  Ref<Button> full;
+  Ref<Node> hand;
+  Ref<TipBubble> tip;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+};
 
 // Plays a beckoning pulse on a pointed button in place of its own looped effects, and gives those back when
 // it is given back or goes, so that a guide that ends early leaves the button as it found it.
