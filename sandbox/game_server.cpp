@@ -90,6 +90,7 @@ void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outc
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
 void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
 void GameServer::SetOnlinePackCooldown(int seconds) { impl_->service->SetOnlinePackCooldown(seconds); }
+void GameServer::SetDiamondLevelStart(int level) { impl_->service->SetDiamondLevelStart(level); }
 
 std::string GameServer::SeedPlayer(const std::string& userId, int level) {
   return impl_->service->SeedPlayer(userId, level);

@@ -78,6 +78,8 @@ class GameServer {
   void ClearScripts();
   // Retunes the seconds between two diamond packs, for the rule and for the configuration the game reads.
   void SetOnlinePackCooldown(int seconds);
+  // Retunes the first level that can be a gold level, in the configuration the game reads.
+  void SetDiamondLevelStart(int level);
 
   // Makes the account of `userId` a player at `level`: the ranks and weddings due by then, the next bride
   // drawn, and energy, hints and ingots to spare. The account is made when it does not exist.

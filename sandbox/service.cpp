@@ -96,7 +96,8 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
                           options_.cashBags,
                           origin_,
                           now,
-                          onlinePackCooldown_.load()};
+                          onlinePackCooldown_.load(),
+                          diamondLevelStart_.load()};
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sandbox/game_server.h"
+#include "sandbox/rules/econf.h"
 #include "sandbox/rules/online_time.h"
 #include "sandbox/rules/random.h"
 #include "sandbox/rules/tables.h"
@@ -51,6 +52,7 @@ class Service {
   void SetDelay(std::chrono::milliseconds delay);
   void ClearScripts();
   void SetOnlinePackCooldown(int seconds) { onlinePackCooldown_ = seconds; }
+  void SetDiamondLevelStart(int level) { diamondLevelStart_ = level; }
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
   bool CreditPurchase(const std::string& userId, const std::string& goodsId);
@@ -80,6 +82,7 @@ class Service {
   std::vector<Outcome> scripts_;
   std::chrono::milliseconds delay_{0};
   std::atomic<int> onlinePackCooldown_{kOnlinePackCooldown};
+  std::atomic<int> diamondLevelStart_{kDiamondLevelStart};
 };
 
 }  // namespace sandbox

@@ -15,9 +15,16 @@ bool Service::ChangeAccount(const std::string& userId, const std::function<bool(
   const std::lock_guard lock(dataMutex_);
   Transaction transaction(store_.db());
   const Fields none = Fields::FromForm({});
-  const Context context{none,    store_,         tables_,
-                        random_, options_.event, options_.cashBags,
-                        origin_, Now(),          onlinePackCooldown_.load()};
+  const Context context{none,
+                        store_,
+                        tables_,
+                        random_,
+                        options_.event,
+                        options_.cashBags,
+                        origin_,
+                        Now(),
+                        onlinePackCooldown_.load(),
+                        diamondLevelStart_.load()};
   Player player;
   context.Account(userId, player);
   if (!change(player)) return false;

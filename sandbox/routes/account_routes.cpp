@@ -104,7 +104,8 @@ json BasicLogin(const Context& context) {
   context.Save(player);
   json record = UserRecord(player);
   record["activityData"] = {{"typo", std::move(judge)}};
-  record["eConf"] = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown);
+  record["eConf"] = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown,
+                          context.diamondLevelStart);
   return Ok(std::move(record));
 }
 
@@ -126,8 +127,8 @@ json KeyInfo(const Context& context) {
 
 json OnlineSync(const Context& context) {
   context.fields.Long("uid");
-  return Ok(
-      {{"eConf", Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown)}});
+  return Ok({{"eConf", Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown,
+                             context.diamondLevelStart)}});
 }
 
 json ChooseAccount(const Context& context) {

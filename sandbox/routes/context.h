@@ -29,6 +29,8 @@ struct Context {
   int64_t now;
   // Seconds between two diamond packs, as the configuration tells the game.
   int onlinePackCooldown;
+  // The first level that can be a gold level, as the configuration tells the game.
+  int diamondLevelStart;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;

@@ -35,7 +35,7 @@ json Festival(Event event) {
 
 // One level after another: combos, the feed ad, the online pack, the board, gold levels, dress-up, the judge
 // quiz, the challenge, the lottery, the idiom chain, the spring event and the poem duel.
-json Openings(const std::string& origin, int onlinePackCooldown) {
+json Openings(const std::string& origin, int onlinePackCooldown, int diamondLevelStart) {
   return {
       {"comboStart", 4},
       {"comboCD", 10},
@@ -48,7 +48,7 @@ json Openings(const std::string& origin, int onlinePackCooldown) {
         {"level", 12},
         {"showType", 2},
         {"timeLeft", 4 * kWeek}}},
-      {"diamondLevelStart", 16},
+      {"diamondLevelStart", diamondLevelStart},
       {"decorate", {{"startLevel", 20}}},
       {"judge", {{"startLevel", 24}, {"energyReward", kJudgeEnergy}, {"diamondReward", kJudgeDiamonds}}},
       {"puzzle", {{"startLevel", 30}}},
@@ -62,11 +62,12 @@ json Openings(const std::string& origin, int onlinePackCooldown) {
 
 }  // namespace
 
-json Econf(Event event, const std::string& origin, const json& shop, int onlinePackCooldown) {
+json Econf(Event event, const std::string& origin, const json& shop, int onlinePackCooldown,
+           int diamondLevelStart) {
   json conf = {{"topLvl", kTopLevel},     {"maxE", kEnergyCap},         {"openEnergyBox", "true"},
                {"openTipBox", "true"},    {"openChallengeTip", "true"}, {"openItemIAP", "true"},
                {"openMemberIAP", "true"}, {"theSpring", Spring(event)}, {"festival", Festival(event)}};
-  conf.update(Openings(origin, onlinePackCooldown));
+  conf.update(Openings(origin, onlinePackCooldown, diamondLevelStart));
   conf["iap"] = shop;
   return conf;
 }

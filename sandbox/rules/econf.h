@@ -18,11 +18,14 @@ inline constexpr int kFestivalDrawCost = 10;
 // What a confirmed real name pays, once an account.
 inline constexpr int kRealNameIngots = 20;
 
+inline constexpr int kDiamondLevelStart = 16;
+
 // The server-tuned configuration. It opens what the game's defaults keep shut, each at its own level so that
 // a player meets them one at a time. `origin` is the server's root, for the board's picture, `shop` the
-// offers that the game lists and `onlinePackCooldown` the seconds between two diamond packs.
+// offers that the game lists, `onlinePackCooldown` the seconds between two diamond packs and
+// `diamondLevelStart` the first level that can be a gold level.
 nlohmann::json Econf(Event event, const std::string& origin, const nlohmann::json& shop,
-                     int onlinePackCooldown);
+                     int onlinePackCooldown, int diamondLevelStart);
 
 // The companions whom the lottery may bring, in the order its preview shows them.
 const std::vector<int>& LotteryWives();

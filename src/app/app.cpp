@@ -92,6 +92,7 @@ App::App(const AppSetup& setup)
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   const std::string phoneAccount = WireCompanion(setup.options, localServer_.get());
   if (setup.level > 0) StartAtLevel(setup, phoneAccount.empty() ? DeviceUniqueIdentifier() : phoneAccount);
+  if (!setup.options.guides) SkipGuides();
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);

@@ -28,6 +28,8 @@ struct Options {
   Platform platform = Platform::Android;
   // Whether the server inside the program hands out cash bags; tests of other features turn it off.
   bool cashBags = true;
+  // Whether a new player is shown around by the one-time guides; tests of other features turn it off.
+  bool guides = true;
 };
 
 // Reads the command line into `options`; a tool adds options of its own through `extend`. Answers an exit

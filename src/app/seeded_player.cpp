@@ -18,7 +18,9 @@ void StartSaveAs(std::string_view userRecord) {
     LocalSetting::Instance().set_idleGuideDone(true);
   }
   // A ready-made player is being shown something else than the way in.
-  Engine::Instance().preferences().SetInt(GuideMonitor::kSkipKey, 1);
+  SkipGuides();
 }
+
+void SkipGuides() { Engine::Instance().preferences().SetInt(GuideMonitor::kSkipKey, 1); }
 
 }  // namespace game

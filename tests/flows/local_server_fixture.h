@@ -29,10 +29,14 @@ class LocalServerTest : public ::test::PlayTest {
          .seed = 1});
   }
 
+  // The one-time guides stay away, as in every test that is not about them.
   void StartDevice(const std::filesystem::path& folder) {
     device.reset();
-    device.emplace(
-        AppSetup{{.dataFolder = folder, .server = url}, clock, storage, /*seed=*/1, /*headless=*/true});
+    device.emplace(AppSetup{{.dataFolder = folder, .server = url, .guides = false},
+                            clock,
+                            storage,
+                            /*seed=*/1,
+                            /*headless=*/true});
     driver.Frames();
   }
 

@@ -17,6 +17,7 @@ class GameTest : public PlayTest {
   void StartGame() {
     options_.dataFolder = dataFolder.path();
     options_.cashBags = false;
+    options_.guides = false;
     app_.emplace(game::AppSetup{options_, clock, storage, /*seed=*/1, /*headless=*/true});
     driver.Frames();
   }

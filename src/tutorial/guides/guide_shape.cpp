@@ -15,14 +15,16 @@ constexpr float kArrowInset = 40;
 
 }  // namespace
 
-void PlaceTipWithin(TipBubble& tip, Vec2 at) {
+void PlaceTipWithin(TipBubble& tip, Vec2 at) { PlaceTipWithin(tip, at, at.x); }
+
+void PlaceTipWithin(TipBubble& tip, Vec2 at, float aimX) {
   const float half = tip.node().size().x * 0.5f;
   const float reach = std::max(0.f, LogicScreen::width() * 0.5f - kEdge - half);
   const float x = std::clamp(at.x, -reach, reach);
   PlaceAt(tip.node(), {x, at.y});
   if (tip.arrImg) {
     const float lean = std::max(0.f, half - kArrowInset);
-    tip.arrImg->node().anchoredPosition.x = std::clamp(at.x - x, -lean, lean);
+    tip.arrImg->node().anchoredPosition.x = std::clamp(aimX - x, -lean, lean);
   }
 }
 

@@ -21,9 +21,10 @@ inline void PlaceAt(Node& piece, Vec2 world) { piece.SetWorldPosition(world); }
 
 class TipBubble;
 
-// Places a tip centred at `at`, but no nearer than a margin to the screen's sides, its arrow still under
-// `at`.
+// Places a tip centred at `at`, but no nearer than a margin to the screen's sides, its arrow still at `at`,
+// or at `aimX` across.
 void PlaceTipWithin(TipBubble& tip, Vec2 at);
+void PlaceTipWithin(TipBubble& tip, Vec2 at, float aimX);
 
 // Reports a step of a guide.
 void TrackGuideStep(int step);

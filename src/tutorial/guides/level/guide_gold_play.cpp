@@ -50,6 +50,8 @@ Routine GuideGoldPlay::Run() {
 }
 
 bool GuideGoldPlay::Place() {
+  // Not over a screen that is still fading in.
+  if (IsTweening(ingame_->node())) return false;
   const Ref<TilesManager> board = ingame_->gameController ? ingame_->gameController->tilesManager : nullptr;
   TileActorGroup* idiom = board && board->isSetuped ? GoldIdiom() : nullptr;
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
@@ -57,7 +59,8 @@ bool GuideGoldPlay::Place() {
   if (!first || !Settled(first->node())) return false;
   PlaceAt(*hand, first->node().worldPosition() + kAboveCell);
   tip->SetText(kText);
-  PlaceAt(tip->node(), {0, idiom->group.back()->node().worldPosition().y - kBelowLastCell});
+  const Vec2 last = idiom->group.back()->node().worldPosition();
+  PlaceTipWithin(*tip, {0, last.y - kBelowLastCell}, last.x);
   return true;
 }
 

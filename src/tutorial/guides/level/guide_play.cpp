@@ -71,7 +71,7 @@ Task<> GuidePlay::PointAtAnswer() {
   }
   for (TileRedbag* bag : root_->node().GetAllInChildren<TileRedbag>()) pieces.emplace_back(bag->node());
   const auto moving = [&] {
-    return (answer && IsTweening(answer->node())) ||
+    return (root_ && IsTweening(root_->node())) || (answer && IsTweening(answer->node())) ||
            std::ranges::any_of(pieces, [](const Ref<Node>& piece) { return piece && IsTweening(*piece); });
   };
   while (moving()) co_await NextFrame();
@@ -80,12 +80,12 @@ Task<> GuidePlay::PointAtAnswer() {
   const Vec2 at = answer->node().worldPosition();
   PlaceAt(*hand, at + kHandOffset);
   const float lowest = kScreenBottom + kEdge + tip->node().size().y * 0.5f;
-  PlaceAt(tip->node(), {0, std::max(at.y - kTipBelow, lowest)});
+  PlaceTipWithin(*tip, {0, std::max(at.y - kTipBelow, lowest)}, at.x);
   shown_ = true;
   if (!answer->Isvalid()) co_return;
   for (const Ref<Node>& piece : pieces) {
-    if (piece &&
-        !std::ranges::any_of(borrowed_, [&](const Borrowed& b) { return piece->IsWithin(*b.node); })) {
+    if (piece && !std::ranges::any_of(
+                     borrowed_, [&](const Borrowed& b) { return b.node && piece->IsWithin(*b.node); })) {
       Borrow(*piece);
     }
   }
