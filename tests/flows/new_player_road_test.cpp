@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "data/player_data.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -9,7 +10,7 @@
 #include "puzzle/level/in_game.h"
 #include "rewards/collection/word_detail.h"
 #include "rewards/finish/finish_layer.h"
-#include "support/game_test.h"
+#include "support/engine_test.h"
 #include "support/tracked_events.h"
 #include "tutorial/guides/home/guide_finish_to_home.h"
 #include "tutorial/guides/home/guide_idiom_detail.h"
@@ -34,9 +35,21 @@ Guide* Open() {
   return Scene::Instance().root().GetInChildren<Guide>(Among::Active);
 }
 
-class NewPlayerRoad : public test::GameTest, public testing::WithParamInterface<bool> {
+class NewPlayerRoad : public test::PlayTest, public testing::WithParamInterface<bool> {
  protected:
-  NewPlayerRoad() : GameTest({.offline = GetParam()}) {}
+  NewPlayerRoad() { StartGame(); }
+
+  // With the one-time guides that other features' tests keep away; started again, it is a kill and a restart
+  // on the same data folder.
+  void StartGame() {
+    app.reset();
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .offline = GetParam(), .cashBags = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true});
+    driver.Frames();
+  }
 
   bool offline() const { return GetParam(); }
   std::string Shot(const std::string& name) const { return (offline() ? "road_offline_" : "road_") + name; }
@@ -147,6 +160,8 @@ class NewPlayerRoad : public test::GameTest, public testing::WithParamInterface<
     driver.Wait(1);
   }
   static PlayerData& player() { return PlayerData::Instance(); }
+
+  std::optional<App> app;
 };
 
 TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
