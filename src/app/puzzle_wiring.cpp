@@ -4,6 +4,7 @@
 #include "puzzle/level/in_game.h"
 #include "puzzle/level/level_links.h"
 #include "rewards/finish/finish_layer.h"
+#include "tutorial/how_to_play/tutorial_panel.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ void WirePuzzle() {
   StartUpLinks& start = StartUpLinks::Instance();
   start.showFirstLevel = ShowFirstLevel;
   LevelLinks::Instance().showFinish = FinishLayer::Show;
+  LevelLinks::Instance().showTutorial = TutorialPanel::Show;
 }
 
 }  // namespace game

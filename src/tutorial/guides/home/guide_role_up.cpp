@@ -1,0 +1,89 @@
+#include "tutorial/guides/home/guide_role_up.h"
+
+#include "data/player_data.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "framework/events/game_global.h"
+#include "home/home.h"
+#include "tutorial/guides/guide_shape.h"
+#include "ui_toolkit/tip_bubble.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GuideRoleUp);
+
+void GuideRoleUp::OnStart() { Run(); }
+
+Routine GuideRoleUp::Run() {
+  root_ = FindUnderRoot<Home>();
+  if (!root_) {
+    node().Destroy();
+    co_return;
+  }
+  const HomeParts parts(*root_);
+  if (PlayerData::Instance().fortuneGodLevel <= 0 && parts.startBtn) {
+    PlaceAt(*hand, parts.startBtn->worldPosition() + kHandFromStart);
+    co_await PointAt(parts.fortuneGodUpBtn, kFortuneGodText, 1);
+  }
+  // Without the promotion there is nothing to cheer.
+  if (!co_await PointAt(parts.roleUpBtn, kRoleUpText, 2)) {
+    node().Destroy();
+    co_return;
+  }
+  co_await Encourage();
+}
+
+// A new block is taken only on a free host: one taken over a block would keep the host blocked for good.
+void GuideRoleUp::Reblock() {
+  block_.Release();
+  block_ = HostBlock(root_->node());
+}
+
+Task<bool> GuideRoleUp::PointAt(Ref<Node> button, std::string text, int step) {
+  Reblock();
+  if (button) ac_ = ButtonHighlight(*button);
+  co_await Until(OfferedOrSettled(root_, button));
+  Button* control = ButtonOn(button);
+  if (!control || !Offered(button)) {
+    ac_.GiveBack();
+    co_return false;
+  }
+  block_.Allow(*button);
+  hand->SetActive(true);
+  const HomeParts parts(*root_);
+  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + kTipFromHero);
+  tapped_ = false;
+  HookButton(*control, [this, step] {
+    ac_.GiveBack();
+    // Blocked again in the same tap, so that nothing else on the home is reached before the next step.
+    Reblock();
+    TrackGuideStep(step);
+    tapped_ = true;
+  });
+  co_await tip->ShowTip(std::move(text), false);
+  co_await Until([this, button] { return tapped_ || !Offered(button); });
+  ac_.GiveBack();
+  co_return tapped_;
+}
+
+Task<> GuideRoleUp::Encourage() {
+  hand->SetActive(false);
+  co_await tip->HideTip();
+  co_await Until([this] { return !root_ || (!root_->netting && !RankUpEffect(*root_)); });
+  tip->ShowTip(kDoneText, true);
+  full->node().SetActive(true);
+  full->onClick.Add(this, [this] {
+    full->node().SetActive(false);
+    TrackGuideStep(3);
+    node().Destroy();
+  });
+}
+
+void GuideRoleUp::OnDestroy() {
+  HomeGuide::OnDestroy();
+  ac_.GiveBack();
+  block_.Release();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tutorial/guides/home/home_guide_parts.h"
+
+namespace game {
+
+class Home;
+
+// At the first new house: points at the house upgrade, then tells the player that the hero figure shows the
+// road of ranks. The tip stays on the home screen until the player starts the next level.
+class GuideRoleUpList : public HomeGuide {
+ public:
+  static constexpr char kPath[] = "Guide/RoleUpList";
+  static constexpr char kHouseUpText[] = "可以升级房屋了";
+  static constexpr char kListText[] = "点我查看升官之路";
+  static constexpr Vec2 kHandFromHouseUp{220, 0};
+  static constexpr Vec2 kTipFromHero{70, 310};
+  static constexpr Vec2 kListTipFromHero{70, 300};
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  Routine Run();
+  Task<> PointAtHouseUp();
+  Task<> ListStep();
+  void TakeTipBack();
+
+  Ref<Home> root_;
+  bool tapped_ = false;
+  bool heroTapped_ = false;
+};
+
+}  // namespace game
