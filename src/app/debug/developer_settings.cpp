@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 bool PrintableAscii(const std::string& text) {
-  return std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c < 0x7F; });
 }
 
 }  // namespace

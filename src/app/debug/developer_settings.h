@@ -29,7 +29,7 @@ struct DeveloperSettings {
 
   // Whether the settings offer the debug panel.
   bool debugPanel = false;
-  // Left empty unless both are printable ASCII, since they travel in a query.
+  // Left empty unless both are printable ASCII.
   TestAccountSetting testAccount;
 
   void DescribeJson(JsonFields& json);
