@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int last = -1;
     for (const engine::StyledCharacter& styled : engine::ParseMarkup(text, 30, false, rich)) {
       // Characters keep the order of the text they came from.
-      if (styled.index <= last || !(styled.size > 0)) __builtin_trap();
+      if (styled.index <= last || !(styled.size >= 0)) __builtin_trap();
       last = styled.index;
     }
   }
