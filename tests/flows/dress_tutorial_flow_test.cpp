@@ -9,6 +9,7 @@
 #include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "support/engine_test.h"
+#include "support/pointing_hand.h"
 #include "tutorial/pointer/tutorial_pointer.h"
 #include "tutorial/runner/tutorial_model.h"
 
@@ -60,12 +61,7 @@ class TutorialFlow : public test::PlayTest {
     driver.Wait(1);
   }
 
-  static Node* Hand() {
-    for (Node* node : engine::Scene::Instance().root().Subtree(engine::Among::Active)) {
-      if (node->name == "Hand" && !node->doomed()) return node;
-    }
-    return nullptr;
-  }
+  static Node* Hand() { return test::PointingHand(); }
   static const Node* Blocker() {
     const Node* blocker = engine::Scene::Instance().root().FindDescendant("ModalBlocker");
     return blocker && blocker->activeInHierarchy() ? blocker : nullptr;
@@ -73,7 +69,7 @@ class TutorialFlow : public test::PlayTest {
   // The player can tap what the hand points at: the fingertip lies on it and nothing covers it there.
   static void ExpectReachable(const Node& hand) {
     const Node& target = *hand.parent();
-    const engine::Vec2 tip = hand.worldPosition();
+    const engine::Vec2 tip = test::Fingertip(hand);
     EXPECT_TRUE(target.worldBounds().Contains(tip)) << "the hand is on " << target.name;
     const Node* reached = engine::Input::TapTarget(tip);
     EXPECT_TRUE(reached && reached->IsWithin(target)) << "a tap there reaches " << target.name;
@@ -89,7 +85,7 @@ class TutorialFlow : public test::PlayTest {
     ExpectReachable(*hand);
     const std::string target = hand->parent()->name;
     Snap(shot);
-    driver.TapAt(hand->worldPosition());
+    driver.TapAt(test::Fingertip(*hand));
     driver.Wait(0.8);
     return target;
   }

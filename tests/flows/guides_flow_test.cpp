@@ -16,6 +16,7 @@
 #include "puzzle/level/in_game.h"
 #include "puzzle/level/toolbar.h"
 #include "rewards/finish/finish_layer.h"
+#include "support/pointing_hand.h"
 #include "support/tracked_events.h"
 #include "tutorial/guides/guide_monitor.h"
 #include "tutorial/guides/guide_shape.h"
@@ -30,8 +31,6 @@ namespace {
 
 // A spot of the board's mat, left of every idiom of the first levels, where a tap changes nothing.
 constexpr Vec2 kNowhere{-280, -180};
-
-bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
 
 // New players of the real game against the local server, who do what the guides point at, by taps.
 class GuidesFlow : public test::LocalServerTest {
@@ -114,10 +113,31 @@ class GuidesFlow : public test::LocalServerTest {
   void PointAndTapTeng() {
     GuidePlay& guide = PointingGuide();
     ASSERT_TRUE(guide.mask->activeSelf());
-    // As a player would, past the spinner of the level's first requests.
-    const Node& teng = Candidate(GuidePlay::kAnswer)->node();
-    ASSERT_TRUE(driver.WaitFor([&] { return Input::TapTarget(teng.worldPosition()) == &teng; }, 5));
-    TapOn(Candidate(GuidePlay::kAnswer)->node());
+    TapTheHand(Candidate(GuidePlay::kAnswer)->node());
+  }
+  // As a player would, where the hand's fingertip is, once it is on `target` and a tap there reaches it, past
+  // the spinner of the level's first requests.
+  void TapTheHand(const Node& target) {
+    Node* hand = nullptr;
+    ASSERT_TRUE(driver.WaitFor([&] { return (hand = ::test::PointingHand()) != nullptr; }, 5)) << "a hand";
+    const Vec2 tip = ::test::Fingertip(*hand);
+    EXPECT_TRUE(target.worldBounds().Contains(tip)) << "the hand points at " << target.name;
+    ASSERT_TRUE(driver.WaitFor(
+        [&] {
+          const Node* reached = Input::TapTarget(tip);
+          return reached && reached->IsWithin(target);
+        },
+        5))
+        << "a tap where it points reaches " << target.name;
+    driver.TapAt(tip);
+    driver.Wait(0.4);
+  }
+  // The hand is out and its fingertip on `target`.
+  static void ExpectPointedAt(const Node& target) {
+    const Node* hand = ::test::PointingHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(target.worldBounds().Contains(::test::Fingertip(*hand)))
+        << "the hand points at " << target.name;
   }
 };
 
@@ -137,18 +157,16 @@ TEST_F(GuidesFlow, TheFirstLevelPointsAtTengThenLetsTheBoardBeFinishedAndGivesTh
 
   // It points at the candidate, above a mask that only the idiom, its blank and the candidate rise over.
   EXPECT_TRUE(teng->node().IsWithin(guide.node()));
-  EXPECT_TRUE(Near(guide.hand->worldPosition(), teng->node().worldPosition() + GuidePlay::kHandOffset));
+  ExpectPointedAt(teng->node());
   EXPECT_TRUE(OnScreen(guide.tip->node()));
   EXPECT_FALSE(Find("toolbar").activeSelf());
   EXPECT_FALSE(Find("btnHome").activeInHierarchy());
   Snap("guide_first_level_points");
-  ASSERT_TRUE(
-      driver.WaitFor([&] { return Input::TapTarget(teng->node().worldPosition()) == &teng->node(); }, 5));
   EXPECT_EQ(Input::TapTarget(Candidate("到")->node().worldPosition()), nullptr) << "under the mask";
   TapOn(Candidate("到")->node());
   EXPECT_TRUE(Candidate("到")->Isvalid()) << "what the hand does not point at stays out of reach";
 
-  TapOn(teng->node());
+  TapTheHand(teng->node());
   EXPECT_EQ(Cells([](const TileActor& c) { return c.PlacedWord() == GuidePlay::kAnswer; }).size(), 1u);
   EXPECT_EQ(teng->node().parent(), row) << "the candidate is back in its row";
   EXPECT_TRUE(Cells([&](const TileActor& c) { return c.node().IsWithin(guide.node()); }).empty());
@@ -193,8 +211,7 @@ TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
       << "one guide for the two wrong cells";
   EXPECT_TRUE(LocalSetting::Instance().wrongTileGuideDone());
   const Vec2 cell = guide.tile->node().worldPosition();
-  EXPECT_NEAR(guide.hand->worldPosition().x, cell.x, 0.5);
-  EXPECT_GT(guide.hand->worldPosition().y, cell.y);
+  ExpectPointedAt(guide.tile->node());
   EXPECT_LT(guide.tip->node().worldPosition().y, cell.y);
   EXPECT_TRUE(OnScreen(guide.tip->node()));
   Snap("guide_wrong_idiom");
@@ -276,11 +293,11 @@ TEST_F(GuidesFlow, TheGoldGuidePointsAtTheIngotsIdiomAndAnyTouchClosesIt) {
   ASSERT_TRUE(gold && gold->currentSpecialGroup);
   const TileActor* first = board().groupManager.GetFirstNotCrossTile(*gold->currentSpecialGroup);
   GuideGoldPlay& guide = *Guide<GuideGoldPlay>();
-  EXPECT_TRUE(Near(guide.hand->worldPosition(), first->node().worldPosition() + Vec2{0, 80}));
+  ExpectPointedAt(first->node());
   EXPECT_TRUE(driver.Sees(GuideGoldPlay::kText));
   EXPECT_TRUE(OnScreen(guide.tip->node()));
   Snap("guide_gold_level");
-  driver.TapAt(first->node().worldPosition());
+  driver.TapAt(::test::Fingertip(*::test::PointingHand()));
   EXPECT_FALSE(Guide<GuideGoldPlay>()) << "at once";
 
   Start();

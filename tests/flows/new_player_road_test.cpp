@@ -7,10 +7,12 @@
 #include "home/home_start_btn.h"
 #include "home/start_from_home.h"
 #include "playtest/solve.h"
+#include "puzzle/board/widgets/answer_tile.h"
 #include "puzzle/level/in_game.h"
 #include "rewards/collection/word_detail.h"
 #include "rewards/finish/finish_layer.h"
 #include "support/engine_test.h"
+#include "support/pointing_hand.h"
 #include "support/tracked_events.h"
 #include "tutorial/guides/home/guide_finish_to_home.h"
 #include "tutorial/guides/home/guide_idiom_detail.h"
@@ -26,9 +28,6 @@
 // the first new house and the hero's rank list. Offline, the game is killed and started again at each step.
 namespace game {
 namespace {
-
-// Where the shared hand figure's fingertip is, in its own node.
-constexpr Vec2 kFingertip{0, -62};
 
 template <class Guide>
 Guide* Open() {
@@ -61,15 +60,14 @@ class NewPlayerRoad : public test::PlayTest, public testing::WithParamInterface<
     EXPECT_TRUE(driver.WaitFor(
         [&] {
           Guide* guide = Open<Guide>();
-          hand = guide ? guide->node().FindDescendant("hand") : nullptr;
-          return hand && hand->activeInHierarchy() && !IsTweening(*hand) && Input::Instance().enabled;
+          hand = guide ? test::PointingHand(&guide->node()) : nullptr;
+          return hand && !IsTweening(*hand) && Input::Instance().enabled;
         },
         20))
         << "the hand comes out";
     if (!hand) throw std::runtime_error("no hand");
     driver.Wait(0.5);
-    const Node& finger = hand->GetInChildren<Animator>()->node();
-    return finger.localToWorld().Map(kFingertip);
+    return test::Fingertip(*hand);
   }
   // Taps where the hand points, after checking that it points at `target` and that the tap reaches it.
   template <class Guide>
@@ -170,10 +168,11 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   ClearPopups();
   ASSERT_EQ(player().level, 1);
   ASSERT_NE(Open<GuidePlay>(), nullptr) << "the first level has its guide";
-  Pointed<GuidePlay>();
-  Snap(Shot("1_first_level"));
-  driver.Tap(GuidePlay::kAnswer);
-  driver.Wait(1);
+  const auto candidates = root().GetAllInChildren<AnswerTile>();
+  const auto teng = std::ranges::find(candidates, std::string(GuidePlay::kAnswer), &AnswerTile::Word);
+  ASSERT_NE(teng, candidates.end());
+  TapThe<GuidePlay>((*teng)->node(), "1_first_level");
+  driver.Wait(0.5);
   playtest::Solve(driver);
 
   // The way home: the level-complete screen takes no tap but on its home button and its idioms.

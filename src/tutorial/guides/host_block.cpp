@@ -1,42 +1,84 @@
 #include "tutorial/guides/host_block.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
+namespace {
 
-HostBlock::HostBlock(Node& host) : host_(&host), hostTouchable_(host.touchable) { host.touchable = false; }
+// How a node was before the first block took it, and how many blocks hold it, as a host or as a control
+// left alive.
+struct Hold {
+  Ref<Node> node;
+  bool touchable = true;
+  bool ignoreParentTouch = false;
+  int asHost = 0;
+  int asAllowed = 0;
+};
+
+struct Holds {
+  std::vector<Hold> all;
+};
+
+Hold& HoldOf(Node& node) {
+  auto& all = Singleton<Holds>().all;
+  std::erase_if(all, [](const Hold& hold) { return !hold.node; });
+  const auto found = std::ranges::find_if(all, [&](const Hold& hold) { return hold.node.get() == &node; });
+  if (found != all.end()) return *found;
+  return all.emplace_back(Hold{Ref(node), node.touchable, node.ignoreParentTouch});
+}
+
+// A control left alive wins over a block of it as a host, so that no guide loses the one control it needs.
+void Apply(Hold& hold) {
+  Node& node = *hold.node;
+  if (hold.asAllowed > 0) {
+    node.touchable = true;
+    node.ignoreParentTouch = true;
+    return;
+  }
+  node.touchable = hold.asHost > 0 ? false : hold.touchable;
+  node.ignoreParentTouch = hold.ignoreParentTouch;
+  if (hold.asHost == 0) std::erase_if(Singleton<Holds>().all, [&](const Hold& h) { return &h == &hold; });
+}
+
+void Take(Node& node, int Hold::* count) {
+  Hold& hold = HoldOf(node);
+  ++(hold.*count);
+  Apply(hold);
+}
+
+void LetGo(const Ref<Node>& held, int Hold::* count) {
+  Node* node = held.get();
+  if (!node) return;
+  Hold& hold = HoldOf(*node);
+  hold.*count = std::max(0, hold.*count - 1);
+  Apply(hold);
+}
+
+}  // namespace
+
+HostBlock::HostBlock(Node& host) : host_(&host) { Take(host, &Hold::asHost); }
 
 HostBlock::HostBlock(HostBlock&& other) noexcept
-    : host_(std::exchange(other.host_, {})),
-      hostTouchable_(other.hostTouchable_),
-      allowed_(std::exchange(other.allowed_, {})) {}
+    : host_(std::exchange(other.host_, {})), allowed_(std::exchange(other.allowed_, {})) {}
 
 HostBlock& HostBlock::operator=(HostBlock&& other) noexcept {
   if (this != &other) {
     Release();
     host_ = std::exchange(other.host_, {});
-    hostTouchable_ = other.hostTouchable_;
     allowed_ = std::exchange(other.allowed_, {});
   }
   return *this;
 }
 
 void HostBlock::Allow(Node& control) {
-  allowed_.push_back({Ref<Node>(&control), control.touchable, control.ignoreParentTouch});
-  control.touchable = true;
-  control.ignoreParentTouch = true;
+  allowed_.emplace_back(&control);
+  Take(control, &Hold::asAllowed);
 }
 
 void HostBlock::Release() {
-  // Latest first, so that a control allowed twice ends as it was before the first.
-  for (auto kept = allowed_.rbegin(); kept != allowed_.rend(); ++kept) {
-    if (Node* node = kept->node.get()) {
-      node->touchable = kept->touchable;
-      node->ignoreParentTouch = kept->ignoreParentTouch;
-    }
-  }
-  allowed_.clear();
-  if (Node* host = std::exchange(host_, {}).get()) host->touchable = hostTouchable_;
+  for (const Ref<Node>& control : std::exchange(allowed_, {})) LetGo(control, &Hold::asAllowed);
+  LetGo(std::exchange(host_, {}), &Hold::asHost);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include "engine/layout/layout.h"
 #include "framework/assets/assets_manager.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "tutorial/runner/tutorial_manager.h"
 
 namespace game {
 namespace {
 
-constexpr char kHandPath[] = "Assets/Res/UI/Guide/Hand.ui";
+// Above the control, as the hand of the guides stands over a cell.
+constexpr Vec2 kFromAbove{0, 1};
 
 // Shows the blocker exactly while the hand can be seen: a control that is hidden, or is under a screen
 // that has gone, takes the blocker with it, so that the player is never shut out.
@@ -24,9 +26,6 @@ class HandBlocker final : public Component {
     if (live && modal >= 0) TutorialManager::Instance().unlockStage();
   }
 };
-
-// The fingertip, which is the hand's origin, on the control's centre.
-Vec2 CentreOf(const Node& element) { return (Vec2{0.5f, 0.5f} - element.pivot) * element.size(); }
 
 }  // namespace
 
@@ -45,11 +44,10 @@ int& TutorialPointItem::depth() {
 void TutorialPointItem::Show() {
   if (!element_) return;
   Node& element = *element_;
-  if (const LayoutPtr layout = AssetsManager::Load<Layout>(kHandPath)) {
+  if (const LayoutPtr layout =
+          AssetsManager::Load<Layout>(std::string("Assets/Res/UI/") + kHandLayout + ".ui")) {
     Node& hand = layout->Instantiate(element);
-    hand.SetLocalPosition(CentreOf(element));
-    // The hand reaches in from the middle of the screen, so that at an edge it is not cut off.
-    if (hand.worldPosition().x > 0) hand.scale.x = -hand.scale.x;
+    PointHand(hand, element.worldBounds().center(), kFromAbove);
     // Over the control's neighbours even when nothing is raised; it lets every touch through.
     if (modal_ < 0) hand.sorting = Sorting{.layer = SortingLayer::Guide, .order = depth()};
     hand.SetActive(false);

@@ -1,3 +1,7 @@
+#include <array>
+#include <cctype>
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "support/engine_test.h"
@@ -117,6 +121,54 @@ TEST_F(GuideCoreTest, ABlockedHostTakesTouchesOnlyOnItsAllowedControlsUntilRelea
   }
   EXPECT_TRUE(Find("host").touchable);
   EXPECT_FALSE(Find("other").touchable) << "an allowed control ends as it was";
+}
+
+// Guides that overlap on one host, as a guide that blocks again in a tap does or two guides on one screen:
+// while any block lives the host is shut but for the controls that a living block allows, and once the
+// last is gone everything is as it was, whatever the order. A letter builds that block, its lower case
+// lets it go, and 'R' builds A anew over the old one, which then lets go.
+TEST_F(GuideCoreTest, OverlappingBlocksOnOneHostGiveItBackOnlyWhenTheLastGoesInAnyOrder) {
+  // A and B leave "allowed" alive, C leaves "other".
+  const std::array<const char*, 3> allows = {"allowed", "allowed", "other"};
+  const char* orders[] = {"ABab", "ABba", "ABCbac", "ABaCcb", "AaBb", "ARa", "ABRba", "ACRcaR"};
+  for (const std::string order : orders) {
+    SCOPED_TRACE(order);
+    std::array<std::optional<HostBlock>, 3> blocks;
+    const auto build = [&](size_t which) {
+      HostBlock block(Find("host"));
+      block.Allow(Find(allows[which]));
+      blocks[which] = std::move(block);
+    };
+    for (const char step : order) {
+      if (step == 'R') {
+        if (!blocks[0]) blocks[0].emplace();
+        *blocks[0] = HostBlock(Find("host"));
+        blocks[0]->Allow(Find(allows[0]));
+      } else if (std::isupper(step)) {
+        build(step - 'A');
+      } else {
+        blocks[step - 'a'].reset();
+      }
+      const auto alive = [&](const char* control) {
+        bool any = false;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+          if (!blocks[i] || !blocks[i]->blocking()) continue;
+          any = true;
+          if (std::string(allows[i]) == control) return true;
+        }
+        return !any;
+      };
+      SCOPED_TRACE(std::string("after ") + step);
+      EXPECT_EQ(Reaches("allowed"), alive("allowed"));
+      EXPECT_EQ(Reaches("other"), alive("other"));
+    }
+    blocks = {};
+    EXPECT_TRUE(Find("host").touchable);
+    EXPECT_TRUE(Reaches("allowed"));
+    EXPECT_TRUE(Reaches("other"));
+    EXPECT_FALSE(Find("allowed").ignoreParentTouch);
+    EXPECT_FALSE(Find("other").ignoreParentTouch);
+  }
 }
 
 }  // namespace

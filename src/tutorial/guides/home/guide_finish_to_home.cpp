@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "rewards/finish/finish_layer.h"
 #include "tutorial/guides/guide_shape.h"
+#include "tutorial/pointer/pointing_hand.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ Routine GuideFinishToHome::Run() {
   });
   block_.Allow(*homeBtn);
   if (words) block_.Allow(*words);
-  PlaceAt(*hand, homeBtn->worldPosition() + kHandFromHome);
+  PointHand(*hand, homeBtn->worldBounds().center(), kHandFromHome);
   hand->SetActive(true);
   home->onClick.Add(this, [this] {
     block_.Release();

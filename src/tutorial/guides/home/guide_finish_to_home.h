@@ -12,6 +12,7 @@ class FinishLayer;
 class GuideFinishToHome : public Component {
  public:
   static constexpr char kPath[] = "Guide/FinishToHome";
+  // The side that the hand reaches in from.
   static constexpr Vec2 kHandFromHome{0, -135};
 
   Ref<Node> hand;

@@ -7,6 +7,7 @@
 #include "framework/events/game_global.h"
 #include "home/home.h"
 #include "tutorial/guides/guide_shape.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
@@ -22,8 +23,7 @@ Routine GuideRoleUp::Run() {
     co_return;
   }
   const HomeParts parts(*root_);
-  if (PlayerData::Instance().fortuneGodLevel <= 0 && parts.startBtn) {
-    PlaceAt(*hand, parts.startBtn->worldPosition() + kHandFromStart);
+  if (PlayerData::Instance().fortuneGodLevel <= 0) {
     co_await PointAt(parts.fortuneGodUpBtn, kFortuneGodText, 1);
   }
   // Without the promotion there is nothing to cheer.
@@ -34,11 +34,8 @@ Routine GuideRoleUp::Run() {
   co_await Encourage();
 }
 
-// A new block is taken only on a free host: one taken over a block would keep the host blocked for good.
-void GuideRoleUp::Reblock() {
-  block_.Release();
-  block_ = HostBlock(root_->node());
-}
+// The new block is taken before the old one lets go, so that nothing on the home is free in between.
+void GuideRoleUp::Reblock() { block_ = HostBlock(root_->node()); }
 
 Task<bool> GuideRoleUp::PointAt(Ref<Node> button, std::string text, int step) {
   Reblock();
@@ -50,6 +47,7 @@ Task<bool> GuideRoleUp::PointAt(Ref<Node> button, std::string text, int step) {
     co_return false;
   }
   block_.Allow(*button);
+  PointHand(*hand, button->worldBounds().center(), kHandFromStart);
   hand->SetActive(true);
   const HomeParts parts(*root_);
   if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + kTipFromHero);

@@ -18,6 +18,7 @@ class GuideRoleUp : public HomeGuide {
   static constexpr char kFortuneGodText[] = "可以迎财神！点击迎财神";
   static constexpr char kRoleUpText[] = "可以晋升了，点击晋升";
   static constexpr char kDoneText[] = "真棒！继续答题，把破房子也换了吧！";
+  // The side that the hand reaches in from.
   static constexpr Vec2 kHandFromStart{220, 120};
   static constexpr Vec2 kTipFromHero{70, 310};
 

@@ -7,6 +7,7 @@
 #include "home/home.h"
 #include "tutorial/guides/guide_shape.h"
 #include "tutorial/guides/home/home_guide_parts.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
@@ -31,7 +32,7 @@ Task<> GuideRoleUpList::PointAtHouseUp() {
   // A house that cannot be had yet leaves only the rank list to tell of.
   Button* houseUp = ButtonOn(parts.houseUpBtn);
   if (!houseUp || !Offered(parts.houseUpBtn)) co_return;
-  PlaceAt(*hand, parts.houseUpBtn->worldPosition() + kHandFromHouseUp);
+  PointHand(*hand, parts.houseUpBtn->worldBounds().center(), kHandFromHouseUp);
   hand->SetActive(true);
   tapped_ = false;
   HookButton(*houseUp, [this] {

@@ -13,6 +13,7 @@ class GuideRoleUpList : public HomeGuide {
   static constexpr char kPath[] = "Guide/RoleUpList";
   static constexpr char kHouseUpText[] = "可以升级房屋了";
   static constexpr char kListText[] = "点我查看升官之路";
+  // The side that the hand reaches in from.
   static constexpr Vec2 kHandFromHouseUp{220, 0};
   static constexpr Vec2 kTipFromHero{70, 310};
   static constexpr Vec2 kListTipFromHero{70, 300};

@@ -10,11 +10,13 @@
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
 #include "tutorial/guides/guide_shape.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
 
+// The hand reaches down from above.
 constexpr Vec2 kAboveCell{0, 80};
 constexpr float kBelowLastCell = 80;
 // The board lays out the ingot's idiom while the screen fades in; past this there is none to show.
@@ -57,7 +59,7 @@ bool GuideGoldPlay::Place() {
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
   TileActor* first = board->groupManager.GetFirstNotCrossTile(*idiom);
   if (!first || !Settled(first->node())) return false;
-  PlaceAt(*hand, first->node().worldPosition() + kAboveCell);
+  PointHand(*hand, first->node().worldBounds().center(), kAboveCell);
   tip->SetText(kText);
   const Vec2 last = idiom->group.back()->node().worldPosition();
   PlaceTipWithin(*tip, {0, last.y - kBelowLastCell}, last.x);

@@ -15,6 +15,7 @@
 #include "puzzle/level/toolbar.h"
 #include "rewards/finish/finish_layer.h"
 #include "tutorial/guides/guide_shape.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
@@ -78,7 +79,7 @@ Task<> GuidePlay::PointAtAnswer() {
   Button* button = answer ? answer->node().Get<Button>() : nullptr;
   if (!answer || !button) co_return;
   const Vec2 at = answer->node().worldPosition();
-  PlaceAt(*hand, at + kHandOffset);
+  PointHand(*hand, answer->node().worldBounds().center(), kHandOffset);
   const float lowest = kScreenBottom + kEdge + tip->node().size().y * 0.5f;
   PlaceTipWithin(*tip, {0, std::max(at.y - kTipBelow, lowest)}, at.x);
   shown_ = true;

@@ -20,6 +20,7 @@ class GuidePlay : public GuideBase {
   static constexpr char kPath[] = "Guide/Play";
   static constexpr char kAnswer[] = "腾";
   static constexpr char kStep2Text[] = "试着填充全部成语吧";
+  // The side that the hand reaches in from.
   static constexpr Vec2 kHandOffset{135, 0};
   static constexpr float kTipBelow = 150;
 

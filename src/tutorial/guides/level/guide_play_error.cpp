@@ -7,17 +7,18 @@
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/level/in_game.h"
 #include "tutorial/guides/guide_shape.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
 
 constexpr float kFade = 0.2f;
-// A cell is this tall at scale 1, and the hand this tall.
+// A cell is this tall at scale 1.
 constexpr float kCellHeight = 66;
-constexpr float kHandHeight = 130;
-constexpr float kHandGap = 15;
 constexpr float kTipGap = 8;
+// The hand reaches down from above.
+constexpr Vec2 kFromAbove{0, 1};
 
 }  // namespace
 
@@ -45,7 +46,7 @@ Routine GuidePlayError::Run() {
 void GuidePlayError::Place(const TileActor& cell) {
   const Vec2 at = cell.node().worldPosition();
   const float scale = cell.node().worldScale().y;
-  PlaceAt(*hand, at + Vec2{0, (kCellHeight * scale + kHandHeight) * 0.5f + kHandGap});
+  PointHand(*hand, cell.node().worldBounds().center(), kFromAbove);
   PlaceTipWithin(*tip, {at.x, at.y - (tip->node().size().y + kCellHeight * scale) * 0.5f - kTipGap});
 }
 

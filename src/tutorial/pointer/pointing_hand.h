@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/common.h"
+
+namespace game {
+
+// The one pointing hand of the tutorial and the guides, a layout whose fingertip is its origin; at rest its
+// arm reaches up from below and leans right.
+inline constexpr char kHandLayout[] = "Guide/Hand";
+
+// Puts the hand's fingertip on `target`, a world point, with its arm reaching in from `from` (a direction
+// in the world, as {0, -1} for from below), leaning towards the middle of the screen so that an edge does
+// not cut it off.
+void PointHand(Node& hand, Vec2 target, Vec2 from);
+
+}  // namespace game
