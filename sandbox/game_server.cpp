@@ -64,7 +64,7 @@ std::string GameServer::Start(ServerOptions options) {
   const int port = impl->http.bind_to_any_port("127.0.0.1");
   if (port < 0) throw std::runtime_error("the local server found no free loopback port");
   impl->url = fmt::format("http://127.0.0.1:{}/", port);
-  if (!options.releaseFolder.empty()) impl->release.Start(options.releaseFolder);
+  if (!options.releaseFolder.empty()) impl->release.Start(options.releaseFolder, options.releasePace);
   impl->service = std::make_unique<Service>(options, impl->url, impl->release.url());
   const auto handle = [raw = impl.get()](const httplib::Request& request, httplib::Response& response) {
     raw->Handle(request, response);

@@ -31,6 +31,8 @@ struct ServerOptions {
   std::filesystem::path avatarsFolder;
   // A content release to offer, as the release tool lays it out; served beside the game server when given.
   std::filesystem::path releaseFolder;
+  // Bytes a second at which the release's files are sent; 0 for at once.
+  uint64_t releasePace = 0;
   Event event = Event::None;
   // Whether level starts, rank-ups and recruits bring cash bags. Tests of other features turn it off, so that
   // no bag's popup stands in their way.

@@ -79,6 +79,7 @@ bool SendAll(int socket, std::string_view bytes) {
 
 struct ReleaseServer::Impl {
   std::filesystem::path folder;
+  uint64_t pace = 0;
   int listener = -1;
   int stopPipe[2] = {-1, -1};
   std::thread acceptor;
@@ -146,11 +147,24 @@ struct ReleaseServer::Impl {
     if (cut) body = body.substr(0, *script->cutAfter);
     const std::string top = fmt::format("HTTP/1.1 {} {}\r\n{}Connection: close\r\n\r\n", reply.status,
                                         ReasonOf(reply.status), reply.headers);
-    if (!SendAll(socket, top) || !SendAll(socket, body)) return;
+    if (!SendAll(socket, top) || !SendPaced(socket, body)) return;
     if (!cut || !script->hold) return;
     // Held until the client drops the line or the server stops.
     while (WaitToRead(socket) && recv(socket, buffer, sizeof buffer, 0) > 0) {
     }
+  }
+
+  bool SendPaced(int socket, std::string_view body) const {
+    if (pace == 0) return SendAll(socket, body);
+    const size_t slice = std::max<uint64_t>(1, pace * kPollMs / 1000);
+    while (!body.empty()) {
+      if (!SendAll(socket, body.substr(0, slice))) return false;
+      body.remove_prefix(std::min(slice, body.size()));
+      // A stop ends the wait.
+      pollfd stop = {stopPipe[0], POLLIN, 0};
+      if (poll(&stop, 1, kPollMs) != 0) return false;
+    }
+    return true;
   }
 
   static ReleaseRequest Parse(const std::string& head) {
@@ -179,7 +193,8 @@ struct ReleaseServer::Impl {
     if (engine::IsSafeRelativePath(request.path)) file = engine::ReadFile(folder / request.path);
     if (!file) return {.status = 404, .headers = "Content-Length: 0\r\n", .head = reply.head};
     const uint64_t size = file->size();
-    const auto range = script.ignoreRange ? std::nullopt : RangeOf(request.range);
+    auto range = script.ignoreRange ? std::nullopt : RangeOf(request.range);
+    if (range && script.answerFrom) range->first = *script.answerFrom;
     if (!range) {
       reply.headers = fmt::format("Content-Length: {}\r\nAccept-Ranges: bytes\r\n", size);
       reply.body = std::move(*file);
@@ -203,10 +218,11 @@ ReleaseServer::ReleaseServer() = default;
 
 ReleaseServer::~ReleaseServer() { Stop(); }
 
-std::string ReleaseServer::Start(std::filesystem::path folder) {
+std::string ReleaseServer::Start(std::filesystem::path folder, uint64_t bytesPerSecond) {
   Stop();
   auto impl = std::make_unique<Impl>();
   impl->folder = std::move(folder);
+  impl->pace = bytesPerSecond;
   impl->listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;

@@ -29,6 +29,8 @@ struct ReleaseScript {
   bool hold = false;
   // Answers the whole file with 200, as a server that does not do ranges would.
   bool ignoreRange = false;
+  // Answers a ranged GET from this byte on, whatever the request asked, as a confused cache might.
+  std::optional<uint64_t> answerFrom;
 };
 
 // Serves the files below a folder on a free loopback port, as a plain static web server does: GET and HEAD,
@@ -40,8 +42,9 @@ class ReleaseServer {
   ReleaseServer(const ReleaseServer&) = delete;
   ReleaseServer& operator=(const ReleaseServer&) = delete;
 
-  // Answers the root, "http://127.0.0.1:PORT/". Throws std::runtime_error when no port is free.
-  std::string Start(std::filesystem::path folder);
+  // Answers the root, "http://127.0.0.1:PORT/". Throws std::runtime_error when no port is free. A pace sends
+  // every body at about that many bytes a second, as a slow line does; 0 sends at once.
+  std::string Start(std::filesystem::path folder, uint64_t bytesPerSecond = 0);
   // Drops the lines that are still open.
   void Stop();
   // Empty while stopped.

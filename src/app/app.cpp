@@ -72,6 +72,7 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
           .picturesFolder = content / "Assets/Res/Textures/Posters",
           .avatarsFolder = content / "Assets/Res/Textures/avatar",
           .releaseFolder = setup.options.release,
+          .releasePace = setup.options.releasePace,
           .event = EventOf(setup.options.event),
           .cashBags = setup.options.cashBags,
           .clock =

@@ -34,6 +34,11 @@ void AddServerOptions(CLI::App& parser, Options& options) {
       ->type_name("DIR")
       ->excludes(server)
       ->excludes(offline);
+  parser
+      .add_option("--release-pace", options.releasePace,
+                  "Sends the release at N bytes a second, as a slow line")
+      ->type_name("N")
+      ->needs("--release");
   offline->excludes(server);
   const std::map<std::string, Platform> platforms = {
       {"android", Platform::Android}, {"ios", Platform::Ios}, {"none", Platform::None}};
@@ -73,7 +78,11 @@ fs::path DefaultDataFolder() {
 }
 
 fs::path BuiltInContentFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  // The build keeps it beside bin/; an installed game under share/.
+  std::error_code ignored;
+  if (fs::is_directory(prefix / "content", ignored)) return prefix / "content";
+  return prefix / "share/idiom-puzzle/content";
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ struct Options {
   RunningEvent event = RunningEvent::None;
   // A content release, as the release tool lays it out, that the server inside the program offers.
   std::filesystem::path release;
+  // Bytes a second at which it is sent, as over a slow line; 0 for at once.
+  uint64_t releasePace = 0;
   Platform platform = Platform::Android;
   // Whether the server inside the program hands out cash bags; tests of other features turn it off.
   bool cashBags = true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/game_version.h"
+
 namespace game {
 
 class ChannelData;
@@ -29,7 +31,7 @@ struct InitMark {
   std::optional<std::string> userName;
   std::optional<std::string> userImg;
   // Sent as `ver` with every request.
-  std::string version = "2.1.0";
+  std::string version = kGameVersion;
   std::string channel = "pubtest";
 
   static InitMark& Instance();

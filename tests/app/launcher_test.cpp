@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "app/options.h"
+#include "data/game_version.h"
 #include "engine/io/file.h"
 #include "launcher/bootstrap/bootstrap.h"
 #include "support/temp_folder.h"
@@ -75,6 +76,33 @@ TEST_F(Launcher, AFolderThatWasBeingFilledWhenTheProgramDiedIsNeverChosen) {
   const Outcome outcome = Play();
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
   EXPECT_THAT(outcome.output, Not(HasSubstr(kPatchSays)));
+}
+
+TEST_F(Launcher, AnInstalledGameNewerThanThePatchRunsInsteadOfIt) {
+  struct Case {
+    // The patch's version as the update wrote it, or none; and the installed game's when it was chosen.
+    std::optional<std::string> patch;
+    std::string installedThen;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"9.9.9", kGameVersion, true}, {kGameVersion, kGameVersion, true}, {"0.0.1", "0.0.1", false},
+      {"9.9.9", "0.0.1", true},      {std::nullopt, kGameVersion, true}, {std::nullopt, "0.0.1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.patch.value_or("none") + " over " + c.installedThen);
+    fs::remove_all(version);
+    if (c.patch) home.Write("data/Version/version.txt", *c.patch + "\n");
+    PreparePatch();
+    // As an older installed game would have recorded it.
+    std::string choice = engine::ReadFile(version / "bootstrap.txt").value();
+    const size_t third = choice.find('\n', choice.find('\n') + 1) + 1;
+    choice.replace(third, choice.find('\n', third) - third, c.installedThen);
+    home.Write("data/Version/bootstrap.txt", choice);
+    char* chosen = chosen_library(version.c_str());
+    EXPECT_EQ(std::string(chosen).empty(), !c.chosen);
+    free(chosen);
+  }
 }
 
 }  // namespace

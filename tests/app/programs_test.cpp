@@ -38,8 +38,12 @@ class Programs : public testing::Test {
 
 TEST_F(Programs, AGameThatCannotStartSaysWhyInOneLineAndTouchesNoSave) {
   for (const char* folder : {"data", "busy"}) home.Write(fs::path(folder) / "prefsData.txt", "my progress");
+  // The program and its libraries without their content.
   fs::create_directories(home / "bare/bin");
+  fs::create_directories(home / "bare/lib");
   fs::copy_file(bin / "idiom-puzzle", home / "bare/bin/idiom-puzzle");
+  for (const char* library : {"libidiom-puzzle.so", "libbootstrap.so"})
+    fs::copy_file(bin.parent_path() / "lib" / library, home / "bare/lib" / library);
   const engine::FolderLock firstCopy(home / "busy");
 
   const std::pair<const char*, const char*> cases[] = {

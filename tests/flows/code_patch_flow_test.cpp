@@ -114,8 +114,17 @@ TEST_F(CodePatchFlow, ContentThePlayerGaveUpOnIsOfferedAgain) {
   EXPECT_THAT(said, testing::Contains("开始更新"));
 }
 
-TEST_F(CodePatchFlow, APatchThatFailsLeavesAGameThatStartsWithItsSave) {
+TEST_F(CodePatchFlow, APatchThatFailsKeepsTheWorkingPatchAndTheSave) {
   const std::string good = release.PackCodePatch(kVersion, CODE_PATCH_LIBRARY);
+  StartWithRelease(kLevel);
+  ASSERT_TRUE(Asks(kReady));
+  driver.Tap("稍 后");
+  ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, kLongWait));
+  const std::optional<std::string> working = engine::ReadFile(CODE_PATCH_LIBRARY);
+  ASSERT_EQ(engine::ReadFile(Chosen(version)), working);
+
+  // Its successor passes its digest, or does not, and fails on the way.
+  constexpr char kNext[] = "2.1.6";
   const std::string abiArchive = fmt::format("lib_{}_libidiom-puzzle.so.zip", Bootstrap::get_arch_abi());
   struct Case {
     const char* what;
@@ -126,17 +135,21 @@ TEST_F(CodePatchFlow, APatchThatFailsLeavesAGameThatStartsWithItsSave) {
       {"a wrong digest", good + "tampered", false},
       {"a climbing entry", Zip({{abiArchive, "x"}, {"../escaped", "x"}}), true},
       {"a damaged archive", good.substr(0, good.size() - 100), true},
+      {"no archive for this CPU",
+       Zip({{"lib_none_libidiom-puzzle.so.zip", Zip({{"libidiom-puzzle.so", "x"}})}}), true},
+      {"no library in the archive", Zip({{abiArchive, Zip({{"readme.txt", "x"}})}}), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    release.PutPackage(kVersion, c.package, engine::Sha256Hex(c.sameDigest ? c.package : good));
+    release.PutPackage(kNext, c.package, engine::Sha256Hex(c.sameDigest ? c.package : good));
     StartWithRelease(kLevel);
     ASSERT_TRUE(Asks(kPatchFailed));
     Look(fmt::format("update_failed_{}", &c - cases));
     driver.Tap("放 弃");
     ASSERT_TRUE(driver.WaitFor([] { return shown() > 0; }, kLongWait));
-    EXPECT_EQ(Chosen(version), "");
+    EXPECT_EQ(engine::ReadFile(Chosen(version)), working);
     EXPECT_FALSE(fs::exists(dataFolder / "escaped"));
+    EXPECT_FALSE(fs::exists(dataFolder / "Version.new"));
 
     StartWithRelease();
     ASSERT_TRUE(Asks(kPatchFailed)) << "the version is offered again";

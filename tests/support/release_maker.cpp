@@ -57,7 +57,7 @@ void ReleaseMaker::PackContent(const std::string& version, const std::string& la
 }
 
 std::string ReleaseMaker::PackCodePatch(const std::string& version, const fs::path& library) const {
-  RunTool(fmt::format("release-patch --version {} --library {}='{}' --out '{}'", version,
+  RunTool(fmt::format("release --version {} --library {}='{}' --out '{}'", version,
                       game::Bootstrap::get_arch_abi(), library.string(), root().string()));
   return engine::ReadFile(root() / fmt::format("VersionPatch_{}.zip", version)).value_or("");
 }

@@ -8,6 +8,7 @@
 #include "engine/io/file.h"
 #include "engine/io/storage.h"
 #include "engine/io/zip.h"
+#include "release/content_release.h"
 
 namespace release {
 
@@ -28,6 +29,8 @@ void Put(const fs::path& file, const std::string& bytes) {
 
 std::string WriteCodePatch(const fs::path& releaseFolder, const std::string& version,
                            const std::vector<CodeLibrary>& libraries) {
+  // The version becomes a file name and the announcement.
+  if (!IsVersionText(version)) throw std::runtime_error(fmt::format("'{}' is not a version", version));
   engine::ZipWriter package;
   for (const CodeLibrary& library : libraries) {
     const auto bytes = engine::ReadFile(library.file);

@@ -1,8 +1,12 @@
 #include "app/update/version_updator.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <stdio.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/digest.h"
+#include "engine/io/storage.h"
 #include "engine/task/wait.h"
 #include "framework/events/game_global.h"
 
@@ -46,10 +51,27 @@ bool MakeEmpty(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error || !fs::is_empty(folder, error)) {
-    engine::LogError("Cannot make the version folder afresh: {}", error.message());
+    engine::LogError("Cannot make {} afresh: {}", folder.string(), error.message());
     return false;
   }
   return true;
+}
+
+// Puts the checked patch in place of the working one in one step, so that a kill leaves either whole.
+bool SwapIn(const fs::path& fresh, const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(folder, error)) {
+    if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) != 0) {
+      engine::LogError("Cannot put the patch in place: {}", std::strerror(errno));
+      return false;
+    }
+    // Now the one it replaced.
+    VersionUpdator::DeleteDirectory(fresh);
+    return true;
+  }
+  fs::rename(fresh, folder, error);
+  if (error) engine::LogError("Cannot put the patch in place: {}", error.message());
+  return !error;
 }
 
 }  // namespace
@@ -71,6 +93,7 @@ Task<int> VersionUpdator::CheckUpdate(std::string versionUrlRoot, std::string ve
 }
 
 Task<std::optional<std::string>> VersionUpdator::Download(std::string url) {
+  engine::LogInfo("Downloading the code patch {}", url);
   engine::HttpTransfer transfer = engine::Engine::Instance().http().Start({.url = std::move(url)});
   while (!transfer.done()) {
     Say(0.1f + 0.4f * transfer.progress(), "版本更新中...");
@@ -83,8 +106,7 @@ Task<std::optional<std::string>> VersionUpdator::Download(std::string url) {
   co_return transfer.TakeBody();
 }
 
-bool VersionUpdator::Unpack(std::string package) {
-  const std::string folder = savePath();
+bool VersionUpdator::Unpack(std::string package, const std::string& folder) {
   if (!MakeEmpty(folder) || !ZipHelper::UnZipBytes(std::move(package), folder, "", true)) return false;
   const std::string library =
       fmt::format("{}/lib_{}_{}.zip", folder, Bootstrap::get_arch_abi(), Bootstrap::LibraryFileName());
@@ -93,7 +115,9 @@ bool VersionUpdator::Unpack(std::string package) {
     engine::LogWarning("The code patch holds no {}", library);
     return false;
   }
-  return ZipHelper::UnZip(library, folder, "", true);
+  return ZipHelper::UnZip(library, folder, "", true) &&
+         !engine::WriteAtomically(engine::Engine::Instance().storage(), fs::path(folder) / "version.txt",
+                                  updateVersion + "\n");
 }
 
 Task<int> VersionUpdator::PreparePatch() {
@@ -107,12 +131,21 @@ Task<int> VersionUpdator::PreparePatch() {
     co_return 0;
   }
   Say(kMessageOnly, "解压资源");
-  if (!Unpack(*package)) {
+  // Filled and checked beside the working patch, which stays until its successor is whole.
+  const std::string fresh = savePath() + ".new";
+  if (!Unpack(*package, fresh)) {
+    DeleteDirectory(fresh);
     Say(kMessageOnly, "资源解压错误");
     co_return 0;
   }
-  if (const std::string error = Bootstrap::use_data_dir(savePath(), ""); !error.empty()) {
+  if (const std::string error = Bootstrap::use_data_dir(fresh, ""); !error.empty()) {
     engine::LogError("The code loader refused the patch: {}", error);
+    DeleteDirectory(fresh);
+    Say(kMessageOnly, "boot失败");
+    co_return 0;
+  }
+  if (!SwapIn(fresh, savePath())) {
+    DeleteDirectory(fresh);
     Say(kMessageOnly, "boot失败");
     co_return 0;
   }

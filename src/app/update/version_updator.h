@@ -20,7 +20,7 @@ class VersionUpdator final : public Object {
   // Answers PreparePatch.
   Task<int> CheckUpdate(std::string versionUrlRoot, std::string version);
   // 1 when the patch is in place for the next start, 0 on any failure. The patch that works now stays
-  // until its successor's digest has passed.
+  // until its successor has been unpacked and accepted by the code loader.
   Task<int> PreparePatch();
   void Restart();
 
@@ -33,7 +33,7 @@ class VersionUpdator final : public Object {
 
  private:
   Task<std::optional<std::string>> Download(std::string url);
-  bool Unpack(std::string package);
+  bool Unpack(std::string package, const std::string& folder);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/assets/assets.h"
+#include "framework/assets/update/move_in.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,7 @@ constexpr double kPollSeconds = 0.033;
 }  // namespace
 
 Task<std::string> AssetsManager::Initialize() {
+  if (const std::string error = MoveIn::FinishBrokenOff(); !error.empty()) LogError("{}", error);
   const auto result = std::make_shared<std::optional<std::string>>();
   Assets::Initialize([result] { *result = ""; },
                      [result](const std::string& error) {

@@ -3,15 +3,18 @@
 #include <openssl/evp.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,8 @@ namespace fs = std::filesystem;
 
 // Written last, so that a folder that was being filled when the program died is never chosen.
 constexpr char kChoiceFile[] = "bootstrap.txt";
+// The patch's own version, which the game writes beside the library.
+constexpr char kPatchVersionFile[] = "version.txt";
 constexpr char kGameLibrary[] = "libidiom-puzzle.so";
 constexpr char kElfMagic[] =
     "\x7f"
@@ -59,6 +64,9 @@ std::string Fingerprint(const fs::path& library) {
 struct Choice {
   std::string name;
   std::string fingerprint;
+  // The installed game's version when the patch was chosen, and the patch's.
+  std::string builtIn;
+  std::string patch;
 };
 
 Choice ReadChoice(const fs::path& folder) {
@@ -66,7 +74,40 @@ Choice ReadChoice(const fs::path& folder) {
   Choice choice;
   std::getline(in, choice.name);
   std::getline(in, choice.fingerprint);
+  std::getline(in, choice.builtIn);
+  std::getline(in, choice.patch);
   return choice;
+}
+
+std::string PatchVersionIn(const fs::path& folder) {
+  std::ifstream in(folder / kPatchVersionFile);
+  std::string version;
+  in >> version;
+  return version;
+}
+
+// Digits and dots compared part by part; nothing for any other text.
+std::optional<std::vector<unsigned long>> Parts(const std::string& version) {
+  std::vector<unsigned long> parts;
+  size_t start = 0;
+  while (start <= version.size()) {
+    const size_t dot = std::min(version.find('.', start), version.size());
+    const std::string part = version.substr(start, dot - start);
+    if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    parts.push_back(std::stoul(part));
+    start = dot + 1;
+  }
+  return parts;
+}
+
+// An upgrade of the installed game outdates a patch older than it: the patch was made for the game it
+// replaced. A choice that does not say so is trusted only while the installed game is the one that made it.
+bool OutdatedByInstalledGame(const Choice& choice) {
+  const auto installed = Parts(BUILT_IN_VERSION);
+  const auto patch = Parts(choice.patch);
+  if (installed && patch) return *installed > *patch;
+  return choice.builtIn != BUILT_IN_VERSION;
 }
 
 // The record names a file of the folder itself.
@@ -91,7 +132,10 @@ char* use_data_dir(const char* data_path, const char* /*apk_path*/) {
   const fs::path temporary = folder / (std::string(kChoiceFile) + ".new");
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << name << '\n' << Fingerprint(folder / name) << '\n';
+    out << name << '\n'
+        << Fingerprint(folder / name) << '\n'
+        << BUILT_IN_VERSION << '\n'
+        << PatchVersionIn(folder) << '\n';
     if (!out.flush()) return Answer("cannot write the choice into " + folder.string());
   }
   std::error_code error;
@@ -103,7 +147,7 @@ char* chosen_library(const char* data_path) {
   if (!data_path || !*data_path) return Answer("");
   const fs::path folder(data_path);
   const Choice choice = ReadChoice(folder);
-  if (!IsPlainName(choice.name) || choice.fingerprint.empty() ||
+  if (!IsPlainName(choice.name) || choice.fingerprint.empty() || OutdatedByInstalledGame(choice) ||
       Fingerprint(folder / choice.name) != choice.fingerprint) {
     return Answer("");
   }

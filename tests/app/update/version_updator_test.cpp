@@ -104,39 +104,37 @@ TEST_F(VersionUpdatorTest, APatchThatPassesItsDigestIsChosenForTheNextStart) {
   EXPECT_EQ(Prepare(Package()), 1);
 }
 
-TEST_F(VersionUpdatorTest, AFailedPatchSaysWhyAndLeavesTheGameAStartableOne) {
+TEST_F(VersionUpdatorTest, AFailedPatchSaysWhyAndKeepsTheWorkingPatch) {
   struct Case {
     const char* what;
     std::string package;
     std::optional<std::string> digest;
     const char* message;
-    // Whether the working patch is still the one chosen; else the installed game starts.
-    bool workingPatchStays;
   };
   const std::string good = Package();
   const Case cases[] = {
-      {"a wrong digest", good, std::string(64, 'a'), "更新下载失败", true},
-      {"no digest", good, "", "更新下载失败", true},
-      {"a damaged archive", good.substr(0, good.size() - 20), std::nullopt, "资源解压错误", false},
+      {"a wrong digest", good, std::string(64, 'a'), "更新下载失败"},
+      {"no digest", good, "", "更新下载失败"},
+      {"a damaged archive", good.substr(0, good.size() - 20), std::nullopt, "资源解压错误"},
       {"a climbing entry",
        Zip({{CodeArchiveName(), Zip({{"libidiom-puzzle.so", kLibrary}})}, {"../escaped", "x"}}), std::nullopt,
-       "资源解压错误", false},
+       "资源解压错误"},
       {"an absolute entry", Zip({{CodeArchiveName(), Zip({{(dataFolder / "escaped").string(), "x"}})}}),
-       std::nullopt, "资源解压错误", false},
+       std::nullopt, "资源解压错误"},
       {"no library for this machine", Zip({{"lib_mips_libidiom-puzzle.so.zip", Zip({{"x", "y"}})}}),
-       std::nullopt, "资源解压错误", false},
-      {"no library in the archive", Package("not a library"), std::nullopt, "boot失败", false},
+       std::nullopt, "资源解压错误"},
+      {"no library in the archive", Package("not a library"), std::nullopt, "boot失败"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PrepareWorkingPatch();
-    EXPECT_EQ(Prepare(c.package, c.digest), 0) << c.what;
-    EXPECT_EQ(messages.back(), c.message) << c.what;
-    EXPECT_EQ(!Chosen(version).empty(), c.workingPatchStays) << c.what;
-    if (c.workingPatchStays)
-      EXPECT_EQ(engine::ReadFile(Chosen(version)),
-                "\x7f"
-                "ELF the working patch");
-    EXPECT_FALSE(fs::exists(dataFolder / "escaped")) << c.what;
+    EXPECT_EQ(Prepare(c.package, c.digest), 0);
+    EXPECT_EQ(messages.back(), c.message);
+    EXPECT_EQ(engine::ReadFile(Chosen(version)),
+              "\x7f"
+              "ELF the working patch");
+    EXPECT_FALSE(fs::exists(dataFolder / "escaped"));
+    EXPECT_FALSE(fs::exists(dataFolder / "Version.new")) << "the failed successor is cleared away";
   }
 }
 

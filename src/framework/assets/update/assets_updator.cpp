@@ -11,6 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/task/wait.h"
 #include "framework/assets/assets.h"
+#include "framework/assets/update/move_in.h"
 #include "framework/assets/update/versions.h"
 #include "framework/assets/utility.h"
 #include "framework/assets/web_request.h"
@@ -26,7 +27,7 @@ engine::Storage& storage() { return Engine::Instance().storage(); }
 // stand for one of the lists kept there.
 bool IsBundleName(const std::string& name) {
   return engine::IsSafeRelativePath(name) && name != AssetsUpdator::versionsTxt &&
-         name != Versions::versionFile;
+         name != Versions::versionFile && name != MoveIn::markerFile;
 }
 
 // The folder itself, not a link's target.
@@ -167,24 +168,17 @@ void AssetsUpdator::Complete() {
     message = "nothing to update.";
     return OnComplete.Raise();
   }
-  // Only now that every file is whole do the bundles in use give way.
+  // Only now that every file is whole do the bundles in use give way, all of them or, after a kill, at the
+  // next start.
+  std::vector<std::pair<std::string, std::string>> moves;
   for (const game::Download& file : _downloads) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(file.savePath).parent_path(), ignored);
-    if (const std::error_code error = storage().Rename(file.stagePath, file.savePath))
-      return onError(fmt::format("{} cannot be moved in: {}", file.savePath, error.message()));
-  }
-  if (const std::error_code error = storage().SyncFolder(FolderOf(Utility::updatePath())))
-    return onError(fmt::format("{} cannot be synced: {}", Utility::updatePath(), error.message()));
-  for (const game::Download& file : _downloads) {
+    moves.emplace_back(file.stagePath, file.savePath);
     if (const auto wanted = _serverVersions.find(file.path); wanted != _serverVersions.end())
       _versions[file.path] = wanted->second;
   }
   std::string list;
   for (const auto& [name, version] : _versions) list += fmt::format("{}:{}\n", name, version);
-  const std::string local = Utility::GetRelativePath4Update(versionsTxt);
-  if (const std::error_code error = engine::WriteAtomically(storage(), local, list))
-    return onError(fmt::format("{} cannot be written: {}", local, error.message()));
+  if (const std::string error = MoveIn::Run(moves, list); !error.empty()) return onError(error);
 
   state = State::Completed;
   message = fmt::format("{} files has update.", _downloads.size());

@@ -23,6 +23,18 @@ std::optional<int64_t> LengthOf(const std::optional<std::string>& header) {
   return length;
 }
 
+// The first byte that a 206 reply's "bytes A-B/N" carries.
+std::optional<int64_t> RangeStartOf(const std::optional<std::string>& header) {
+  constexpr std::string_view kUnit = "bytes ";
+  if (!header || !header->starts_with(kUnit)) return std::nullopt;
+  const std::string_view rest = std::string_view(*header).substr(kUnit.size());
+  int64_t start = -1;
+  const auto [end, failure] = std::from_chars(rest.data(), rest.data() + rest.size(), start);
+  if (failure != std::errc() || end == rest.data() + rest.size() || *end != '-' || start < 0)
+    return std::nullopt;
+  return start;
+}
+
 }  // namespace
 
 std::string Download::StagingFolder() {
@@ -102,8 +114,14 @@ void Download::OnBody() {
     if (finished) Fail(fmt::format("{}: {}", url, body.errorText()));
     return;
   }
-  // A server that does not do ranges sends the whole file.
-  if (status != 0 && !std::exchange(statusSeen_, true) && status != 206) Restart();
+  if (status != 0 && !std::exchange(statusSeen_, true)) {
+    // A server that does not do ranges sends the whole file; one that does must send what was asked.
+    if (status != 206) {
+      Restart();
+    } else if (RangeStartOf(body.Header("Content-Range")) != len) {
+      return Fail(fmt::format("{}: the server sent another range than bytes={}-", url, len));
+    }
+  }
   if (!error && status != 0) WriteBuffer(request_->TakeBody());
   if (error) return;
   progress = maxlen > 0 ? static_cast<float>(static_cast<double>(len) / static_cast<double>(maxlen)) : 1;

@@ -7,6 +7,7 @@
 #include "engine/io/file.h"
 #include "framework/assets/loader_test.h"
 #include "framework/assets/update/download.h"
+#include "framework/assets/update/move_in.h"
 #include "sandbox/release/release_server.h"
 
 namespace game {
@@ -201,6 +202,25 @@ TEST_F(AssetsUpdatorTest, AFileThatArrivedWholeIsNotFetchedAgainWhileThePlatform
   EXPECT_EQ(Text("E/x.txt"), TextE('b'));
 }
 
+TEST_F(AssetsUpdatorTest, MovesBrokenOffBetweenTwoBundlesAreFinishedBeforeTheNextStartLoadsAny) {
+  bundles["b"] = {{"B/x.txt", "new b"}};
+  Publish('b');
+  // "b" moves in, then "e" cannot, as if the program died between the two.
+  const fs::path blocked = Utility::GetRelativePath4Update("e");
+  fs::create_directories(blocked / "in the way");
+  EXPECT_EQ(Check(), 0);
+  EXPECT_EQ(Updated("b"), engine::ReadFile(release / kServed / "b")) << "the moves had begun";
+
+  fs::remove_all(blocked);
+  Restart();
+  EXPECT_EQ(Text("B/x.txt"), "new b");
+  EXPECT_EQ(Text("E/x.txt"), TextE('b'));
+  EXPECT_EQ(ListOf(Updated("versions.txt")), ListOf(*engine::ReadFile(release / kServed / "versions.txt")));
+  EXPECT_EQ(Updated(MoveIn::markerFile), "missing");
+  EXPECT_EQ(Check(), 1);
+  EXPECT_EQ(updator().message, "nothing to update.");
+}
+
 TEST_F(AssetsUpdatorTest, ClearForgetsTheUpdateSoThatTheNextCheckFetchesItAgain) {
   Publish('b');
   EXPECT_EQ(Check(), 1);
@@ -209,6 +229,18 @@ TEST_F(AssetsUpdatorTest, ClearForgetsTheUpdateSoThatTheNextCheckFetchesItAgain)
   EXPECT_EQ(updator().state, AssetsUpdator::State::Wait);
   EXPECT_EQ(Check(), 1);
   EXPECT_THAT(RangesOf("e"), ElementsAre("bytes=0-1000", "bytes=0-1000"));
+}
+
+TEST_F(AssetsUpdatorTest, ARangeThatStartsElsewhereIsRefusedAndTheTransferGoesOnLater) {
+  Publish('b');
+  server.Script({.path = std::string(kServed) + "e", .cutAfter = 400});
+  EXPECT_EQ(Check(), 0);
+  server.Script({.path = std::string(kServed) + "e", .answerFrom = 600});
+  EXPECT_EQ(Check(), 0);
+  EXPECT_EQ(Staged("e"), BundleE('b').substr(0, 400)) << "nothing of the wrong range was written";
+  EXPECT_EQ(Check(), 1);
+  EXPECT_THAT(RangesOf("e"), ElementsAre("bytes=0-1000", "bytes=400-1000", "bytes=400-1000"));
+  EXPECT_EQ(Updated("e"), BundleE('b'));
 }
 
 // A transfer of "e" broken off at 400 of its 1000 bytes, then a second check.
