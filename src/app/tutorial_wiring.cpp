@@ -24,9 +24,9 @@ void OnUIState(Node& control, bool shown) {
   ResumeOnce& resume = Singleton<ResumeOnce>();
   if (!shown || control.name != kDressButton || !control.activeInHierarchy() || resume.tried) return;
   resume.tried = true;
-  // A finished tutorial has no step left after its save point and ends at once. Not awaited: it runs with
-  // the home screen, which asks again when it opens the feature itself.
-  TutorialModel::StartTutorial(kDressTutorial);
+  // Read at once, so that the home, refreshing now, holds back its popups only if the tutorial goes on; a
+  // finished one leaves everything as it is.
+  TutorialModel::ResumeTutorial(kDressTutorial);
 }
 
 }  // namespace
@@ -39,6 +39,7 @@ void WireTutorial() {
     TutorialPointer::Instance().pointTargetByName(std::move(target), std::nullopt, modal, 1, true);
   };
   home.pointerRunning = [] { return TutorialPointer::Instance().isRunning(); };
+  home.tutorialing = [] { return TutorialManager::Instance().tutorialing() || TutorialModel::Loading(); };
 }
 
 }  // namespace game

@@ -141,6 +141,8 @@ class Home : public Component, public IWindow {
   Task<> TryTutorialMenuGate();
   Task<> TryTutorialUnlockDress();
   Task<> WaitUntilShown();
+  // A tutorial is about to start, is loading or runs: the home's own pointings and popups keep off.
+  bool TutorialBusy() const;
   void Announce(std::string text, const Node& button);
   void ReportUIState(Node& control, bool shown);
 
@@ -159,6 +161,8 @@ class Home : public Component, public IWindow {
   Ref<Node> roleLabelBg;
   Ref<Node> roleAnim;
   bool dressGateOpened_ = false;
+  // The dress gate has opened and its tutorial is yet to be asked for.
+  bool dressTutorialDue_ = false;
   bool menuGateOpened_ = false;
 };
 

@@ -59,6 +59,8 @@ struct HomeLinks {
   std::function<Task<>(std::string id)> startTutorial;
   std::function<void(std::string target, float modal)> pointTarget;
   std::function<bool()> pointerRunning;
+  // A tutorial is running or its step file is on its way: the home's own pointings wait, its popups too.
+  std::function<bool()> tutorialing;
 
   // What the badges need of the modes.
   std::function<bool()> judgeOpenWithChances;  // Open now, with chances left.

@@ -64,9 +64,11 @@ Task<> Home::RefreshAll() {
   RefreshDress(0);
   RefreshMenuGate(0);
   if (!Ask(links.hasRedInfo) && links.updateRedUserInfo) links.updateRedUserInfo();
-  if (isTutorial) co_return;
+  if (isTutorial || TutorialBusy()) co_return;
   co_await PopupChain();
 }
+
+bool Home::TutorialBusy() const { return dressTutorialDue_ || Ask(HomeLinks::Instance().tutorialing); }
 
 Task<> Home::PopupChain() {
   if (co_await PlayerData::Instance().CheckHasGift(false, {})) co_return;

@@ -71,6 +71,7 @@ void Home::RefreshDress(int) {
   if (!newly) return;
   if (player.dress && player.dress->makeup.contains("Sky")) player.dress->makeup["Sky"] = 1;
   isTutorial = true;
+  dressTutorialDue_ = true;
   HideEnergyNotice();
   TryTutorialDress();
   Events().OnLevelChanged.Remove(this, &Home::RefreshDress);
@@ -117,27 +118,33 @@ Task<> Home::TryTutorialDress() {
   HideEnergyNotice();
   Announce("个性装扮开启了", *decorateBtn);
   if (const auto& start = HomeLinks::Instance().startTutorial) start("dressTutorial");
+  dressTutorialDue_ = false;  // From here the link tells of it.
 }
 
 Task<> Home::TryTutorialMenuGate() {
   co_await WaitUntilShown();
   isTutorial = false;
+  // It comes once, so it waits: pointing now would end a tutorial's step and lose its tap.
+  while (TutorialBusy()) co_await WaitUntilShown();
   Announce("成语玩法开启了", *menuBtn);
   Point("btnMenu", 0);
 }
 
 Task<> Home::TryTutorialUnlockDress() {
   Preferences& prefs = Engine::Instance().preferences();
-  const auto& running = HomeLinks::Instance().pointerRunning;
-  if (prefs.GetString(kNewDressGuide) == "true" ||
-      Conf().decorate.startLevel >= PlayerData::Instance().level || !PlayerData::Instance().IsDressNew() ||
-      (running && running())) {
-    co_return;
-  }
+  const auto due = [&prefs] {
+    const auto& running = HomeLinks::Instance().pointerRunning;
+    return prefs.GetString(kNewDressGuide) != "true" &&
+           Conf().decorate.startLevel < PlayerData::Instance().level && PlayerData::Instance().IsDressNew() &&
+           !(running && running());
+  };
+  // It gives way to a tutorial, and a later refresh shows it.
+  if (!due() || TutorialBusy()) co_return;
   isTutorial = true;
   co_await WaitUntilShown();
   isTutorial = false;
-  if (prefs.GetString(kNewDressGuide) == "true") co_return;  // An earlier refresh has shown it meanwhile.
+  // Shown by an earlier refresh meanwhile, or another pointing or a tutorial has come.
+  if (!due() || TutorialBusy()) co_return;
   HideEnergyNotice();
   Announce("新装扮解锁了", *decorateBtn);
   Point("btnDress", -1);

@@ -1,16 +1,21 @@
 #include <optional>
 
 #include "app/app.h"
+#include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/layout/layout.h"
 #include "engine/ui/image.h"
 #include "home/home.h"
+#include "home/notice_board/notify_panel.h"
 #include "home/start_from_home.h"
+#include "net/requests/progress.h"
 #include "playtest/solve.h"
 #include "support/engine_test.h"
 #include "support/pointing_hand.h"
 #include "tutorial/pointer/tutorial_pointer.h"
+#include "tutorial/runner/tutorial_manager.h"
 #include "tutorial/runner/tutorial_model.h"
 
 // The real game and its own server, played by taps on nothing but what the hand points at: the dress-up's
@@ -26,6 +31,11 @@ class TutorialFlow : public test::PlayTest {
  protected:
   // Stops the game as a kill would and starts it again on the same data folder, at `level` for a new one.
   void StartGame(int level = 0, bool offline = false) {
+    Launch(level, offline);
+    test::CloseBoard(driver);
+    GiveUpRetry();
+  }
+  void Launch(int level = 0, bool offline = false) {
     app.reset();
     app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .offline = offline, .cashBags = false},
                          clock,
@@ -34,8 +44,6 @@ class TutorialFlow : public test::PlayTest {
                          /*headless=*/true,
                          level});
     ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
-    test::CloseBoard(driver);
-    GiveUpRetry();
   }
   // Offline, a request that found no server offers a retry.
   void GiveUpRetry() {
@@ -98,6 +106,37 @@ class TutorialFlow : public test::PlayTest {
     EXPECT_TRUE(start && start->IsWithin(Find("startBtn"))) << "the start button takes taps " << when;
   }
 
+  static bool BoardShows() {
+    const Node* board = root().FindDescendant("NotifyPanel");
+    return board && board->activeInHierarchy();
+  }
+
+  // A tutorial whose one step waits for a control named "later"; then one of the home's own pointings comes
+  // due by `open`. It leaves the step, which keeps its tap, and follows once the tutorial is over, by the
+  // next refresh at the latest.
+  void ExpectThePointingToWaitForAStep(const std::function<void()>& open, const std::string& text,
+                                       const std::string& target) {
+    TutorialManager& manager = TutorialManager::Instance();
+    ASSERT_TRUE(manager.startTutorial(
+        "probe", R"([{"type":1,"saveid":1,"modal":0.3,"waitTime":0,"parameters":"later"}])", 0));
+    open();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Sees(text)) << "the announcement waits";
+    EXPECT_EQ(Hand(), nullptr);
+    EXPECT_EQ(TutorialPointer::Instance().targetName, "later") << "the step still waits for its control";
+    Node& later =
+        engine::Layout("later.ui", R"(<node name="later" pos="0 -150" size="160"><Image/><Button/></node>)")
+            .Instantiate(Home::instance()->node());
+    manager.onUIState(later, true);
+    EXPECT_EQ(TapTheHand("tutorial_probe"), "later");
+    EXPECT_FALSE(manager.tutorialing()) << "the step had kept its tap";
+    later.Destroy();
+    Home::instance()->RefreshAll();
+    EXPECT_TRUE(driver.WaitFor([&] { return driver.Sees(text); }, 3)) << "the home's pointing follows";
+    ASSERT_TRUE(driver.WaitFor([] { return Hand() != nullptr; }, 3));
+    EXPECT_EQ(Hand()->parent()->name, target);
+  }
+
   std::optional<App> app;
 };
 
@@ -149,6 +188,81 @@ TEST_F(TutorialFlow, AKillAtAnyStepResumesAtTheNextSavePointWithAFreeScreen) {
     EXPECT_NE(Blocker(), nullptr);
   }
   EXPECT_EQ(PlayerData::Instance().GetDressedId("Ground"), 2);
+}
+
+// As for a player on a new device who kept the outfit on the server: the pick changes nothing, so there is
+// nothing to save, and the tutorial ends there rather than waiting for the save button at every launch.
+TEST_F(TutorialFlow, APlayerWhoAlreadyWearsThePickedItemFinishesTheTutorial) {
+  StartGame(20);
+  Requets::DecorateMakeup save;
+  save.uid = PlayerData::Instance().uid;
+  save.content = R"({"Ground":2})";
+  const auto sent = save.Send();
+  ASSERT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+  StartGame();
+  ASSERT_EQ(PlayerData::Instance().GetDressedId("Ground"), 2);
+  PassTo(21);
+  for (size_t step = 0; step + 1 < kDressSteps.size(); ++step)
+    EXPECT_EQ(TapTheHand("tutorial_worn_" + std::to_string(step)), kDressSteps[step]);
+  EXPECT_TRUE(driver.WaitFor([] { return !TutorialManager::Instance().tutorialing(); }, 2));
+  EXPECT_EQ(TutorialModel::GetTutorialStep("dressTutorial"), 1);
+  driver.Tap("closeBtn");
+  ExpectFreeScreen("after the tutorial");
+
+  StartGame();
+  ExpectFreeScreen("after a restart");
+}
+
+// Popups wait while a resumed tutorial runs, as they do at its first start; a finished one holds nothing.
+TEST_F(TutorialFlow, AResumedTutorialHoldsBackTheBoardAndAFinishedOneDoesNot) {
+  StartGame(20);
+  PassTo(21);
+  EXPECT_EQ(TapTheHand("tutorial_resume"), "btnDress");
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "finished" : "resumed");
+    if (finished) TutorialModel::MarkDone("dressTutorial");
+    // The board greets a player once a day: forget that it has.
+    Preferences& prefs = engine::Engine::Instance().preferences();
+    prefs.DeleteKey(NotifyPanel::GetNotifyId(ConfigMgr::Instance().GetOnlineConf().board.bid));
+    prefs.Save();
+    Launch();
+    driver.Wait(3);
+    // Its picture may still be on its way on a busy machine.
+    EXPECT_TRUE(driver.WaitFor([] { return !NotifyPanel::statics().downloading; }, 10));
+    driver.Wait(1);
+    EXPECT_EQ(BoardShows(), finished);
+    EXPECT_EQ(Hand() != nullptr, !finished);
+    if (!finished) {
+      ASSERT_NE(Hand(), nullptr);
+      EXPECT_EQ(Hand()->parent()->name, "btnDress");
+    }
+  }
+}
+
+TEST_F(TutorialFlow, TheModeMenuPointingWaitsForATutorialsStep) {
+  StartGame(15);
+  ExpectThePointingToWaitForAStep([this] { PassTo(16); }, "成语玩法开启了", "btnMenu");
+}
+
+TEST_F(TutorialFlow, TheNewItemsPointingGivesWayToATutorialsStep) {
+  StartGame(40);
+  ExpectThePointingToWaitForAStep([this] { PlayALevel(); }, "新装扮解锁了", "btnDress");
+}
+
+// The hook that goes on with the dress tutorial runs at every launch; for a player who has finished it, it
+// must leave the one-time pointing at new items alone.
+TEST_F(TutorialFlow, TheNewItemsPointingAtLaunchOutlivesAFinishedTutorial) {
+  StartGame(40);
+  PlayALevel();
+  ASSERT_TRUE(driver.Sees("新装扮解锁了"));
+  ASSERT_TRUE(PlayerData::Instance().IsDressNew());
+  Preferences& prefs = engine::Engine::Instance().preferences();
+  prefs.DeleteKey("guide_new_dress");
+  prefs.Save();
+  StartGame();
+  ASSERT_TRUE(driver.Sees("新装扮解锁了"));
+  ASSERT_NE(Hand(), nullptr);
+  EXPECT_EQ(Hand()->parent()->name, "btnDress");
 }
 
 TEST_F(TutorialFlow, TheModeMenuIsPointedAtAndOnlyItsButtonIsHeldUntilTapped) {

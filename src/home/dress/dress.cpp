@@ -107,11 +107,15 @@ void Dress::OnItem(const std::string& type, int id) {
   DressEvents& events = DressEvents::Instance();
   if (!events.OnDressChange.empty()) events.OnDressChange.Raise(type, id);
   choice_.Pick(type, id);
-  Report(*OkBtn, IsDressChanged());
   RefreshOkBtn();
 }
 
-void Dress::RefreshOkBtn() { GameUtil::SetActiveEx(*OkBtn, IsDressChanged()); }
+// Reported either way: a tutorial's step passes it by while it is not on offer.
+void Dress::RefreshOkBtn() {
+  const bool changed = IsDressChanged();
+  GameUtil::SetActiveEx(*OkBtn, changed);
+  Report(*OkBtn, changed);
+}
 
 Task<> Dress::Slide(float from, float to) {
   const ScopedFlag busy(isTweening);

@@ -43,12 +43,14 @@ std::optional<StepInfoData> ReadStep(const Json& object, int index) {
   const auto saveid = Number<int>(step.Get("saveid"));
   const auto modal = Number<float>(step.Get("modal"));
   const auto waitTime = Number<float>(step.Get("waitTime"));
-  if (!type || !saveid || !modal || !waitTime) return std::nullopt;
+  const auto passable = object.contains("optional") ? Number<int>(step.Get("optional")) : 0;
+  if (!type || !saveid || !modal || !waitTime || !passable) return std::nullopt;
   if (*type != StepInfoData::kPoint && *type != StepInfoData::kNotification) return std::nullopt;
   step.type = *type;
   step.saveid = *saveid;
   step.modal = *modal;
   step.waitTime = *waitTime;
+  step.optional = *passable != 0;
   step.sound = step.Get("sound");
   step.parameters = SplitText(step.Get("parameters"), '|');
   ReadConditions(step);

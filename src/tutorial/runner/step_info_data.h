@@ -19,6 +19,8 @@ struct StepInfoData {
   std::optional<std::vector<std::string>> conditionStart;
   std::optional<std::vector<std::string>> conditionEnd;
   float modal = -1;
+  // A pointing step that is passed when its control is not there as it acts.
+  bool optional = false;
   std::string sound;
   std::vector<std::string> parameters;
   std::map<std::string, std::string, std::less<>> data;
@@ -34,7 +36,7 @@ struct TutorialInfoData {
   int saveId = 0;
 
   // Null when the text is no array of well-formed steps: a required number missing or malformed, or a step
-  // of a type that no step kind plays.
+  // of a type that no step kind plays. The content build checks step files with it too.
   static std::optional<TutorialInfoData> Parse(std::string id, std::string_view text, int saveId);
 };
 

@@ -47,15 +47,21 @@ bool TutorialManager::getCondition(std::string_view name) const {
 
 bool TutorialManager::startTutorial(const std::string& id, std::string_view text, int saveId) {
   if (currentTutorial && currentTutorial->tutorialID == id) return true;
-  Reset();
-  retired_.clear();
   std::optional<TutorialInfoData> tutorial = TutorialInfoData::Parse(id, text, saveId);
   if (!tutorial) {
     LogError("tutorial {}: its step file is rejected", id);
+    Reset();
     return false;
   }
+  LogInfo("startTutorial id:{},steps:{},saveid:{}", id, tutorial->steps.size(), saveId);
+  // A finished tutorial, started again at every launch, leaves whatever is pointed at or running alone.
+  if (tutorial->steps.empty()) {
+    LogInfo("任务完成:{}", id);
+    return true;
+  }
+  Reset();
+  retired_.clear();
   currentTutorial = std::move(tutorial);
-  LogInfo("startTutorial id:{},steps:{},saveid:{}", id, currentTutorial->steps.size(), saveId);
   hideTutorial();
   runNextStep();
   return true;

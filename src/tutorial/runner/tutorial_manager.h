@@ -41,7 +41,8 @@ class TutorialManager : public Object {
   bool getCondition(std::string_view name) const;
   bool tutorialing() const { return currentTutorial.has_value(); }
 
-  // False when the step file is rejected; a tutorial already running with this id goes on untouched.
+  // False when the step file is rejected, which drops a running tutorial. A tutorial already running with
+  // this id goes on untouched, and so does everything when no step is left after the save point.
   bool startTutorial(const std::string& id, std::string_view text, int saveId);
   // Only the current step of the loaded tutorial completes, so a late tap on an old target skips nothing.
   void completeStep(const std::string& id, int stepId);

@@ -10,6 +10,10 @@ namespace game {
 class TutorialModel {
  public:
   static Task<> StartTutorial(std::string id);
+  // As StartTutorial, with the step file read at once, so that on return the manager tells whether it runs.
+  static void ResumeTutorial(const std::string& id);
+  // A start is still loading its step file.
+  static bool Loading();
   // The last save point reached, 0 when none.
   static int GetTutorialStep(const std::string& id);
   static void onTutorialSave(const std::string& id, int saveId);

@@ -111,6 +111,12 @@ void PointStep::onParse() {
 }
 
 void PointStep::onExecute() {
+  // Such as the dress-up's save button, which is there only while the pick changes what is worn.
+  if (stepInfo->optional && !TutorialManager::Instance().getUI(uiName)) {
+    LogInfo("pass id:{}", stepID);
+    end();
+    return;
+  }
   TutorialPointer::Instance().pointTargetByName(uiName, Handler<>(this, [this] { end(); }), stepInfo->modal,
                                                 direction, showFinger);
 }

@@ -12,6 +12,7 @@
 #include "puzzle/board/tiles_manager.h"
 #include "puzzle/board/widgets/answer_tile.h"
 #include "sandbox/game_server.h"
+#include "tutorial/runner/tutorial_manager.h"
 
 namespace game::test {
 namespace {
@@ -25,6 +26,41 @@ TEST_F(DressPanel, TheSaveButtonShowsOnlyWhileAnOwnedPickDiffersFromWhatIsWorn) 
   Pick("Ground_1");
   EXPECT_FALSE(Shows("OkBtn")) << "the worn one again";
   Snap("dress_items");
+}
+
+// A tutorial's step is passed when the save button is not on offer, so the registry must know of it exactly
+// while it shows, however it goes.
+TEST_F(DressPanel, TheSaveButtonIsOnOfferToTutorialsExactlyWhileItShows) {
+  const struct {
+    const char* action;
+    std::function<void()> act;
+    bool shows;
+  } steps[] = {
+      {"a new pick", [this] { Pick("Ground_2"); }, true},
+      {"the save",
+       [this] {
+         driver.Tap("保 存");
+         driver.Wait(1.5);
+       },
+       false},
+      {"another pick", [this] { Pick("Ground_1"); }, true},
+      {"the worn one again", [this] { Pick("Ground_2"); }, false},
+      {"a third pick", [this] { Pick("Ground_1"); }, true},
+      {"closing",
+       [this] {
+         driver.Tap("closeBtn");
+         driver.Wait(0.6);
+       },
+       false},
+      {"reopening", [this] { Open("地面"); }, false},
+  };
+  Open("地面");
+  for (const auto& [action, act, shows] : steps) {
+    act();
+    EXPECT_EQ(Shows("OkBtn"), shows) << "after " << action;
+    EXPECT_EQ(TutorialManager::Instance().getUI("OkBtn") != nullptr, shows) << "after " << action;
+  }
+  EXPECT_EQ(player().GetDressedId("Ground"), 2);
 }
 
 // A locked item is tried on through the dialog's cancel button; closing forgets every pick, also of a type

@@ -8,6 +8,7 @@
 
 #include "content_builder/core/files.h"
 #include "content_builder/tables/anthology.h"
+#include "content_builder/tables/compilers.h"
 #include "content_builder/tables/tables_step.h"
 #include "support/temp_folder.h"
 
@@ -197,6 +198,39 @@ TEST_F(TablesTest, RefusesARowWhoseArtIsMissing) {
   }
   EXPECT_THAT([&] { BuildTables(context); },
               ThrowsMessage<ContentError>(AllOf(HasSubstr("wives.tsv:"), HasSubstr("WifeIcon/wife_4.png"))));
+}
+
+// The build turns away exactly the step files that the game would, and names the step.
+TEST(TutorialSteps, AreCheckedAsTheGameReadsThem) {
+  const std::string last = R"({"type":1,"saveid":1,"modal":0,"waitTime":0})";
+  const struct {
+    std::string steps;
+    const char* fault;  // Null when the file is taken.
+  } cases[] = {
+      {R"({"type":"2","saveid":"0","modal":"-1","waitTime":"0.5"},)" + last, nullptr},
+      {R"({"type":1,"saveid":0,"modal":0.45,"waitTime":0.2,"optional":1},)" + last, nullptr},
+      {R"({"type":1,"saveid":0,"modal":"dim","waitTime":0},)" + last, "step 0"},
+      {R"({"type":1,"saveid":0,"modal":0,"waitTime":true},)" + last, "step 0"},
+      {R"({"type":1,"saveid":0,"modal":0,"waitTime":"nan"},)" + last, "step 0"},
+      {R"({"type":1,"saveid":0.5,"modal":0,"waitTime":0},)" + last, "step 0"},
+      {R"({"type":1,"saveid":0,"modal":0,"waitTime":0,"optional":"yes"},)" + last, "step 0"},
+      {R"({"type":3,"saveid":0,"modal":0,"waitTime":0},)" + last, "step 0"},
+      {last + R"(,{"type":1,"modal":0,"waitTime":0})", "step 1"},
+      {last + R"(,{"type":1,"saveid":0,"modal":0,"waitTime":0})", "the last step needs a save id"},
+  };
+  for (const auto& [steps, fault] : cases) {
+    SCOPED_TRACE(steps);
+    const test::TempFolder folder;
+    folder.Write("probe.json", "[" + steps + "]");
+    Tables tables;
+    if (fault) {
+      EXPECT_THAT([&] { CompileTutorials(folder.path(), tables); },
+                  ThrowsMessage<ContentError>(HasSubstr(fault)));
+    } else {
+      CompileTutorials(folder.path(), tables);
+      EXPECT_TRUE(tables.files.contains("Configs/probe.json"));
+    }
+  }
 }
 
 }  // namespace

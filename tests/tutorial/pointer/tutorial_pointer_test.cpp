@@ -14,6 +14,10 @@ class TutorialPointerTest : public TutorialTest {
   void PointAtGo(float modal) {
     pointer().pointTargetByName("go", Handler<>(&root(), [this] { ++actions; }), modal, 1, true);
   }
+  static long Hands(const Node& node) {
+    return std::ranges::count_if(node.Subtree(),
+                                 [](const Node* each) { return each->name == "Hand" && !each->doomed(); });
+  }
 };
 
 TEST_F(TutorialPointerTest, PointsRaisesAndReportsTheTapThenLeavesTheControlAsItWas) {
@@ -59,7 +63,7 @@ TEST_F(TutorialPointerTest, PointsRaisesAndReportsTheTapThenLeavesTheControlAsIt
       EXPECT_EQ(go.sorting, sorting);
     }
     manager().onUIState(go, true);
-    EXPECT_EQ(go.FindDescendant("Hand"), HandOn(go)) << "registering again changes nothing";
+    EXPECT_EQ(Hands(go), 1) << "registering again changes nothing";
 
     Tap(go);
     EXPECT_EQ(taps, "go ");

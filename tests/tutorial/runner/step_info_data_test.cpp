@@ -51,6 +51,8 @@ TEST(StepFile, RejectsAFileWithOneBadStep) {
       R"([{"type":1,"saveid":0,"modal":"dim","waitTime":0}])",
       R"([{"type":1,"saveid":0,"modal":0,"waitTime":"nan"}])",
       R"([{"type":1,"saveid":0,"modal":0,"waitTime":true}])",
+      R"([{"type":1,"saveid":0,"modal":0,"waitTime":0,"optional":"yes"}])",
+      R"([{"type":1,"saveid":0,"modal":0,"waitTime":0,"optional":0.5}])",
   };
   for (const std::string& text : bad) {
     EXPECT_FALSE(TutorialInfoData::Parse("t", text, 0)) << text;
@@ -61,8 +63,13 @@ TEST(StepFile, RejectsAFileWithOneBadStep) {
 
 TEST(StepFile, ReadsNumbersWrittenAsTextsAndKeepsEveryKey) {
   const auto tutorial = TutorialInfoData::Parse(
-      "t", R"([{"type":"1","saveid":"4","modal":"0.5","waitTime":1.25,"sound":"click","extra":7}])", 0);
+      "t",
+      R"([{"type":"1","saveid":"4","modal":"0.5","waitTime":1.25,"sound":"click","extra":7},)"
+      R"({"type":1,"saveid":0,"modal":0,"waitTime":0,"optional":"1"}])",
+      0);
   ASSERT_TRUE(tutorial);
+  EXPECT_FALSE(tutorial->steps.at(0).optional);
+  EXPECT_TRUE(tutorial->steps.at(1).optional);
   const StepInfoData& step = tutorial->steps.at(0);
   EXPECT_EQ(step.type, StepInfoData::kPoint);
   EXPECT_EQ(step.saveid, 4);

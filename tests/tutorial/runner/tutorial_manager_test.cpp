@@ -133,5 +133,57 @@ TEST_F(TutorialManagerTest, AResetEndsTheWaitAndItsBlocker) {
   EXPECT_EQ(blocker(), nullptr);
 }
 
+// A finished tutorial is started again at every launch: it must not take away what is pointed at, such as
+// the home's one-time pointing, nor end another tutorial.
+TEST_F(TutorialManagerTest, AFinishedTutorialLeavesWhatIsPointedAtAndWhatRuns) {
+  const std::string finished = File({Point("go", 0, 0.5f), Point("go", 1, 0.5f)});
+  manager().onUIState(go, true);
+  manager().onUIState(other, true);
+  pointer().pointTargetByName("go", std::nullopt, -1, 1, true);
+  EXPECT_TRUE(manager().startTutorial("t", finished, 1));
+  EXPECT_TRUE(Logged("任务完成:t"));
+  EXPECT_FALSE(manager().tutorialing());
+  EXPECT_NE(HandOn(go), nullptr);
+
+  ASSERT_TRUE(manager().startTutorial("u", File({Point("other", 1, 0.5f)}), 0));
+  EXPECT_TRUE(manager().startTutorial("t", finished, 1));
+  ASSERT_TRUE(manager().tutorialing());
+  EXPECT_EQ(manager().currentTutorial->tutorialID, "u");
+  ASSERT_NE(HandOn(other), nullptr);
+  EXPECT_NE(blocker(), nullptr);
+  Tap(other);
+  EXPECT_EQ(taps, "other ");
+  EXPECT_FALSE(manager().tutorialing()) << "its step kept its tap";
+}
+
+// A step marked optional points as any other when its control is there, and is passed, save point and all,
+// when it is not: a tutorial never waits for a button that is not on offer.
+TEST_F(TutorialManagerTest, AnOptionalStepIsPassedWhenItsControlIsNotThere) {
+  for (const bool there : {true, false}) {
+    SCOPED_TRACE(there ? "there" : "not there");
+    const std::string id = there ? "there" : "absent";
+    manager().onUIState(go, there);
+    heard.clear();
+    ASSERT_TRUE(manager().startTutorial(
+        id,
+        File({R"({"type":1,"saveid":3,"modal":0.5,"waitTime":0.2,"parameters":"go","optional":1})",
+              Notify("after", 0)}),
+        0));
+    EXPECT_NE(blocker(), nullptr) << "it blocks through its delay either way";
+    driver.Wait(0.3);
+    if (there) {
+      ASSERT_NE(HandOn(go), nullptr);
+      EXPECT_EQ(heard, "");
+      EXPECT_EQ(TutorialModel::GetTutorialStep(id), 0);
+      Tap(go);
+    }
+    EXPECT_EQ(HandOn(go), nullptr);
+    EXPECT_EQ(blocker(), nullptr);
+    EXPECT_EQ(heard, "after@0 ");
+    EXPECT_EQ(TutorialModel::GetTutorialStep(id), 3);
+    EXPECT_FALSE(manager().tutorialing());
+  }
+}
+
 }  // namespace
 }  // namespace game::test
