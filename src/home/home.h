@@ -160,10 +160,8 @@ class Home : public Component, public IWindow {
   Ref<Label> roleLabel;
   Ref<Node> roleLabelBg;
   Ref<Node> roleAnim;
-  bool dressGateOpened_ = false;
   // The dress gate has opened and its tutorial is yet to be asked for.
   bool dressTutorialDue_ = false;
-  bool menuGateOpened_ = false;
 };
 
 }  // namespace game
