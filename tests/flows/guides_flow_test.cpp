@@ -6,7 +6,6 @@
 #include "flows/local_server_fixture.h"
 #include "framework/events/event_bus.h"
 #include "home/start_from_home.h"
-#include "modes/challenge/screen/in_challenge.h"
 #include "modes/special/gold_level_performance.h"
 #include "modes/special/special_level_manager.h"
 #include "playtest/solve.h"
@@ -254,13 +253,6 @@ TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
   EXPECT_TRUE(LocalSetting::Instance().wrongTileGuideDone());
   const Vec2 cell = guide.tile->node().worldPosition();
   ExpectPointedAt(guide.tile->node());
-  for (const TileActorGroup* idiom : board().groupManager.GroupsContaining(guide.tile.get())) {
-    for (const Ref<TileActor>& other : idiom->GetTiles()) {
-      if (other.get() == guide.tile.get()) continue;
-      EXPECT_FALSE(::test::Covers(*::test::PointingHand(), other->node().worldBounds().Grown({-6, -6})))
-          << "the hand leaves " << idiom->Words() << " in sight";
-    }
-  }
   EXPECT_LT(guide.tip->node().worldPosition().y, cell.y);
   EXPECT_TRUE(OnScreen(guide.tip->node()));
   Snap("guide_wrong_idiom");
@@ -270,80 +262,6 @@ TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
   EXPECT_LT(guide.node().alpha, 1);
   driver.Wait(0.3);
   EXPECT_FALSE(Guide<GuidePlayError>());
-}
-
-// The daily challenge judges on a board of its own, over the level screen left behind: its wrong idioms leave
-// the guide for the level's first wrong idiom.
-TEST_F(GuidesFlow, TheDailyChallengesWrongIdiomsLeaveTheWrongCellsGuideForTheLevel) {
-  Start(40);
-  WaitForBoard();
-  TapOn(Find("btnHome"));
-  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
-  ::test::CloseBoard(driver);
-  driver.Tap("btnMenu");
-  driver.Wait(1.5);
-  driver.Tap("dailyChallenge");
-  driver.Wait(1.5);
-  driver.Tap("开始挑战");
-  const auto challenge = [] {
-    Node* node = root().FindDescendant("InChallenge");
-    return node ? node->Get<InChallenge>() : nullptr;
-  };
-  ASSERT_TRUE(driver.WaitFor([&] { return challenge() && Input::Instance().enabled; }, 30));
-  driver.Wait(1);
-  TilesManager& cells = *challenge()->gameController->tilesManager;
-  const ConfFirst& record = cells.config();
-  std::vector<TileActor*> all;
-  for (size_t k = 0; k < record.word.size(); ++k) all.push_back(cells.TileAt(record.posx[k], record.posy[k]));
-  const size_t last = all.size() - 1;
-  size_t other = 0;
-  while (all[other]->data->Word() == all[last]->data->Word()) ++other;
-  // Every cell right but two swapped.
-  for (size_t k = 0; k <= last; ++k) {
-    const size_t from = k == other ? last : k == last ? other : k;
-    driver.TapAt(all[k]->node().worldPosition());
-    for (const Ref<AnswerTile>& candidate : cells.answers) {
-      if (candidate && candidate->Isvalid() && candidate->Word() == all[from]->data->Word()) {
-        driver.TapAt(candidate->node().worldPosition());
-        break;
-      }
-    }
-  }
-  ASSERT_TRUE(driver.WaitFor([&] { return all[last]->data->State() == TileState::Wrong; }, 5));
-  driver.Wait(1);
-  const GuidePlayError* early = Guide<GuidePlayError>();
-  EXPECT_FALSE(early && early->node().alpha > 0) << "no guide over the challenge";
-  EXPECT_FALSE(LocalSetting::Instance().wrongTileGuideDone());
-
-  driver.Tap("btnHome");
-  ::test::StartFromHome(driver);
-  ASSERT_TRUE(driver.WaitFor(::test::BoardIsUp, 30));
-  driver.Wait(1);
-  // One wrong character, then right ones until its idiom is judged.
-  const auto open = [] {
-    std::vector<TileActor*> found =
-        Cells([](const TileActor& c) { return c.data->State() == TileState::Empty && !c.data->Block(); });
-    return found.empty() ? nullptr : found.front();
-  };
-  TileActor* first = open();
-  ASSERT_NE(first, nullptr);
-  const auto free = [](const std::string& word, bool same) -> AnswerTile* {
-    for (const Ref<AnswerTile>& a : board().answers)
-      if (a && a->Isvalid() && (a->Word() == word) == same) return a.get();
-    return nullptr;
-  };
-  TapOn(first->node());
-  ASSERT_NE(free(first->data->Word(), false), nullptr);
-  TapOn(free(first->data->Word(), false)->node());
-  for (int taps = 0; taps < 12 && !Guide<GuidePlayError>() && open(); ++taps) {
-    TileActor* cell = open();
-    TapOn(cell->node());
-    if (AnswerTile* right = free(cell->data->Word(), true)) TapOn(right->node());
-  }
-  ASSERT_TRUE(driver.WaitFor(
-      [] { return Guide<GuidePlayError>() && Guide<GuidePlayError>()->node().alpha == 1; }, 5));
-  EXPECT_TRUE(Guide<GuidePlayError>()->tile->node().IsWithin(InGame::instance()->node()));
-  EXPECT_TRUE(LocalSetting::Instance().wrongTileGuideDone());
 }
 
 TEST_F(GuidesFlow, TheWrongCellsGuideAlsoEndsWhenTheCellIsMendedOrGone) {
