@@ -17,6 +17,7 @@
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
 #include "support/engine_test.h"
+#include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,17 @@ TEST_F(DressFlow, ASkinAndASkyAreChosenWornOnTheBoardAndAtHomeAndKeptAfterAResta
   TapAndWait("ReturnBtn");
   TapAndWait("天空");
   TapAndWait("Sky_2");
+  // The save button covers neither the dialog's title nor anyone's words.
+  const Rect save = Find("OkBtn").worldBounds();
+  ASSERT_TRUE(Find("OkBtn").activeInHierarchy());
+  const auto overlaps = [&](const Node& other) {
+    const Rect both = save.Intersection(other.worldBounds());
+    return both.width() > 0 && both.height() > 0;
+  };
+  EXPECT_FALSE(overlaps(*Find("ContentGroup").FindDescendant("plaque"))) << "the title plaque";
+  for (const TipBubble* bubble : root().GetAllInChildren<TipBubble>(Among::Active))
+    EXPECT_FALSE(overlaps(bubble->node())) << bubble->node().name;
+  Snap("flow_dress_save");
   driver.Tap("保 存");
   ASSERT_TRUE(driver.Sees("保存成功"));
   EXPECT_EQ(player.diamond, diamonds - 200);

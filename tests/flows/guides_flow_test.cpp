@@ -4,6 +4,7 @@
 #include "data/local_setting.h"
 #include "engine/engine.h"
 #include "flows/local_server_fixture.h"
+#include "framework/events/event_bus.h"
 #include "home/start_from_home.h"
 #include "modes/special/gold_level_performance.h"
 #include "modes/special/special_level_manager.h"
@@ -172,6 +173,7 @@ TEST_F(GuidesFlow, TheFirstLevelPointsAtTengThenLetsTheBoardBeFinishedAndGivesTh
   EXPECT_TRUE(Cells([&](const TileActor& c) { return c.node().IsWithin(guide.node()); }).empty());
   EXPECT_FALSE(guide.mask->activeSelf());
   EXPECT_TRUE(driver.Sees(GuidePlay::kStep2Text));
+  EXPECT_FALSE(guide.tip->arrImg->node().activeInHierarchy()) << "it points at nothing now";
   const std::vector<nlohmann::json> steps = ::test::TrackedEvents(dataFolder.path(), "guide");
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].value("guide_step", 0), 1);
@@ -201,6 +203,45 @@ TEST_F(GuidesFlow, AStartAgainInTheFirstLevelShowsItsGuideAgainAndNeverABlockedB
   Snap("guide_first_level_restarted");
   playtest::Solve(driver);
   EXPECT_TRUE(driver.WaitFor([] { return FindUnderRoot<FinishLayer>() != nullptr; }, 20));
+}
+
+// Sent home while the hand points, the guide waits out of sight and points again at the board it comes back
+// to; only the tap on 腾 ends its first step.
+TEST_F(GuidesFlow, TheFirstLevelLeftWhileItPointsPointsAgainOnItsReturn) {
+  Start();
+  WaitForBoard();
+  PointingGuide();
+  Node* row = Candidate("到")->node().parent();
+  InGame::instance()->node().Require<EventBus>().FireEvent("back_home");
+  ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 10));
+  ASSERT_TRUE(driver.WaitFor([] { return !InGame::instance()->node().activeInHierarchy(); }, 5));
+  driver.Frames();
+  ASSERT_TRUE(Guide<GuidePlay>());
+  EXPECT_EQ(Guide<GuidePlay>()->node().alpha, 0) << "out of sight";
+  EXPECT_EQ(Candidate(GuidePlay::kAnswer)->node().parent(), row) << "the borrowed pieces are back";
+  EXPECT_TRUE(::test::TrackedEvents(dataFolder.path(), "guide").empty()) << "step 1 waits for its tap";
+
+  ::test::StartFromHome(driver);
+  ASSERT_TRUE(driver.WaitFor(::test::BoardIsUp, 30));
+  PointAndTapTeng();
+  EXPECT_EQ(Cells([](const TileActor& c) { return c.PlacedWord() == GuidePlay::kAnswer; }).size(), 1u);
+  EXPECT_TRUE(driver.Sees(GuidePlay::kStep2Text));
+  EXPECT_EQ(::test::TrackedEvents(dataFolder.path(), "guide").size(), 1u);
+  Snap("guide_first_level_pointed_again");
+}
+
+TEST_F(GuidesFlow, TheFirstLevelsCandidateGoingWhileItPointsFreesTheBoard) {
+  Start();
+  WaitForBoard();
+  GuidePlay& guide = PointingGuide();
+  Candidate(GuidePlay::kAnswer)->node().Destroy();
+  driver.Wait(0.3);
+  EXPECT_FALSE(guide.mask->activeSelf());
+  EXPECT_EQ(::test::PointingHand(), nullptr);
+  EXPECT_TRUE(driver.Sees(GuidePlay::kStep2Text));
+  AnswerTile* other = Candidate("到");
+  const Node* reached = Input::TapTarget(other->node().worldPosition());
+  EXPECT_TRUE(reached && reached->IsWithin(other->node())) << "the candidates take taps again";
 }
 
 TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {

@@ -7,6 +7,7 @@
 #include "framework/events/game_global.h"
 #include "framework/windows/ui_manager.h"
 #include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/level/in_game.h"
 #include "tutorial/guides/guide_rules.h"
 #include "tutorial/guides/level/guide_play_error.h"
 
@@ -66,7 +67,11 @@ void GuideMonitor::FinishToHome(FinishLayer&) {
 }
 
 void GuideMonitor::PlayError(TileActor& tile) {
-  if (!Leave(ge_->OnWrongTile, this, &GuideMonitor::PlayError, Guide::PlayError, Now())) return;
+  GuidePlayer player = Now();
+  const InGame* level = InGame::instance().get();
+  player.wrongCellOnLevel = level && level->node().activeInHierarchy() && !level->node().doomed() &&
+                            tile.node().IsWithin(level->node());
+  if (!Leave(ge_->OnWrongTile, this, &GuideMonitor::PlayError, Guide::PlayError, player)) return;
   // The guide first looks at its cell in its first frame, after this hands it over.
   if (Node* window = UIManager::ShowUISync("Guide/PlayError")) {
     if (auto* guide = window->Get<GuidePlayError>()) guide->tile = &tile;

@@ -20,8 +20,8 @@ bool MayCome(Guide guide, const GuidePlayer& p) {
 
 bool OpensNow(Guide guide, const GuidePlayer& p) {
   switch (guide) {
-    case Guide::Play:
-    case Guide::PlayError: return true;
+    case Guide::Play: return true;
+    case Guide::PlayError: return p.wrongCellOnLevel;
     case Guide::FinishToHome: return p.level == 2;
     case Guide::RoleUp: return p.roleLvl == 1 && p.level == 2;
     case Guide::RoleUpList: return p.level == 7 && p.houseLvl == 1;

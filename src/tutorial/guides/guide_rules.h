@@ -15,6 +15,8 @@ struct GuidePlayer {
   bool idleGuideDone = false;
   bool goldGuideDone = false;
   bool isGoldLevel = false;
+  // The wrong cell is on the level screen in view; the daily challenge's board has cells of its own.
+  bool wrongCellOnLevel = false;
 };
 
 enum class Guide { Play, FinishToHome, PlayError, RoleUp, RoleUpList, PlayIdle, IdiomDetail, Gold };

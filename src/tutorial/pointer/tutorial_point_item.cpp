@@ -48,8 +48,7 @@ void TutorialPointItem::Show() {
           AssetsManager::Load<Layout>(std::string("Assets/Res/UI/") + kHandLayout + ".ui")) {
     Node& hand = layout->Instantiate(element);
     PointHand(hand, element.worldBounds().center(), kFromAbove);
-    // Over the control's neighbours even when nothing is raised; it lets every touch through.
-    if (modal_ < 0) hand.sorting = Sorting{.layer = SortingLayer::Guide, .order = depth()};
+    // Without a blocker it is drawn with its control, so a window opened over the control covers it too.
     hand.SetActive(false);
     hand.Add<HandBlocker>().modal = modal_;
     hand.SetActive(true);

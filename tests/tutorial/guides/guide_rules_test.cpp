@@ -71,18 +71,24 @@ TEST(GuideRules, AGuideOpensOnlyAtItsOwnMoment) {
   goldTooEarly.isGoldLevel = true;
   GuidePlayer housed = At(7);
   housed.houseLvl = 2;
+  GuidePlayer wrongOnLevel = At(4);
+  wrongOnLevel.wrongCellOnLevel = true;
+  GuidePlayer wrongOnLevelOne = At(1);
+  wrongOnLevelOne.wrongCellOnLevel = true;
   const Case cases[] = {
-      // The first level's guide and the wrong cell's open at any of their events.
-      {"level 1", At(1), "PE"},
-      {"level 2", At(2), "PFERI"},
-      {"level 2, ranked up", ranked, "PFEI"},
-      {"level 2, idle tip seen", idleSeen, "PFER"},
-      {"level 3", At(3), "PEID"},
-      {"level 7", At(7), "PELI"},
-      {"level 7, a house raised", housed, "PEI"},
-      {"a gold level", gold, "PEIG"},
-      {"a gold level, its guide seen", goldSeen, "PEI"},
-      {"a gold level below the start", goldTooEarly, "PEI"},
+      // The first level's guide opens at any of its events; the wrong cell's at any on the level screen.
+      {"level 1", At(1), "P"},
+      {"level 1, a wrong cell on the level screen", wrongOnLevelOne, "PE"},
+      {"level 4, a wrong cell on the level screen", wrongOnLevel, "PEI"},
+      {"level 2", At(2), "PFRI"},
+      {"level 2, ranked up", ranked, "PFI"},
+      {"level 2, idle tip seen", idleSeen, "PFR"},
+      {"level 3", At(3), "PID"},
+      {"level 7", At(7), "PLI"},
+      {"level 7, a house raised", housed, "PI"},
+      {"a gold level", gold, "PIG"},
+      {"a gold level, its guide seen", goldSeen, "PI"},
+      {"a gold level below the start", goldTooEarly, "PI"},
   };
   for (const auto& [when, player, expected] : cases) EXPECT_EQ(Which(player, OpensNow), expected) << when;
 }

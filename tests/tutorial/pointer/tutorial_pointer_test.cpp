@@ -1,5 +1,11 @@
 #include "tutorial/pointer/tutorial_pointer.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/placement.h"
+#include "engine/scene/scene.h"
+#include "support/pointing_hand.h"
 #include "tutorial/tutorial_fixture.h"
 
 namespace game::test {
@@ -76,6 +82,33 @@ TEST_F(TutorialPointerTest, PointsRaisesAndReportsTheTapThenLeavesTheControlAsIt
     EXPECT_EQ(actions, 1) << "a second tap is the control's alone";
     driver.Frames();
     EXPECT_EQ(go.Find("Hand"), nullptr);
+  }
+}
+
+// Without a blocker the hand belongs to its control's screen: a window opened over it covers it. With one,
+// the control and its hand are above everything.
+TEST_F(TutorialPointerTest, AWindowOpenedOverAnUnblockedPointingCoversItsHand) {
+  manager().onUIState(go, true);
+  for (const float modal : {-1.f, 0.f}) {
+    SCOPED_TRACE(::testing::Message() << "modal " << modal);
+    PointAtGo(modal);
+    Node& window = Build(R"(<node name="window" inset="0"><Image color="#FFFFFFFF"/></node>)", gameUI());
+    driver.Frames();
+    std::vector<engine::Placement> drawn;
+    engine::PlaceGraphics(engine::Scene::Instance().root(), drawn);
+    const auto at = [&](const Node& node) {
+      return std::ranges::find_if(drawn,
+                                  [&](const engine::Placement& p) { return &p.graphic->node() == &node; }) -
+             drawn.begin();
+    };
+    const Node* hand = ::test::PointingHand(&go);
+    ASSERT_NE(hand, nullptr);
+    const auto handAt = at(*hand);
+    ASSERT_LT(handAt, static_cast<std::ptrdiff_t>(drawn.size()));
+    EXPECT_EQ(handAt < at(window), modal < 0) << "the window is drawn over the hand";
+    window.Destroy();
+    pointer().hide();
+    driver.Frames();
   }
 }
 

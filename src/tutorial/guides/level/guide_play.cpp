@@ -56,6 +56,63 @@ Routine GuidePlay::Run() {
 }
 
 Task<> GuidePlay::PointAtAnswer() {
+  // A level screen sent away while the hand points takes its pieces back; the hand comes back with it, on
+  // the candidate of the board it then shows.
+  for (;;) {
+    co_await Until([this] { return !root_ || root_->node().activeInHierarchy(); });
+    if (!root_) co_return;
+    const Ref<AnswerTile> answer = Answer();
+    const Ref<Button> button = answer ? Ref<Button>(answer->node().Get<Button>()) : Ref<Button>();
+    if (!answer || !button) co_return;
+    std::vector<Ref<Node>> pieces = Pieces();
+    const auto moving = [&] {
+      return (root_ && IsTweening(root_->node())) || (answer && IsTweening(answer->node())) ||
+             std::ranges::any_of(pieces, [](const Ref<Node>& piece) { return piece && IsTweening(*piece); });
+    };
+    while (moving()) co_await NextFrame();
+    if (!answer || !root_ || Away()) continue;
+    const Vec2 at = answer->node().worldPosition();
+    PointHand(*hand, answer->node().worldBounds().center(), kHandOffset);
+    const float lowest = kScreenBottom + kEdge + tip->node().size().y * 0.5f;
+    PlaceTipWithin(*tip, {0, std::max(at.y - kTipBelow, lowest)}, at.x);
+    shown_ = true;
+    if (!answer->Isvalid()) co_return;
+    for (const Ref<Node>& piece : pieces) {
+      if (piece && !std::ranges::any_of(
+                       borrowed_, [&](const Borrowed& b) { return b.node && piece->IsWithin(*b.node); })) {
+        Borrow(*piece);
+      }
+    }
+    Borrow(answer->node());
+    top->SetAsLastSibling();
+    // A level screen shown again comes up over the guide.
+    if (root_->node().parent() == node().parent() && root_->node().siblingIndex() > node().siblingIndex())
+      node().SetAsLastSibling();
+    pointing_ = true;
+    if (hooked_.get() != button.get()) {
+      hooked_ = button;
+      HookButton(*button, [this] {
+        tapped_ = true;
+        GiveBack();
+      });
+    }
+    // The candidate going, or used some other way, leaves nothing to tap: the mask must not stay.
+    const auto gone = [&] { return !answer || answer->node().doomed() || !answer->Isvalid(); };
+    co_await Until([&] { return tapped_ || gone() || Away(); });
+    GiveBack();
+    pointing_ = false;
+    if (tapped_ || gone() || !root_) co_return;
+  }
+}
+
+Ref<AnswerTile> GuidePlay::Answer() const {
+  for (AnswerTile* candidate : root_->node().GetAllInChildren<AnswerTile>()) {
+    if (candidate->Word() == kAnswer) return Ref<AnswerTile>(candidate);
+  }
+  return {};
+}
+
+std::vector<Ref<Node>> GuidePlay::Pieces() const {
   std::vector<Ref<Node>> pieces;
   TileActor* selected = root_->gameController && root_->gameController->tilesManager
                             ? root_->gameController->tilesManager->SelectedTile()
@@ -63,42 +120,11 @@ Task<> GuidePlay::PointAtAnswer() {
   for (TileActor* cell : root_->node().GetAllInChildren<TileActor>()) {
     if (Lit(*cell) || cell == selected) pieces.emplace_back(cell->node());
   }
-  Ref<AnswerTile> answer;
-  for (AnswerTile* candidate : root_->node().GetAllInChildren<AnswerTile>()) {
-    if (candidate->Word() == kAnswer) {
-      answer = candidate;
-      break;
-    }
-  }
   for (TileRedbag* bag : root_->node().GetAllInChildren<TileRedbag>()) pieces.emplace_back(bag->node());
-  const auto moving = [&] {
-    return (root_ && IsTweening(root_->node())) || (answer && IsTweening(answer->node())) ||
-           std::ranges::any_of(pieces, [](const Ref<Node>& piece) { return piece && IsTweening(*piece); });
-  };
-  while (moving()) co_await NextFrame();
-  Button* button = answer ? answer->node().Get<Button>() : nullptr;
-  if (!answer || !button) co_return;
-  const Vec2 at = answer->node().worldPosition();
-  PointHand(*hand, answer->node().worldBounds().center(), kHandOffset);
-  const float lowest = kScreenBottom + kEdge + tip->node().size().y * 0.5f;
-  PlaceTipWithin(*tip, {0, std::max(at.y - kTipBelow, lowest)}, at.x);
-  shown_ = true;
-  if (!answer->Isvalid()) co_return;
-  for (const Ref<Node>& piece : pieces) {
-    if (piece && !std::ranges::any_of(
-                     borrowed_, [&](const Borrowed& b) { return b.node && piece->IsWithin(*b.node); })) {
-      Borrow(*piece);
-    }
-  }
-  Borrow(answer->node());
-  top->SetAsLastSibling();
-  pointing_ = true;
-  HookButton(*button, [this] {
-    GiveBack();
-    pointing_ = false;
-  });
-  co_await Until([this] { return !pointing_; });
+  return pieces;
 }
+
+bool GuidePlay::Away() const { return !root_ || !root_->node().activeInHierarchy(); }
 
 void GuidePlay::Borrow(Node& piece) {
   if (!piece.parent()) return;
@@ -127,6 +153,8 @@ void GuidePlay::FreePlay() {
   mask->SetActive(false);
   hand->SetActive(false);
   tip->SetText(kStep2Text);
+  // It asks for the whole board, so it points at nothing.
+  if (tip->arrImg) tip->arrImg->node().SetActive(false);
   shown_ = true;
   TrackGuideStep(1);
 }
@@ -145,7 +173,7 @@ void GuidePlay::OnUpdate() {
   }
   if (!root_) return;
   // A level screen sent away takes its pieces back, and the guide waits out of sight.
-  const bool away = !root_->node().activeInHierarchy();
+  const bool away = Away();
   if (away && pointing_) {
     GiveBack();
     pointing_ = false;

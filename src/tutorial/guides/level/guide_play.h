@@ -48,6 +48,10 @@ class GuidePlay : public GuideBase {
   void OnUpdate() override;
   Routine Run();
   Task<> PointAtAnswer();
+  Ref<AnswerTile> Answer() const;
+  // The idiom's cells, the selected cell and the cash-bag markers, which show above the mask.
+  std::vector<Ref<Node>> Pieces() const;
+  bool Away() const;
   void Borrow(Node& piece);
   // Puts every borrowed piece back where it was; one whose place is gone goes with the guide.
   void GiveBack();
@@ -58,6 +62,8 @@ class GuidePlay : public GuideBase {
   Ref<Toolbar> toolBar_;
   Ref<Node> btnHome_;
   std::vector<Borrowed> borrowed_;
+  Ref<Button> hooked_;
+  bool tapped_ = false;
   bool pointing_ = false;
   bool shown_ = false;
   bool hidControls_ = false;
