@@ -141,6 +141,7 @@ class Home : public Component, public IWindow {
   Task<> TryTutorialMenuGate();
   Task<> TryTutorialUnlockDress();
   Task<> WaitUntilShown();
+  // Beside the button, or under it where a bubble beside it would cover the hero.
   void Announce(std::string text, const Node& button);
   void ReportUIState(Node& control, bool shown);
 
