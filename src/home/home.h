@@ -143,6 +143,7 @@ class Home : public Component, public IWindow {
   Task<> WaitUntilShown();
   // A tutorial is about to start, is loading or runs: the home's own pointings and popups keep off.
   bool TutorialBusy() const;
+  // Beside the button, or under it where a bubble beside it would cover the hero.
   void Announce(std::string text, const Node& button);
   void ReportUIState(Node& control, bool shown);
 

@@ -23,6 +23,9 @@ constexpr char kNewDressGuide[] = "guide_new_dress";
 // Between a button and the tail of the bubble that announces it.
 constexpr float kBubbleGap = 30;
 constexpr float kTailInset = 6;
+// How far an announcement beside its button reaches, and half its height.
+constexpr float kBubbleReach = 190;
+constexpr float kBubbleHalfHeight = 50;
 
 const OnlineConf& Conf() { return ConfigMgr::Instance().GetOnlineConf(); }
 
@@ -100,15 +103,28 @@ Task<> Home::WaitUntilShown() {
 // neighbours above and below stay in view.
 void Home::Announce(std::string text, const Node& button) {
   Node& bubble = tipBubble->node();
+  Node& tail = tipBubble->arrImg->node();
   const Rect target = button.worldBounds();
   const bool onRight = target.center().x > 0;
-  bubble.pivot = {onRight ? 1.0f : 0.0f, 0.5f};
-  bubble.SetWorldPosition(
-      {onRight ? target.min.x - kBubbleGap : target.max.x + kBubbleGap, target.center().y});
-  Node& tail = tipBubble->arrImg->node();
-  tail.SetAnchor({onRight ? 1.0f : 0.0f, 0.5f});
-  tail.anchoredPosition = {onRight ? -kTailInset : kTailInset, 0};
-  tail.rotation = onRight ? 90 : -90;
+  // Where a bubble beside the button would stand; the hero's face must stay in view.
+  const float nearX = onRight ? target.min.x - kBubbleGap : target.max.x + kBubbleGap;
+  const Rect beside{{onRight ? nearX - kBubbleReach : nearX, target.center().y - kBubbleHalfHeight},
+                    {onRight ? nearX : nearX + kBubbleReach, target.center().y + kBubbleHalfHeight}};
+  const Node* hero = node().FindDescendant("heroArea");
+  if (hero && hero->activeInHierarchy() && !beside.Intersection(hero->worldBounds()).empty()) {
+    // Under the button instead, its tail up at it.
+    bubble.pivot = {onRight ? 1.0f : 0.0f, 1.0f};
+    bubble.SetWorldPosition({onRight ? target.max.x : target.min.x, target.min.y - kBubbleGap});
+    tail.SetAnchor({onRight ? 1.0f : 0.0f, 1.0f});
+    tail.anchoredPosition = {(onRight ? -0.5f : 0.5f) * target.width(), -kTailInset};
+    tail.rotation = 180;
+  } else {
+    bubble.pivot = {onRight ? 1.0f : 0.0f, 0.5f};
+    bubble.SetWorldPosition({nearX, target.center().y});
+    tail.SetAnchor({onRight ? 1.0f : 0.0f, 0.5f});
+    tail.anchoredPosition = {onRight ? -kTailInset : kTailInset, 0};
+    tail.rotation = onRight ? 90 : -90;
+  }
   tipBubble->ShowTip(std::move(text), false);
 }
 

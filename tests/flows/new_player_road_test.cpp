@@ -25,7 +25,8 @@
 
 // A new player of the real game, online against its own server and offline, who follows the guides by tapping
 // where their hand points: the first level, the way home, the fortune god, the first promotion, levels on to
-// the first new house and the hero's rank list. Offline, the game is killed and started again at each step.
+// the first new house and the hero's rank list. Offline, the game is killed and started again at the home's
+// steps; online and offline, also in the first level and on the way home.
 namespace game {
 namespace {
 
@@ -159,21 +160,26 @@ class NewPlayerRoad : public test::PlayTest, public testing::WithParamInterface<
   }
   static PlayerData& player() { return PlayerData::Instance(); }
 
+  // The first level as its guide leads it: the tap on 腾 where the hand points, then the rest solved.
+  void PlayTheFirstLevel(const std::string& shot) {
+    WaitForBoard();
+    ClearPopups();
+    ASSERT_EQ(player().level, 1);
+    ASSERT_NE(Open<GuidePlay>(), nullptr) << "the first level has its guide";
+    const auto candidates = root().GetAllInChildren<AnswerTile>();
+    const auto teng = std::ranges::find(candidates, std::string(GuidePlay::kAnswer), &AnswerTile::Word);
+    ASSERT_NE(teng, candidates.end());
+    TapThe<GuidePlay>((*teng)->node(), shot);
+    driver.Wait(0.5);
+    playtest::Solve(driver);
+  }
+
   std::optional<App> app;
 };
 
 TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   // The first level, with its own guide pointing at the character that finishes 万马奔腾.
-  WaitForBoard();
-  ClearPopups();
-  ASSERT_EQ(player().level, 1);
-  ASSERT_NE(Open<GuidePlay>(), nullptr) << "the first level has its guide";
-  const auto candidates = root().GetAllInChildren<AnswerTile>();
-  const auto teng = std::ranges::find(candidates, std::string(GuidePlay::kAnswer), &AnswerTile::Word);
-  ASSERT_NE(teng, candidates.end());
-  TapThe<GuidePlay>((*teng)->node(), "1_first_level");
-  driver.Wait(0.5);
-  playtest::Solve(driver);
+  PlayTheFirstLevel("1_first_level");
 
   // The way home: the level-complete screen takes no tap but on its home button and its idioms.
   WaitForFinish();
@@ -222,13 +228,10 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   EXPECT_TRUE(roleUp->tip->continueLabel->node().activeInHierarchy());
   ExpectHomeTakes(&roleUp->full->node());
   Snap(Shot("5_continue"));
-  if (offline()) {
-    KillOffline("the word of encouragement");
-    EXPECT_EQ(Open<GuideRoleUp>(), nullptr) << "promoted, the player does not meet it again";
-  } else {
-    driver.TapAt({0, 300});
-    driver.Wait(1);
-    EXPECT_EQ(Open<GuideRoleUp>(), nullptr);
+  driver.TapAt({0, 300});
+  driver.Wait(1);
+  EXPECT_EQ(Open<GuideRoleUp>(), nullptr);
+  if (!offline()) {
     EXPECT_EQ(GuideSteps(), (std::vector<int>{1, 2, 1, 2, 3}))
         << "the first level's, then the way home's and these";
   }
@@ -294,11 +297,6 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   EXPECT_TRUE(list->tip->node().IsWithin(Home::instance()->node())) << "the tip lives on the home screen";
   ExpectHomeTakes(nullptr);
   Snap(Shot("8_rank_list_tip"));
-  KillOffline("the rank list");
-  if (offline()) {
-    EXPECT_EQ(Open<GuideRoleUpList>(), nullptr) << "a new house, and the guide does not come again";
-    return;
-  }
   driver.Tap("heroArea");
   ASSERT_TRUE(
       driver.WaitFor([] { return root().FindDescendant("HeroPanel") && Input::Instance().enabled; }, 10));
@@ -311,7 +309,28 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
   driver.Tap("开 始");
   WaitForBoard();
   EXPECT_EQ(Open<GuideRoleUpList>(), nullptr);
-  EXPECT_EQ(GuideSteps(), (std::vector<int>{1, 2, 1, 2, 3, 4, 5}));
+  if (!offline()) EXPECT_EQ(GuideSteps(), (std::vector<int>{1, 2, 1, 2, 3, 4, 5}));
+}
+
+// Killed in the middle of the first level and again on the way home, the game starts where the player was,
+// with the guide that belongs there and nothing else shut.
+TEST_P(NewPlayerRoad, KilledInTheFirstLevelOrOnTheWayHomeTheGameStartsAgainWithNothingBlocked) {
+  WaitForBoard();
+  ClearPopups();
+  ASSERT_NE(Open<GuidePlay>(), nullptr);
+  StartGame();
+  PlayTheFirstLevel("kill_1_first_level_again");
+
+  WaitForFinish();
+  ASSERT_NE(Open<GuideFinishToHome>(), nullptr);
+  StartGame();
+  ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30)) << "the home screen comes up";
+  test::CloseBoard(driver);
+  EXPECT_EQ(player().level, 2) << "the level stays won";
+  ASSERT_TRUE(driver.WaitFor([] { return Open<GuideRoleUp>() != nullptr; }, 5)) << "the rank-up guide";
+  ExpectHomeTakes(&HomePart("fortuneGodUpBtn"));
+  TapThe<GuideRoleUp>(HomePart("fortuneGodUpBtn"), "kill_2_fortune_god");
+  EXPECT_EQ(player().fortuneGodLevel, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, NewPlayerRoad, testing::Bool(),

@@ -32,20 +32,31 @@ class HomeGateAnnouncements : public HomeTest {
     return Find("tipBubble").FindDescendant("tipLabel")->Require<Label>().text();
   }
 
-  // Beside its button, within a short reach of it at its height, and over none of the other entries.
+  // Next to its button, beside it at its height or under it, within a short reach of it, and over none of
+  // the other entries nor the hero's head.
   static void ExpectBeside(const std::string& button) {
     const Rect bubble = Find("tipBubble").worldBounds(), target = Find(button).worldBounds();
-    EXPECT_LE(bubble.min.y, target.center().y);
-    EXPECT_GE(bubble.max.y, target.center().y);
-    const float reach =
+    const float sideReach =
         std::min(std::abs(bubble.min.x - target.max.x), std::abs(target.min.x - bubble.max.x));
-    EXPECT_LT(reach, 60) << "its tail reaches " << button;
+    const bool beside =
+        bubble.min.y <= target.center().y && bubble.max.y >= target.center().y && sideReach < 60;
+    const bool under = bubble.min.x <= target.center().x && bubble.max.x >= target.center().x &&
+                       bubble.max.y <= target.min.y && target.min.y - bubble.max.y < 60;
+    EXPECT_TRUE(beside || under) << "its tail reaches " << button;
     for (const char* other :
          {"optionBtn", "rankBtn", "collectBtn", "btnMenu", "btnDress", "wifeBookBtn", "btnShop", "springBtn",
           "festivalBtn", "onlinePackBtn", "btnLottery", "nameBg", "godArea"}) {
       if (!Shows(other)) continue;
       EXPECT_TRUE(bubble.Intersection(Find(other).worldBounds()).empty()) << "it covers " << other;
     }
+    const Rect hero = Find("heroArea").worldBounds();
+    const Rect head{{hero.min.x, hero.max.y - hero.height() / 3}, hero.max};
+    EXPECT_TRUE(bubble.Intersection(head).empty()) << "it covers the hero's head";
+  }
+  // Watches the yard for a while: whether a companion spoke, in her bubble, meanwhile.
+  bool ACompanionSpeaks(double seconds) {
+    const Node& bubble = Find("WifeBubble");
+    return driver.WaitFor([&] { return bubble.activeInHierarchy() && bubble.scale.x > 0.5f; }, seconds);
   }
 };
 
@@ -58,11 +69,13 @@ TEST_F(HomeGateAnnouncements, EachGateIsAnnouncedOnceBesideItsButtonAndNotAgainA
   EXPECT_TRUE(Shows("btnMenu"));
   ExpectBeside("btnMenu");
   Snap("home_menu_announced");
+  EXPECT_FALSE(ACompanionSpeaks(14)) << "the companions keep quiet under an announcement";
   driver.Tap("btnMenu");
   driver.Wait(1);
   EXPECT_FALSE(Announcing()) << "the tap on the new button puts it away";
   driver.TapAt(Find("MenuPanel").FindDescendant("btnClose")->worldBounds().center());
   driver.Wait(1);
+  EXPECT_TRUE(ACompanionSpeaks(14)) << "and speak again once it has gone";
 
   PassTo(21);
   ASSERT_TRUE(Announcing());

@@ -136,6 +136,7 @@ void HomeWifeScroll::Describe(Fields& fields) {
   fields.Part("LastOne", LastOne);
   fields.Part("scrollRect", scrollRect);
   fields.Part("keepClear", keepClear);
+  fields.Part("quietWhile", quietWhile);
   fields.Value("behindHero", behindHero);
 }
 

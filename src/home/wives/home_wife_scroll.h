@@ -41,6 +41,8 @@ class HomeWifeScroll : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
+  bool Announcing() const;
   HomeWife& NewSlot(int wifeId);
   // Stands each row's slots side by side, the back row half a step over, and sizes the scrolled content.
   void LayOut();
@@ -58,6 +60,8 @@ class HomeWifeScroll : public Component {
   Ref<ScrollView> scrollRect;
   // What a speech bubble must leave uncovered: the hero's title.
   Ref<Node> keepClear;
+  // While this shows (the home's announcement), nobody speaks, so that two bubbles never stand together.
+  Ref<Node> quietWhile;
   std::vector<Ref<HomeWife>> allWifeList_;
   std::map<int, int> hasTalkWifeDic_;
   bool isPutLastOneInFront = true;

@@ -17,6 +17,16 @@ constexpr int kQuietStep = 8;
 
 void HomeWifeScroll::OnEnable() { RandomWifeSpeak(); }
 
+bool HomeWifeScroll::Announcing() const { return quietWhile && quietWhile->activeInHierarchy(); }
+
+// An announcement that comes while a companion speaks cuts her short.
+void HomeWifeScroll::OnUpdate() {
+  if (WifeBubble && Announcing() && WifeBubble->node().scale.x > 0) {
+    KillTweens(WifeBubble->node());
+    WifeBubble->node().scale = {0, 0};
+  }
+}
+
 void HomeWifeScroll::OnDisable() {
   if (WifeBubble) WifeBubble->node().scale = {0, 0};
 }
@@ -33,6 +43,7 @@ Routine HomeWifeScroll::RandomWifeSpeak() {
 }
 
 bool HomeWifeScroll::SpeakOnce(float halfWidth) {
+  if (Announcing()) return false;
   const Node& area = *node().parent();
   std::vector<HomeWife*> candidates;
   for (const Ref<HomeWife>& slot : allWifeList_) {

@@ -105,6 +105,29 @@ TEST_F(TutorialPanelTest, ASecondPageChangeCancelsTheFirstScrollAndItsFigure) {
   EXPECT_EQ(PlayingCount(panel), 1);
 }
 
+// The arrows take every tap: a second page change takes over the first scroll, so quick taps are not lost.
+TEST_F(TutorialPanelTest, QuickTapsOnAnArrowMoveAPageEach) {
+  TutorialPanel& panel = Open();
+  ASSERT_GE(panel.pageCount(), 3);
+  struct Case {
+    const char* tap;
+    int taps;
+    int page;
+  };
+  const Case cases[] = {{"rightBtn", 2, 2}, {"leftBtn", 2, 0}, {"rightBtn", 1, 1}, {"leftBtn", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.taps) + " taps on " + c.tap);
+    for (int i = 0; i < c.taps; ++i) {
+      driver.TapAt(Part(panel, c.tap).worldPosition());
+      driver.Wait(0.1);
+    }
+    EXPECT_EQ(panel.page(), c.page);
+    driver.Wait(0.7);
+    EXPECT_EQ(Part(panel, "strip").anchoredPosition, Vec2(-TutorialPanel::kPageSpacing * c.page, 0));
+    EXPECT_TRUE(Playing(panel, c.page));
+  }
+}
+
 TEST_F(TutorialPanelTest, ASinglePageOffersNeitherArrow) {
   Node& window = Build(R"(<node inset="0">
     <TutorialPanel cg="." anis="ani1" dots="dot1"/>

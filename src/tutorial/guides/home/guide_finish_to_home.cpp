@@ -23,20 +23,25 @@ Routine GuideFinishToHome::Run() {
     co_return;
   }
   block_ = HostBlock(root_->node());
-  const Ref<Node> homeBtn(root_->node().FindDescendant("homeBtn"));
+  homeBtn_ = Ref(root_->node().FindDescendant("homeBtn"));
   const Ref<Node> words(root_->node().FindDescendant("wordGroup"));
-  Button* home = homeBtn ? homeBtn->Get<Button>() : nullptr;
-  if (!home) {
+  if (!HomeButton()) {
     node().Destroy();
     co_return;
   }
-  co_await Until([homeBtn] {
-    const Button* button = homeBtn ? homeBtn->Get<Button>() : nullptr;
-    return !button || (button->enabled() && Settled(*homeBtn));
+  watching_ = true;
+  co_await Until([this] {
+    const Button* button = HomeButton();
+    return !button || (button->enabled() && Settled(*homeBtn_));
   });
-  block_.Allow(*homeBtn);
+  Button* home = HomeButton();
+  if (!home || ScreenGone()) {
+    node().Destroy();
+    co_return;
+  }
+  block_.Allow(*homeBtn_);
   if (words) block_.Allow(*words);
-  PointHand(*hand, homeBtn->worldBounds().center(), kHandFromHome);
+  PointHand(*hand, homeBtn_->worldBounds().center(), kHandFromHome);
   hand->SetActive(true);
   home->onClick.Add(this, [this] {
     block_.Release();
@@ -45,13 +50,15 @@ Routine GuideFinishToHome::Run() {
   });
 }
 
+Button* GuideFinishToHome::HomeButton() const { return homeBtn_ ? homeBtn_->Get<Button>() : nullptr; }
+
 bool GuideFinishToHome::ScreenGone() const {
   return !root_ || root_->node().doomed() || !root_->node().activeInHierarchy() || !root_->enabled();
 }
 
-// A screen that goes some other way must not leave the guide pointing at nothing.
+// A screen or a button that goes some other way must not leave the guide blocking the run.
 void GuideFinishToHome::OnUpdate() {
-  if (root_ && ScreenGone()) node().Destroy();
+  if (watching_ && !node().doomed() && (ScreenGone() || !HomeButton())) node().Destroy();
 }
 
 void GuideFinishToHome::Describe(Fields& fields) { fields.Part("hand", hand); }

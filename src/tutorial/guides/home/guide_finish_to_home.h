@@ -3,12 +3,16 @@
 #include "framework/common.h"
 #include "tutorial/guides/host_block.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 class FinishLayer;
 
 // After the first level: the level-complete screen takes no touch but on its home button and its idioms,
-// and a hand points at the way home. It ends with that tap, or when the screen goes.
+// and a hand points at the way home. It ends with that tap, or when the screen or its home button goes.
 class GuideFinishToHome : public Component {
  public:
   static constexpr char kPath[] = "Guide/FinishToHome";
@@ -26,8 +30,11 @@ class GuideFinishToHome : public Component {
   void OnDestroy() override { block_.Release(); }
   Routine Run();
   bool ScreenGone() const;
+  Button* HomeButton() const;
 
   Ref<FinishLayer> root_;
+  Ref<Node> homeBtn_;
+  bool watching_ = false;
   HostBlock block_;
 };
 

@@ -101,11 +101,14 @@ bool Offered(const Ref<Node>& button) {
 
 std::function<bool()> OfferedOrSettled(Ref<Home> home, Ref<Node> button) {
   return [home, button, since = -1.0]() mutable {
-    if (Offered(button) || !home) return true;
+    if (!home) return true;
+    // A hand and a tip over a home that is still fading in or covered would point at what the player
+    // cannot see yet.
     if (HomeBusy(*home)) {
       since = -1;
       return false;
     }
+    if (Offered(button)) return true;
     const double now = Time::Instance().real();
     if (since < 0) since = now;
     return now - since >= kSettledWithout;

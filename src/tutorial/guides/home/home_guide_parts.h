@@ -68,7 +68,8 @@ bool HomeBusy(const Home& home);
 
 // The home offers the button: it is on the screen and can be pressed.
 bool Offered(const Ref<Node>& button);
-// For Until: ready once the button is offered, or once the home has stood settled without it for a moment,
+// For Until: ready once the home is settled and the button offered, or once the home has stood settled
+// without it for a moment,
 // which is how a guide tells a button that is on its way from one that will not come.
 std::function<bool()> OfferedOrSettled(Ref<Home> home, Ref<Node> button);
 
