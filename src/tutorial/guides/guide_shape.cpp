@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/tweens.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/tip_bubble.h"
@@ -14,6 +15,13 @@ constexpr float kEdge = 10;
 constexpr float kArrowInset = 40;
 
 }  // namespace
+
+void FadeOutThenDestroy(Node& faded, Node& guide) {
+  KillTweens(faded);
+  FadeTo(faded, 0, kGuideFade).OnComplete([window = Ref(guide)] {
+    if (window) window->Destroy();
+  });
+}
 
 void PlaceTipWithin(TipBubble& tip, Vec2 at) { PlaceTipWithin(tip, at, at.x); }
 

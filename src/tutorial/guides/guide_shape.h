@@ -13,6 +13,18 @@ T* FindUnderRoot(Among among = Among::All) {
   return root ? root->node().GetInChildren<T>(among) : nullptr;
 }
 
+// The host screen is gone, going, hidden or switched off: a guide over it must end.
+template <class T>
+bool HostGone(const Ref<T>& host) {
+  return !host || host->node().doomed() || !host->node().activeInHierarchy() || !host->enabled();
+}
+
+// How long a guide takes to show and to go.
+inline constexpr float kGuideFade = 0.2f;
+
+// Fades `faded` out and then destroys the guide's window.
+void FadeOutThenDestroy(Node& faded, Node& guide);
+
 // The element is on the screen and not on its way somewhere, so a hand placed beside it stays beside it.
 inline bool Settled(const Node& element) { return element.activeInHierarchy() && !IsTweening(element); }
 

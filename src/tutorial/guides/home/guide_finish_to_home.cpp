@@ -18,7 +18,7 @@ void GuideFinishToHome::OnCreate() {
 
 Routine GuideFinishToHome::Run() {
   root_ = FindUnderRoot<FinishLayer>();
-  if (ScreenGone()) {
+  if (HostGone(root_)) {
     node().Destroy();
     co_return;
   }
@@ -35,7 +35,7 @@ Routine GuideFinishToHome::Run() {
     return !button || (button->enabled() && Settled(*homeBtn_));
   });
   Button* home = HomeButton();
-  if (!home || ScreenGone()) {
+  if (!home || HostGone(root_)) {
     node().Destroy();
     co_return;
   }
@@ -52,13 +52,9 @@ Routine GuideFinishToHome::Run() {
 
 Button* GuideFinishToHome::HomeButton() const { return homeBtn_ ? homeBtn_->Get<Button>() : nullptr; }
 
-bool GuideFinishToHome::ScreenGone() const {
-  return !root_ || root_->node().doomed() || !root_->node().activeInHierarchy() || !root_->enabled();
-}
-
 // A screen or a button that goes some other way must not leave the guide blocking the run.
 void GuideFinishToHome::OnUpdate() {
-  if (watching_ && !node().doomed() && (ScreenGone() || !HomeButton())) node().Destroy();
+  if (watching_ && !node().doomed() && (HostGone(root_) || !HomeButton())) node().Destroy();
 }
 
 void GuideFinishToHome::Describe(Fields& fields) { fields.Part("hand", hand); }

@@ -29,7 +29,6 @@ class GuideFinishToHome : public Component {
   void OnUpdate() override;
   void OnDestroy() override { block_.Release(); }
   Routine Run();
-  bool ScreenGone() const;
   Button* HomeButton() const;
 
   Ref<FinishLayer> root_;

@@ -9,12 +9,6 @@
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
-namespace {
-
-constexpr float kFade = 0.2f;
-
-}  // namespace
-
 REGISTER_COMPONENT(GuideIdiomDetail);
 
 void GuideIdiomDetail::OnCreate() {
@@ -24,7 +18,7 @@ void GuideIdiomDetail::OnCreate() {
 
 Routine GuideIdiomDetail::Run() {
   root_ = FindUnderRoot<FinishLayer>();
-  if (ScreenGone()) {
+  if (HostGone(root_)) {
     node().Destroy();
     co_return;
   }
@@ -38,23 +32,18 @@ Routine GuideIdiomDetail::Run() {
   // Its height follows the number of idioms.
   const Rect list = words->worldBounds();
   PlaceTipWithin(*tip, Vec2{list.center().x, list.min.y} + kTipFromList);
-  FadeTo(*cg, 1, kFade);
+  FadeTo(*cg, 1, kGuideFade);
   watching_ = true;
 }
 
-bool GuideIdiomDetail::ScreenGone() const {
-  return !root_ || !root_->node().activeInHierarchy() || !root_->enabled();
-}
-
 void GuideIdiomDetail::OnUpdate() {
-  if (root_ && ScreenGone()) {
+  if (root_ && HostGone(root_)) {
     node().Destroy();
     return;
   }
   if (!watching_ || fading_ || !FindUnderRoot<WordDetail>()) return;
   fading_ = true;
-  KillTweens(*cg);
-  FadeTo(*cg, 0, kFade).OnComplete([this] { node().Destroy(); });
+  FadeOutThenDestroy(*cg, node());
 }
 
 void GuideIdiomDetail::Describe(Fields& fields) {

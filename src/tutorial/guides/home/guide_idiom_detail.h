@@ -25,7 +25,6 @@ class GuideIdiomDetail : public Component {
   void OnStart() override { Run(); }
   void OnUpdate() override;
   Routine Run();
-  bool ScreenGone() const;
 
   Ref<FinishLayer> root_;
   bool watching_ = false;

@@ -14,14 +14,7 @@ namespace game {
 
 REGISTER_COMPONENT(GuideRoleUp);
 
-void GuideRoleUp::OnStart() { Run(); }
-
 Routine GuideRoleUp::Run() {
-  root_ = FindUnderRoot<Home>();
-  if (!root_) {
-    node().Destroy();
-    co_return;
-  }
   const HomeParts parts(*root_);
   if (PlayerData::Instance().fortuneGodLevel <= 0) {
     co_await PointAt(parts.fortuneGodUpBtn, kFortuneGodText, 1);
@@ -50,7 +43,7 @@ Task<bool> GuideRoleUp::PointAt(Ref<Node> button, std::string text, int step) {
   PointHand(*hand, button->worldBounds().center(), kHandFromStart);
   hand->SetActive(true);
   const HomeParts parts(*root_);
-  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + kTipFromHero);
+  PlaceTipOverHero();
   tapped_ = false;
   HookButton(*control, [this, step] {
     ac_.GiveBack();

@@ -7,8 +7,6 @@
 
 namespace game {
 
-class Home;
-
 // After the first level: the home screen blocked but for one button at a time, first the fortune god's
 // welcome (while the player has none), then the promotion, then a word of encouragement that any tap closes.
 // A button that the home does not offer is passed over, so the player is never shut out.
@@ -20,20 +18,17 @@ class GuideRoleUp : public HomeGuide {
   static constexpr char kDoneText[] = "真棒！继续答题，把破房子也换了吧！";
   // The side that the hand reaches in from.
   static constexpr Vec2 kHandFromStart{220, 120};
-  static constexpr Vec2 kTipFromHero{70, 310};
 
  protected:
-  void OnStart() override;
   void OnDestroy() override;
+  Routine Run() override;
 
  private:
-  Routine Run();
   // Answers whether the player tapped it; false when the home did not offer it.
   Task<bool> PointAt(Ref<Node> button, std::string text, int step);
   Task<> Encourage();
   void Reblock();
 
-  Ref<Home> root_;
   HostBlock block_;
   ButtonHighlight ac_;
   bool tapped_ = false;

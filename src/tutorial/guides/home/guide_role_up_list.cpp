@@ -14,14 +14,7 @@ namespace game {
 
 REGISTER_COMPONENT(GuideRoleUpList);
 
-void GuideRoleUpList::OnStart() { Run(); }
-
 Routine GuideRoleUpList::Run() {
-  root_ = FindUnderRoot<Home>();
-  if (!root_) {
-    node().Destroy();
-    co_return;
-  }
   co_await PointAtHouseUp();
   co_await ListStep();
 }
@@ -39,7 +32,7 @@ Task<> GuideRoleUpList::PointAtHouseUp() {
     TrackGuideStep(4);
     tapped_ = true;
   });
-  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + kTipFromHero);
+  PlaceTipOverHero();
   co_await tip->ShowTip(kHouseUpText, false);
   const Ref<Node> button = parts.houseUpBtn;
   co_await Until([this, button] { return tapped_ || !Offered(button); });
@@ -47,7 +40,7 @@ Task<> GuideRoleUpList::PointAtHouseUp() {
 
 Task<> GuideRoleUpList::ListStep() {
   const HomeParts parts(*root_);
-  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + kListTipFromHero);
+  PlaceTipOverHero(kListTipFromHero);
   // Drawn with the home from now on, so that whatever opens over the home covers it too.
   if (Node* beside = parts.roleUpBtn.get(); beside && beside->parent()) {
     tip->node().SetParent(*beside->parent(), Keep::World);

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class Home;
-
 // At the first new house: points at the house upgrade, then tells the player that the hero figure shows the
 // road of ranks. The tip stays on the home screen until the player starts the next level.
 class GuideRoleUpList : public HomeGuide {
@@ -15,20 +13,17 @@ class GuideRoleUpList : public HomeGuide {
   static constexpr char kListText[] = "点我查看升官之路";
   // The side that the hand reaches in from.
   static constexpr Vec2 kHandFromHouseUp{220, 0};
-  static constexpr Vec2 kTipFromHero{70, 310};
   static constexpr Vec2 kListTipFromHero{70, 300};
 
  protected:
-  void OnStart() override;
   void OnDestroy() override;
+  Routine Run() override;
 
  private:
-  Routine Run();
   Task<> PointAtHouseUp();
   Task<> ListStep();
   void TakeTipBack();
 
-  Ref<Home> root_;
   bool tapped_ = false;
   bool heroTapped_ = false;
 };

@@ -10,6 +10,7 @@
 #include "framework/events/game_global.h"
 #include "framework/windows/window.h"
 #include "home/home.h"
+#include "tutorial/guides/guide_shape.h"
 #include "ui_toolkit/effects/loop_effects.h"
 #include "ui_toolkit/tip_bubble.h"
 
@@ -31,6 +32,20 @@ void HomeGuide::OnCreate() {
   hand->SetActive(false);
   tip->node().SetActive(false);
   Events().OnResyncFromServer.Add(this, [this] { node().Destroy(); });
+}
+
+void HomeGuide::OnStart() {
+  root_ = FindUnderRoot<Home>();
+  if (!root_) {
+    node().Destroy();
+    return;
+  }
+  Run();
+}
+
+void HomeGuide::PlaceTipOverHero(Vec2 offset) {
+  const HomeParts parts(*root_);
+  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + offset);
 }
 
 void HomeGuide::Describe(Fields& fields) {

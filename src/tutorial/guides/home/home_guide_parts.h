@@ -21,6 +21,8 @@ class TipBubble;
 // shows them, and an end at any resync from the server, which redraws the home under them.
 class HomeGuide : public GuideBase {
  public:
+  static constexpr Vec2 kTipFromHero{70, 310};
+
   Ref<Button> full;
   Ref<Node> hand;
   Ref<TipBubble> tip;
@@ -29,6 +31,14 @@ class HomeGuide : public GuideBase {
 
  protected:
   void OnCreate() override;
+  // Finds the home screen, and without one ends at once.
+  void OnStart() override;
+  virtual Routine Run() = 0;
+
+  // The tip over the hero figure, where the home has one.
+  void PlaceTipOverHero(Vec2 offset = kTipFromHero);
+
+  Ref<Home> root_;
 };
 
 // Plays a beckoning pulse on a pointed button in place of its own looped effects, and gives those back when

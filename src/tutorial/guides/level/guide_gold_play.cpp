@@ -67,7 +67,7 @@ bool GuideGoldPlay::Place() {
 }
 
 void GuideGoldPlay::OnUpdate() {
-  if (touch_.Poll() || (ingame_ && !ingame_->node().activeInHierarchy())) node().Destroy();
+  if (touch_.Poll() || (ingame_ && HostGone(ingame_))) node().Destroy();
 }
 
 void GuideGoldPlay::Describe(Fields& fields) {

@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kFade = 0.2f;
 // A cell is this tall at scale 1.
 constexpr float kCellHeight = 66;
 constexpr float kTipGap = 8;
@@ -43,16 +42,8 @@ Vec2 Across(const TileActor& cell, const TileGroupManager* groups) {
 
 }  // namespace
 
-void GuidePlayError::OnCreate() {
-  node().alpha = 0;
-  node().touchable = false;
-}
-
 // Not before the first frame: the cell is handed over after the window is made.
-void GuidePlayError::OnStart() { Run(); }
-
 Routine GuidePlayError::Run() {
-  root_ = FindUnderRoot<InGame>();
   while (tile && IsTweening(tile->node())) co_await NextFrame();
   if (!tile) {
     node().Destroy();
@@ -60,7 +51,7 @@ Routine GuidePlayError::Run() {
   }
   LocalSetting::Instance().set_wrongTileGuideDone(true);
   Place(*tile);
-  FadeTo(node(), 1, kFade);
+  FadeTo(node(), 1, kGuideFade);
   touch_.canTouch = true;
 }
 
@@ -78,20 +69,12 @@ void GuidePlayError::Place(const TileActor& cell) {
 }
 
 bool GuidePlayError::Over() const {
-  const bool screenGone = !root_ || !root_->node().activeInHierarchy();
-  return screenGone || !tile || !tile->data || tile->data->State() != TileState::Wrong;
+  return ScreenGone() || !tile || !tile->data || tile->data->State() != TileState::Wrong;
 }
 
 void GuidePlayError::OnUpdate() {
   if (!touch_.canTouch || ending_) return;
-  if (touch_.Poll() || Over()) End();
-}
-
-void GuidePlayError::End() {
-  ending_ = true;
-  touch_.canTouch = false;
-  KillTweens(node());
-  FadeTo(node(), 0, kFade).OnComplete([this] { node().Destroy(); });
+  if (touch_.Poll() || Over()) FadeAway();
 }
 
 void GuidePlayError::Describe(Fields& fields) {

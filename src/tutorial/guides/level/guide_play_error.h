@@ -1,17 +1,16 @@
 #pragma once
 
 #include "framework/common.h"
-#include "tutorial/guides/new_touch.h"
+#include "tutorial/guides/level/level_guide.h"
 
 namespace game {
 
-class InGame;
 class TileActor;
 class TipBubble;
 
 // Points out the first wrongly filled idiom's cell and says what went wrong; any touch, or the cell being
 // mended or gone, fades it away. Touches pass through it to the board.
-class GuidePlayError : public Component {
+class GuidePlayError : public LevelGuide {
  public:
   static constexpr char kPath[] = "Guide/PlayError";
 
@@ -23,19 +22,12 @@ class GuidePlayError : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  void OnCreate() override;
-  void OnStart() override;
+  Routine Run() override;
 
  private:
   void OnUpdate() override;
-  Routine Run();
   void Place(const TileActor& cell);
   bool Over() const;
-  void End();
-
-  Ref<InGame> root_;
-  NewTouchDetector touch_;
-  bool ending_ = false;
 };
 
 }  // namespace game

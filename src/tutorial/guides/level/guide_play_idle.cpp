@@ -13,25 +13,16 @@
 namespace game {
 namespace {
 
-constexpr float kFade = 0.2f;
 constexpr Vec2 kAboveHint{0, 110};
 
 }  // namespace
 
 void GuidePlayIdle::OnCreate() {
-  node().alpha = 0;
-  node().touchable = false;
+  LevelGuide::OnCreate();
   touch_.canTouch = true;
 }
 
-void GuidePlayIdle::OnStart() { Run(); }
-
 Routine GuidePlayIdle::Run() {
-  root_ = FindUnderRoot<InGame>();
-  if (ScreenGone()) {
-    node().Destroy();
-    co_return;
-  }
   const Ref<Toolbar> toolbar = root_->node().GetInChildren<Toolbar>(Among::All);
   while (toolbar && IsTweening(toolbar->node())) co_await NextFrame();
   if (Node* hint = toolbar ? toolbar->node().FindDescendant("btnHint") : nullptr) {
@@ -47,15 +38,11 @@ void GuidePlayIdle::StartIdleDelay() {
 
 void GuidePlayIdle::OnIdle() {
   touch_.canTouch = false;
-  FadeTo(node(), 1, kFade).OnComplete([this] {
+  FadeTo(node(), 1, kGuideFade).OnComplete([this] {
     LocalSetting::Instance().set_idleGuideDone(true);
     shown_ = true;
     touch_.canTouch = true;
   });
-}
-
-bool GuidePlayIdle::ScreenGone() const {
-  return !root_ || !root_->node().activeInHierarchy() || !root_->enabled();
 }
 
 void GuidePlayIdle::OnUpdate() {
@@ -68,9 +55,7 @@ void GuidePlayIdle::OnUpdate() {
     StartIdleDelay();
     return;
   }
-  ending_ = true;
-  touch_.canTouch = false;
-  FadeTo(node(), 0, kFade).OnComplete([this] { node().Destroy(); });
+  FadeAway();
 }
 
 void GuidePlayIdle::Describe(Fields& fields) { fields.Part("tip", tip); }
