@@ -63,10 +63,9 @@ sandbox::Event EventOf(RunningEvent event) {
   return sandbox::Event::None;
 }
 
-sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::filesystem::path& content) {
+sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::filesystem::path& content,
+                                          const TestAccountSetting& account) {
   const Clock& clock = setup.clock;
-  const TestAccountSetting account =
-      ReadDeveloperSettings(setup.storage, setup.options.dataFolder).testAccount;
   return {.dataFolder = setup.options.dataFolder,
           .tablesFolder = content / "Assets/Res/Configs",
           .picturesFolder = content / "Assets/Res/Textures/Posters",
@@ -89,6 +88,7 @@ sandbox::ServerOptions LocalServerOptions(const AppSetup& setup, const std::file
 App::App(const AppSetup& setup)
     : contentFolder_(Checked(setup.contentFolder)),
       lock_(setup.options.dataFolder),
+      developer_(ReadDeveloperSettings(setup.storage, setup.options.dataFolder)),
       engine_({setup.clock, setup.storage, setup.options.dataFolder, contentFolder_, setup.seed,
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
@@ -104,16 +104,17 @@ App::App(const AppSetup& setup)
   ConnectRemoteImages();
   WireServices(serverUrl_);
   WireMenu(/*browser=*/!setup.headless);
-  WireDebug(ReadDeveloperSettings(setup.storage, setup.options.dataFolder));
+  WireDebug(developer_);
 }
 
 App::~App() = default;
 
 // The account is the one that the login will use.
 void App::StartAtLevel(const AppSetup& setup, const std::string& account) {
-  const std::string record = localServer_ ? localServer_->SeedPlayer(account, setup.level)
-                                          : sandbox::GameServer::SeededRecord(
-                                                LocalServerOptions(setup, contentFolder_), setup.level);
+  const std::string record =
+      localServer_ ? localServer_->SeedPlayer(account, setup.level)
+                   : sandbox::GameServer::SeededRecord(
+                         LocalServerOptions(setup, contentFolder_, developer_.testAccount), setup.level);
   StartSaveAs(record);
 }
 
@@ -125,7 +126,7 @@ void App::ChooseServer(const AppSetup& setup) {
   }
   localServer_ = std::make_unique<sandbox::GameServer>();
   try {
-    serverUrl_ = localServer_->Start(LocalServerOptions(setup, contentFolder_));
+    serverUrl_ = localServer_->Start(LocalServerOptions(setup, contentFolder_, developer_.testAccount));
   } catch (const std::exception& error) {
     throw std::runtime_error(std::string("the game's own server cannot start: ") + error.what());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/debug/developer_settings.h"
 #include "app/options.h"
 #include "engine/engine.h"
 #include "engine/io/folder_lock.h"
@@ -43,6 +44,8 @@ class App {
 
   std::filesystem::path contentFolder_;
   FolderLock lock_;
+  // Read once, for the debug panel and the game's own server.
+  DeveloperSettings developer_;
   Engine engine_;
   // Stops before the engine goes, as a server would that the game merely loses.
   std::unique_ptr<sandbox::GameServer> localServer_;
