@@ -1,5 +1,7 @@
 #include "rewards/popup/item_receive_layer.h"
 
+#include <algorithm>
+
 #include "data/player_data.h"
 #include "engine/scene/fields.h"
 #include "engine/task/wait.h"
@@ -14,6 +16,7 @@
 #include "rewards/popup/item_receive_links.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/panels/on_show_ani.h"
+#include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
@@ -65,7 +68,16 @@ Task<> ItemReceiveLayer::Show(std::vector<ItemReceiveData> data, Vec2 position,
 void ItemReceiveLayer::ShowSelf(Vec2 position, std::function<void()> completeCallback) {
   Node* window = UIManager::ShowUISync(kLayout, std::move(completeCallback));
   if (!window) return;
-  window->SetWorldPosition({window->worldPosition().x, position.y});
+  // Moved towards where the reward came from, but never so far that its title or buttons leave the screen
+  // (the fortune god's avatar sits at the top of the home).
+  float y = position.y;
+  if (const Node* content = window->Find("groupAll")) {
+    const Rect inWindow = content->rect();
+    const float half = static_cast<float>(LogicScreen::height()) * 0.5f;
+    y = std::min(y, half - inWindow.max.y);
+    y = std::max(y, -half - inWindow.min.y);
+  }
+  window->SetWorldPosition({window->worldPosition().x, y});
 }
 
 ItemReceiveLayer* ItemReceiveLayer::instance() {

@@ -5,6 +5,7 @@
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/popup/item_receive_fixture.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
+#include "ui_toolkit/screen/logic_screen.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,25 @@ TEST_F(ItemReceiveLayerTest, TwoShowsOpenOneWindowThatShowsEveryKindInTurnAndEnd
   EXPECT_EQ(answered[answeredAtCallback - 1], kKeyInfo) << "the callback follows the pull";
   EXPECT_EQ(std::ranges::count(answered, kKeyInfo), 1);
   EXPECT_EQ(adStates, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ItemReceiveLayerTest, MovedTowardsItsSourceThePopupStillKeepsItsTitleAndButtonsOnTheScreen) {
+  // The fortune god's avatar sits at the top of the home: a popup opened there once lost its title.
+  const float half = static_cast<float>(LogicScreen::height()) * 0.5f;
+  for (const float from : {120.f, half, -half, 4 * half}) {
+    SCOPED_TRACE(from);
+    ItemReceiveLayer::Show(Entry(FortuneGod, 1), {0, from});
+    driver.Wait(1);
+    ASSERT_NE(popup(), nullptr);
+    if (from == 120.f) EXPECT_FLOAT_EQ(popup()->node().worldPosition().y, 120) << "a near source is kept";
+    for (const char* part : {"groupTitle", "btnNormal"}) {
+      const Rect bounds = popup()->node().FindDescendant(part)->worldBounds();
+      EXPECT_LE(bounds.max.y, half) << part;
+      EXPECT_GE(bounds.min.y, -half) << part;
+    }
+    driver.Tap("btnNormal");
+    ASSERT_EQ(popup(), nullptr);
+  }
 }
 
 TEST_F(ItemReceiveLayerTest, EveryIconIsSizedForItsKindWhateverCameBefore) {
