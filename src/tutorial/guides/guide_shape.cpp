@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tweens.h"
+#include "engine/ui/layout_group.h"
 #include "platform_bridge/analytics/track_util.h"
 #include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/tip_bubble.h"
@@ -26,6 +27,8 @@ void FadeOutThenDestroy(Node& faded, Node& guide) {
 void PlaceTipWithin(TipBubble& tip, Vec2 at) { PlaceTipWithin(tip, at, at.x); }
 
 void PlaceTipWithin(TipBubble& tip, Vec2 at, float aimX) {
+  // A bubble that has not been shown yet has not been sized to its label.
+  if (auto* layout = tip.node().Get<LayoutGroup>()) layout->Arrange();
   const float half = tip.node().size().x * 0.5f;
   const float reach = std::max(0.f, LogicScreen::width() * 0.5f - kEdge - half);
   const float x = std::clamp(at.x, -reach, reach);

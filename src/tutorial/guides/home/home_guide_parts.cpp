@@ -21,6 +21,7 @@ namespace {
 constexpr double kSettledWithout = 1;
 constexpr float kPulseScale = 1.08f;
 constexpr float kPulseSeconds = 0.45f;
+constexpr float kTipLeansRight = 120;
 
 Ref<Node> Named(Node& home, std::string_view name) { return Ref(home.FindDescendant(name)); }
 
@@ -45,7 +46,10 @@ void HomeGuide::OnStart() {
 
 void HomeGuide::PlaceTipOverHero(Vec2 offset) {
   const HomeParts parts(*root_);
-  if (parts.roleBase) PlaceTipWithin(*tip, parts.roleBase->worldPosition() + offset);
+  if (!parts.roleBase) return;
+  // The bubble leans right of its arrow, clear of the rank button's label on the home's left.
+  const Vec2 aim = parts.roleBase->worldPosition() + offset;
+  PlaceTipWithin(*tip, {aim.x + kTipLeansRight, aim.y}, aim.x);
 }
 
 void HomeGuide::Describe(Fields& fields) {
