@@ -50,7 +50,7 @@ nlohmann::json BonusStaff(const Context& context) {
   return Ok();
 }
 
-// The energy of a watched full-screen video, which the client has added already: kept for its next record.
+// Kept for the next user record.
 nlohmann::json FullAdReward(const Context& context) {
   Player player = context.PlayerByUid();
   player.energy += kFullVideoEnergy;

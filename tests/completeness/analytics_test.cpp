@@ -2,103 +2,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/io/file.h"
 #include "home/home_fixture.h"
 
 namespace game::test {
 namespace {
 
-using Keys = std::set<std::string>;
-
-// Every event that the analytics services hear of, with the sets of property keys that it may carry. The
-// names and keys are read by the services as they stand, misspellings included.
-const std::map<std::string, std::vector<Keys>>& Catalogue() {
-  static const std::map<std::string, std::vector<Keys>> catalogue = {
-      {"login", {{"step"}, {"step", "enterTime", "event", "userInfo"}}},
-      {"click_page", {{"page"}}},
-      {"click", {{"item"}}},
-      {"vip_help", {{"item", "kind"}}},
-      {"guide", {{"guide_step"}}},
-      {"use_tip", {{"isAd", "tipLeft"}}},
-      {"replay", {{"step"}, {"step", "mod"}}},
-      {"pass_round", {{"lvl", "duration", "score", "combo", "specialCount", "mod", "useTipCnt"}}},
-      {"autolevel_success", {{}}},
-      {"autolevel_fail", {{"lvl", "sum", "hard", "easy", "middle", "diff"}}},
-      {"user_question", {{"step"}}},
-      {"unlock_lvl", {{"lvl", "mod"}}},
-      {"box", {{"kind", "step"}}},
-      {"vedio_ad", {{"kind", "step"}}},
-      {"full_video", {{"kind", "step"}}},
-      {"full_reward_take", {{"action"}}},
-      {"hot_update", {{"step"}}},
-      {"notice_update", {{"step"}}},
-      {"boxpanel", {{"action"}}},
-      {"show_festival_double_reward", {{}}},
-      {"purchase",
-       {{"goodsId", "step", "isFromAppStore"}, {"goodsId", "step", "errorCode"}, {"goodsId", "step"}}},
-      {"jumpFromAppStore", {{"goodsId"}}},
-      {"restore_purchase", {{"step"}, {"step", "errorCode"}}},
-      {"marry", {{"wifeId", "marryCnt"}}},
-      {"dress_unlock", {{"id"}}},
-      {"dress_use", {{"id"}}},
-      {"challenge",
-       {{"step", "chall_time"}, {"step", "chall_time", "duration"}, {"step", "chall_time", "flower"}}},
-      {"special_level_start", {{"mod", "isFirst", "lvl"}}},
-      {"year_end", {{"mod", "success"}}},
-      {"year_giveup", {{}}},
-      {"year_replay", {{}}},
-      {"judge", {{"step"}, {"step", "duration"}}},
-      {"show_money", {{"kind"}}},
-      {"get_money", {{"kind", "amount", "openType"}}},
-      {"get_pay", {{"amount"}}},
-      {"surprise_free", {{"time"}}},
-      {"surprise_result", {{"kind", "ext", "isfree"}}},
-      {"long_start", {{"start_time"}}},
-      {"long_end", {{"success", "duration"}, {"progress", "word"}}},
-      {"poem_start", {{"success"}}},
-      {"poem_end", {{"success", "pass"}}},
-  };
-  return catalogue;
-}
-
-const std::set<std::string>& Pages() {
-  static const std::set<std::string> pages = {
-      "add_energy", "add_gold",     "onlineReward", "story", "festival",       "gameplay",  "year", "rank",
-      "level",      "surprise",     "dress",        "shop",  "long",           "challenge", "poem", "judge",
-      "year_click", "online_money", "fortune_god",  "pay",   "festival_click", "money"};
-  return pages;
-}
-
-// The real game at level 60 and its own server. Whatever it reports on the way must be in the catalogue.
+// The real game at level 60 and its own server, which checks what it reported against the catalogue.
 class AnalyticsFlow : public HomeTest {
  protected:
-  ~AnalyticsFlow() override {
-    // The channel service hears each event with its own properties only.
-    std::istringstream lines(engine::ReadFile(dataFolder.path() / "analytics_counts.jsonl").value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-      const nlohmann::json entry = nlohmann::json::parse(line);
-      if (entry.value("type", "") != "event") continue;
-      const std::string event = entry.at("event");
-      const auto known = Catalogue().find(event);
-      if (known == Catalogue().end()) {
-        ADD_FAILURE() << "an event outside the catalogue: " << event;
-        continue;
-      }
-      Keys keys;
-      for (const auto& [key, value] : entry.at("properties").items()) keys.insert(key);
-      EXPECT_THAT(known->second, testing::Contains(keys))
-          << event << " with " << entry.at("properties").dump();
-      if (event == "click_page") EXPECT_TRUE(Pages().contains(entry["properties"].value("page", ""))) << line;
-    }
-  }
-
   std::string LastPage() const {
     const auto pages = Tracked("click_page");
     return pages.empty() ? "" : pages.back().value("page", "");

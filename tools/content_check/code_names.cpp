@@ -93,6 +93,11 @@ const std::vector<Rule>& Rules() {
          return content.HasFile(fmt::format("{}Audios/{}.mp3", kRes, name)) ? std::string()
                                                                             : Missing("sound", name);
        }},
+      // A layout's figure that starts on a clip of its own choosing.
+      {std::regex(R"rx(<Animator\b[^>]*\bclip="([A-Za-z0-9_]+)")rx"),
+       [](const std::smatch& match, const BuiltContent& content) {
+         return content.HasClip(match[1], true) ? std::string() : Missing("clip", match[1]);
+       }},
       // A clip that some figure has; a name that the code completes only has to begin one.
       {std::regex(R"rx(\bPlay\("([A-Za-z0-9_]+)"\s*([,)+])|\bk\w*Clip(?:\[\])?\s*=\s*"([A-Za-z0-9_]+)")rx"),
        [](const std::smatch& match, const BuiltContent& content) {

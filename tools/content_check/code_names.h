@@ -28,7 +28,8 @@ class BuiltContent {
 };
 
 // "file:line: reason" for each layout, picture, sound, figure or clip that `text` names and the content
-// lacks. Names are the string literals that the game hands to its loaders, and the sounds of layouts.
+// lacks. Names are the string literals that the game hands to its loaders, and the sounds and clips of
+// layouts.
 std::vector<std::string> MissingNames(const std::string& file, std::string_view text,
                                       const BuiltContent& content);
 

@@ -31,6 +31,7 @@ TEST(CodeNames, WhatTheContentHoldsPasses) {
     PlaySoundEffect("click", 1, false);
     <button sound="click"/> <button sound="{sound}"/>
     animator->Play("idle", 1);
+    <Animator figure="UI/Places/chest" clip="idle"/> <node clip="true"/>
     title->Play("dailyChallenge_" + std::to_string(day), 1);
     // Play("gone") is a remark.
   )",
@@ -50,7 +51,8 @@ TEST(CodeNames, EachKindOfNameThatTheContentLacksIsFoundOnItsLine) {
                    "PlayMusic(\"gone\");\n"
                    "<button sound=\"gone\"/>\n"
                    "ani->Play(\"gone\", 1);\n"
-                   "ani->Play(\"gone_\" + n);\n",
+                   "ani->Play(\"gone_\" + n);\n"
+                   "<Animator figure=\"UI/Places/chest\" clip=\"gone\"/>\n",
                    Content()),
       ElementsAre("a.cpp:1: names the layout \"Home/Gone\", which the content lacks",
                   "a.cpp:2: names the layout \"Shop/Gone\", which the content lacks",
@@ -61,7 +63,8 @@ TEST(CodeNames, EachKindOfNameThatTheContentLacksIsFoundOnItsLine) {
                   "a.cpp:7: names the sound \"gone\", which the content lacks",
                   "a.cpp:8: names the sound \"gone\", which the content lacks",
                   "a.cpp:9: names the clip \"gone\", which the content lacks",
-                  "a.cpp:10: names the clip \"gone_\", which the content lacks"));
+                  "a.cpp:10: names the clip \"gone_\", which the content lacks",
+                  "a.cpp:11: names the clip \"gone\", which the content lacks"));
 }
 
 }  // namespace
