@@ -29,6 +29,7 @@ nlohmann::json AdCount(const Context& context);
 
 // Rewards that the client granted and reports.
 nlohmann::json BonusStaff(const Context& context);
+nlohmann::json FullAdReward(const Context& context);
 
 // Ranks and weddings.
 nlohmann::json UpdateRole(const Context& context);

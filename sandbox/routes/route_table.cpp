@@ -54,7 +54,7 @@ constexpr std::array kRoutes = {
     Route{"game/rank/week", Get, WeekRank},
     Route{"game/rank/daily_combo", Get, ComboRank},
     Route{"game/welfare/got-free-reward", Get, BonusStaff},
-    Route{"game/welfare/full-ad-reward", Get},
+    Route{"game/welfare/full-ad-reward", Get, FullAdReward},
     Route{"game/poem/start_game", Post, PoemStart},
     Route{"game/poem/count", Get, PoemCount},
     Route{"game/poem/finish_game", Post, PoemFinish},

@@ -14,6 +14,8 @@ namespace {
 
 // More than any single reward hands out, so that only a bad request is turned away.
 constexpr int kLargestBonus = 100000;
+// The energy that a watched full-screen video brings, which the client adds to its own count as well.
+constexpr int kFullVideoEnergy = 1;
 
 int* Counter(Player& player, const std::string& type) {
   if (type == "tipCnt") return &player.tipCnt;
@@ -44,6 +46,14 @@ nlohmann::json BonusStaff(const Context& context) {
   } else {
     *counter += amount;
   }
+  context.Save(player);
+  return Ok();
+}
+
+// Kept for the next user record.
+nlohmann::json FullAdReward(const Context& context) {
+  Player player = context.PlayerByUid();
+  player.energy += kFullVideoEnergy;
   context.Save(player);
   return Ok();
 }

@@ -9,6 +9,7 @@
 #include "home/home.h"
 #include "home/home_links.h"
 #include "home/rank_lists/name_panel.h"
+#include "platform_bridge/ads/ad_links.h"
 #include "puzzle/level/level_links.h"
 #include "rewards/collection/collection_links.h"
 #include "rewards/collection/stories/idiom_coll_layer.h"
@@ -29,6 +30,8 @@ Ref<Node> HomeEnergyBar() {
   return Home::instance() && Home::instance()->energyBar ? Ref(Home::instance()->energyBar->node())
                                                          : Ref<Node>();
 }
+
+Node* EnergyBarNode() { return HomeEnergyBar().get(); }
 
 // Rewards fly over every window, as the home screen's siblings; before it exists, over the interface root.
 Node* FlyParent() {
@@ -54,6 +57,7 @@ void WireHome() {
   collections.homeHub = HomeHub;
   collections.collectBtn = CollectButton;
   collections.homeEnergyBar = HomeEnergyBar;
+  AdLinks::Instance().energyBar = EnergyBarNode;
 }
 
 }  // namespace game

@@ -134,7 +134,7 @@ void Home::Describe(Fields& fields) {
   fields.Action("OnDressClick", this, &Home::OnDressClick);
   fields.Action("OnBtnShopClick", this, &Home::OnBtnShopClick);
   fields.Action("OnGoldOnlineClick", this, &Home::OnGoldOnlineClick);
-  fields.Action("OnGoldAddClick", this, &Home::OnGoldOnlineClick);
+  fields.Action("OnGoldAddClick", this, &Home::OnGoldAddClick);
   fields.Action("OnLotteryBtnClick", this, &Home::OnLotteryBtnClick);
 }
 

@@ -87,6 +87,7 @@ class Home : public Component, public IWindow {
   void OnDressClick();
   Task<> OnBtnShopClick();
   void OnGoldOnlineClick();
+  void OnGoldAddClick();
   Task<> OnLotteryBtnClick();
 
   void Describe(Fields& fields) override;
@@ -118,6 +119,7 @@ class Home : public Component, public IWindow {
  private:
   void Listen();
   void OnGoldChange();
+  void OpenOnlinePack();
   void SetState(HomeState newState);
   void RefreshTipLabel();
   void RefreshRoleLabel();

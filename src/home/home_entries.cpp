@@ -118,6 +118,16 @@ Task<> Home::OnBtnShopClick() {
 
 void Home::OnGoldOnlineClick() {
   OnEnterTrack("onlineReward");
+  OpenOnlinePack();
+}
+
+// The gold's plus button leads to the same pack, and is counted apart.
+void Home::OnGoldAddClick() {
+  OnEnterTrack("add_gold");
+  OpenOnlinePack();
+}
+
+void Home::OpenOnlinePack() {
   if (!InitMark::Instance().hasNetwork) {
     CommonUtils::ShowToast(kNoNetwork, 3000);
     return;

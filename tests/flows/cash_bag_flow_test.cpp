@@ -103,6 +103,12 @@ TEST_F(DirectBag, OpensByItsButtonCountsUpAndTheLevelsEndWaitsForIt) {
   const int after = ServerCash();
   EXPECT_GT(after, before) << "the server credited the bag";
   EXPECT_EQ(ShownCash(), after);
+  const std::vector<nlohmann::json> shown = Tracked("show_money"), got = Tracked("get_money");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()["kind"], RedBagManager::kLevel);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["kind"], RedBagManager::kLevel);
+  EXPECT_EQ(got[0]["amount"], after - before);
   EXPECT_TRUE(driver.Sees("余额: " + RedBagManager::Yuan(after) + "元"))
       << "the count-up reached the balance";
   EXPECT_TRUE(driver.Sees("满0.30元可提现"));
@@ -442,6 +448,9 @@ TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBala
   const Json orders = ServerOrders();
   ASSERT_EQ(orders.size(), 1U);
   EXPECT_EQ(orders.at(0).value("money", 0), 30);
+  const std::vector<nlohmann::json> paid = Tracked("get_pay");
+  ASSERT_EQ(paid.size(), 1u) << "binding WeChat submitted nothing";
+  EXPECT_EQ(paid[0]["amount"], 30);
 
   driver.Wait(3);
   driver.Tap("提现记录");

@@ -26,6 +26,7 @@
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
+#include "support/tracked_events.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -199,6 +200,10 @@ TEST_F(ChainFlow, AChainOfEightRevealsItsPictureAndPaysEnergyDiamondsAndAChip) {
   EXPECT_EQ(Text("labelLevel"), "0 / 8");
   EXPECT_EQ(Window()->page(), plays > 1 ? S::GameHome : S::EndAll);
   EXPECT_EQ(ChipData::Instance().getChipCntByIdx(chip), owned + 1) << "the chip was granted";
+  EXPECT_EQ(::test::TrackedEvents(dataFolder.path(), "long_start").size(), 1u);
+  const std::vector<nlohmann::json> ends = ::test::TrackedEvents(dataFolder.path(), "long_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["success"], true);
   const Json after = ServerRecord();
   EXPECT_EQ(after.value("diamond", -1), before.value("diamond", 0) + 20) << "paid once, by the server";
   EXPECT_GE(after.value("energy", -1), before.value("energy", 0) + 2);
@@ -225,9 +230,15 @@ TEST_F(ChainFlow, HintsTimeOverAContinueByVideoARestartQuittingAndTheEndOfTheDay
   driver.Wait(0.5);
   Snap("chain_hint");
   EXPECT_TRUE(Data().levelData->slot(1).isTipSet) << "the hint filled the selected slot";
+  EXPECT_EQ(::test::TrackedEvents(dataFolder.path(), "use_tip").size(), 2u) << "each press of the hint";
 
+  const std::string word = Data().levelData->startTile();
   WaitOutTheClock();
   Snap("chain_time_over");
+  const std::vector<nlohmann::json> timeOver = ::test::TrackedEvents(dataFolder.path(), "long_end");
+  ASSERT_EQ(timeOver.size(), 1u);
+  EXPECT_EQ(timeOver[0]["progress"], 0) << "no level reached yet";
+  EXPECT_EQ(timeOver[0]["word"], ToUtf8(ToUtf32(word).substr(0, 1))) << "the first character of the chain";
   EXPECT_EQ(Text("labelLevelCount"), "8");
   EXPECT_TRUE(driver.Sees(fmt::format("今日还有 {} 次挑战机会", Data().timesLeft)));
   driver.Tap("btnContinue");

@@ -23,6 +23,7 @@
 #include "puzzle/level/game_controller.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
 #include "support/engine_test.h"
+#include "support/tracked_events.h"
 #include "ui_toolkit/buttons/only_one_click_button.h"
 
 namespace game {
@@ -263,6 +264,13 @@ TEST_F(ChallengeFlow, HomeRightAfterTheSolveKeepsItTheRewardIsClaimedOnceAndTheE
   driver.Wait(2);
   EXPECT_EQ(claims, 1);
   EXPECT_EQ(root().GetAllInChildren<ChallengeFinishLayer>(Among::All).size(), 1u) << "one finish window";
+  const std::vector<nlohmann::json> steps = test::TrackedEvents(dataFolder.path(), "challenge");
+  ASSERT_EQ(steps.size(), 3u) << "started, solved and its reward taken, once each";
+  EXPECT_EQ(steps[0]["step"], "start");
+  EXPECT_EQ(steps[0]["chall_time"], challenge.StartTime());
+  EXPECT_EQ(steps[1]["step"], "finsih");
+  EXPECT_EQ(steps[1]["duration"], challenge.GetDuration());
+  EXPECT_EQ(steps[2]["step"], "reward");
 
   // Home after the solve hands out the story chip.
   driver.Tap("首 页");

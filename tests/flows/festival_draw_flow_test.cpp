@@ -15,6 +15,7 @@
 #include "puzzle/board/cells/tile_actor.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "sandbox/game_server.h"
+#include "support/tracked_events.h"
 
 namespace game::test {
 namespace {
@@ -217,6 +218,7 @@ TEST_P(FestivalDoubleFlow, TheOfferAfterALevelPaysOnce) {
   playtest::Solve(driver);
   ASSERT_TRUE(driver.WaitFor([] { return Up("ActDoubleRewardPanel"); }, 30)) << "the double is offered";
   driver.Wait(1);
+  EXPECT_EQ(::test::TrackedEvents(dataFolder.path(), "show_festival_double_reward").size(), 1u);
   const int lanterns = performer()->curSpecialCount;
   ASSERT_GE(lanterns, kOfferFrom);
   EXPECT_EQ(ServerCoins(), start + lanterns) << "the level's lanterns are in before the offer";

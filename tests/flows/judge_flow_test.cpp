@@ -20,6 +20,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/rules/judge.h"
 #include "support/engine_test.h"
+#include "support/tracked_events.h"
 
 namespace game {
 namespace {
@@ -192,6 +193,11 @@ TEST_F(JudgeFlow, OnlineAGameIsWonAfterAContinueByVideoAnotherRunsOutOfTimeAndAV
   TakeReward("judge_win");
   EXPECT_EQ(judge().StartTime, 0) << "the win is finished";
   EXPECT_EQ(judge().LocalPassedCount, 1);
+  const std::vector<nlohmann::json> judged = ::test::TrackedEvents(dataFolder.path(), "judge");
+  ASSERT_EQ(judged.size(), 2u) << "the start and the won game's finish";
+  EXPECT_EQ(judged[0]["step"], "start");
+  EXPECT_EQ(judged[1]["step"], "finish");
+  EXPECT_TRUE(judged[1]["duration"].is_number_integer());
   // Paid once, by the server, and the device shows what the server holds.
   const Json held = ServerRecord();
   EXPECT_EQ(PlayerData::Instance().diamond, diamonds + sandbox::kJudgeDiamonds);

@@ -107,6 +107,10 @@ TEST_F(LotteryFlow, EachDrawPaysOnceAndTheDayEndsAfterTheFreeAndTheVideoDraws) {
   EXPECT_TRUE(driver.Sees("今日的喜轿已抬完")) << "the last draw of the day leaves only the closed sign";
   EXPECT_FALSE(driver.Sees("看视频抽奖"));
   Snap("lottery_closed");
+  const std::vector<nlohmann::json> prizes = Tracked("surprise_result");
+  ASSERT_EQ(prizes.size(), 4u);
+  EXPECT_EQ(Tracked("surprise_free").size(), 4u) << "whether free or paid by a video, despite its name";
+  for (size_t draw = 0; draw < prizes.size(); ++draw) EXPECT_EQ(prizes[draw]["isfree"], draw == 0) << draw;
 
   driver.Tap("btnHome");
   ASSERT_TRUE(driver.WaitFor([] { return Shows(home()) && Input::Instance().enabled; }, 5));

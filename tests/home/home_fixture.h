@@ -10,6 +10,7 @@
 #include "home/home_links.h"
 #include "home/start_from_home.h"
 #include "puzzle/level/in_game.h"
+#include "support/analytics_catalogue.h"
 #include "support/engine_test.h"
 #include "support/tracked_events.h"
 
@@ -28,7 +29,10 @@ class HomeTest : public ::test::PlayTest {
                          level});
     WaitForHome();
   }
-  ~HomeTest() override { HomeLinks::Instance() = {}; }
+  ~HomeTest() override {
+    ::test::ExpectCatalogued(dataFolder.path());
+    HomeLinks::Instance() = {};
+  }
 
   void WaitForHome() {
     EXPECT_TRUE(driver.WaitFor([] { return Shows(home()) && Input::Instance().enabled; }, 30))

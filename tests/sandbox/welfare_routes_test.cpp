@@ -35,6 +35,13 @@ TEST_F(WelfareRoutes, EachReportIsKeptInItsOwnCounterEvenTwiceInOneSecond) {
   EXPECT_EQ(Report("festival_coin", 3).errcode(), 0) << "lanterns are reported too";
 }
 
+TEST_F(WelfareRoutes, AFullScreenVideosEnergyIsKeptForTheNextRecord) {
+  const int energy = Counter("energy");
+  ASSERT_EQ(Get("game/welfare/full-ad-reward", {{"uid", std::to_string(uid)}}).errcode(), 0);
+  EXPECT_EQ(Counter("energy"), energy + 1);
+  EXPECT_NE(Get("game/welfare/full-ad-reward", {{"uid", "999999"}}).errcode(), 0) << "nobody's";
+}
+
 TEST_F(WelfareRoutes, AMembersVideoRewardCountsTwice) {
   const int tips = Counter("tipCnt");
   ASSERT_EQ(Report("tipCnt", 5, /*isVideo=*/true).errcode(), 0);

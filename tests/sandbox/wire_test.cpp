@@ -45,13 +45,8 @@ TEST_F(ServerTest, AScrambledBodyIsReadWhateverItsKeyAndTheReplyIsScrambledBack)
   }
 }
 
-TEST_F(ServerTest, RoutesOfLaterVersionsRefuseClearlyAndOthersAreUnknown) {
+TEST_F(ServerTest, RefusalsKeepTheirRoutesEncodingAndRoutesThatNothingSendsAreUnknown) {
   const int64_t uid = Login();
-  const ServerReply later = Get("game/welfare/full-ad-reward", {{"uid", std::to_string(uid)}});
-  EXPECT_EQ(later.status, 200);
-  EXPECT_EQ(later.errcode(), 41001);
-  EXPECT_FALSE(later.envelope.at("errmsg").get<std::string>().empty());
-
   // Every scrambled route is built by now; a refusal by the rules comes back the same way.
   const ServerReply refusedScrambled = SafePost("game/player/role_up_safe", {{"uid", uid}});
   EXPECT_EQ(refusedScrambled.errcode(), 42001) << "a scrambled route refuses in its own encoding";

@@ -1,4 +1,5 @@
-// Loads every built layout as the game would, and looks for characters that the font cannot show.
+// Loads every built layout as the game would, looks for characters that the font cannot show, and for
+// layouts, pictures, sounds and clips that the code or a layout names and the content lacks.
 // Each fault is printed as "file:line: reason".
 
 #include <fmt/format.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "content_check/code_names.h"
 #include "engine/core/utf.h"
 #include "engine/engine.h"
 #include "engine/io/file.h"
@@ -39,6 +41,11 @@ class Checker {
       CheckCharacters(file);
     // The poems come from outside the project, so they can only be seen here.
     for (const fs::path& file : FilesBelow(built_ / kResourceFolder, {".json"})) CheckCharacters(file);
+    const content_check::BuiltContent content = content_check::BuiltContent::Read(built_);
+    for (const fs::path& file : FilesBelow(project_ / "src", {".h", ".cpp"}))
+      CheckNames(file.string(), file, content);
+    for (const fs::path& file : FilesBelow(built_ / kResourceFolder, {".ui"}))
+      CheckNames(InSources(file.lexically_relative(built_).string()), file, content);
     return faults_;
   }
 
@@ -56,6 +63,12 @@ class Checker {
     fault.remove_prefix(kResourceFolder.size());
     return project_ / "content/ui" /
            (fault.starts_with("UI/") ? fs::path(fault.substr(3)) : "_Res" / fs::path(fault));
+  }
+
+  void CheckNames(const std::string& shownAs, const fs::path& file,
+                  const content_check::BuiltContent& content) {
+    for (std::string& fault : content_check::MissingNames(shownAs, ReadFile(file).value_or(""), content))
+      faults_.insert(std::move(fault));
   }
 
   void CheckCharacters(const fs::path& file) {

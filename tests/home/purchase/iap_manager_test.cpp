@@ -1,5 +1,7 @@
 #include "home/purchase/iap_manager.h"
 
+#include <algorithm>
+
 #include "data/player_data.h"
 #include "engine/engine.h"
 #include "framework/dialogs/waiting.h"
@@ -168,6 +170,11 @@ TEST_F(IAPManagerTest, ARestoreIsRefusedWithinThirtySecondsAndAlwaysEndsItsSpinn
   }
   EXPECT_THAT(restores, ElementsAre("failed", "failed", "restored", "failed"));
   EXPECT_EQ(calls.size(), 4u);
+  const std::vector<std::string> reported = Tracked("restore_purchase");
+  EXPECT_EQ(std::ranges::count(reported, R"(restore_purchase {"step":"start"})"), 4)
+      << "each one asked of the phone";
+  EXPECT_THAT(reported, testing::Contains(R"(restore_purchase {"step":"fail","errorCode":-3})"));
+  EXPECT_THAT(reported, testing::Contains(R"(restore_purchase {"step":"success","errorCode":0})"));
 }
 
 TEST_F(IAPManagerTest, AStoreStartedPurchaseOpensTheWindowThatSellsIt) {

@@ -1,5 +1,7 @@
 #include "platform_bridge/ads/advertiser_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
@@ -24,6 +26,9 @@ class AdvertiserControllerTest : public test::WindowTest {
       boxes.push_back(offer.viceTitleText + " " + offer.videoType);
       co_return;
     };
+    AdLinks::Instance().track = [this](const std::string& event, const Json& properties) {
+      if (event == "box") appeared.push_back(properties.dump());
+    };
   }
 
   static PlayerData& player() { return PlayerData::Instance(); }
@@ -41,6 +46,8 @@ class AdvertiserControllerTest : public test::WindowTest {
 
   AdvertiserController& pacing;
   std::vector<std::string> boxes;
+  // The analytics of each box as it appears.
+  std::vector<std::string> appeared;
 };
 
 TEST_F(AdvertiserControllerTest, TheNoticeOpensAfterEverySecondCountedLevel) {
@@ -82,6 +89,7 @@ TEST_F(AdvertiserControllerTest, TheEnergyBoxComesOnceADayToAPlayerDownToOne) {
 
   EXPECT_FALSE(Finish());
   EXPECT_THAT(boxes, testing::ElementsAre("体力x2 DoubleEnergyReward"));
+  EXPECT_THAT(appeared, testing::ElementsAre(R"({"kind":"energy","step":"appear"})"));
   // That level still counted, so the next one without a box brings the notice.
   EXPECT_TRUE(Finish());
   EXPECT_EQ(boxes.size(), 1u);
@@ -99,6 +107,7 @@ TEST_F(AdvertiserControllerTest, TheHintBoxWaitsForTheFifthLevelAndAnEmptyHandWi
   EXPECT_TRUE(boxes.empty());
   Finish();
   EXPECT_THAT(boxes, testing::ElementsAre("提示x1 DoubleTipReward"));
+  EXPECT_THAT(appeared, testing::ElementsAre(R"({"kind":"tip","step":"appear"})"));
 
   Engine::Instance().preferences().DeleteKey(AdvertiserController::kLastTipBoxTime);
   Events().OnTipAdvertisementShowed.Raise();
