@@ -63,9 +63,8 @@ struct Companion::Impl {
     Post("WechatSwitchResult", TextOf(!uniqueId.empty()));
   }
 
-  // Verifies at once, as a player who fills the form in would. Asked only when needed, it asks nobody twice.
-  void VerifyRealName(bool onlyWhenNeeded) {
-    if (onlyWhenNeeded && account.realName) return;
+  // Verifies at once, as a player who fills the form in would.
+  void VerifyRealName() {
     account.realName = true;
     Keep();
     Post("RealNameShow", "true");
@@ -107,8 +106,9 @@ void Companion::Impl::Answer(std::string_view method, const std::string& argumen
   if (method == "SDKLogin") return Post("UserLoginResult", LoginRecord());
   if (method == "WechatLogin") return Post("WechatLoginResult", WechatUser());
   if (method == "WechatSwitchUser") return SwitchTo(argument);
-  if (method == "tryStartRealNameAuth") return VerifyRealName(true);
-  if (method == "showRealNameView") return VerifyRealName(false);
+  // The phone would put its form up at the start; ours draws none, so the settings' button verifies.
+  if (method == "tryStartRealNameAuth") return;
+  if (method == "showRealNameView") return VerifyRealName();
   if (method == "checkUserRealNameAuth") return Post("RealNameState", TextOf(account.realName));
   if (method == "wechatImgShare" || method == "wechatUrlShare") return Post("OnShareComplete", "true");
   if (method == "LaunchMiniProgram") return Post("LaunchMiniProgramResult", "true");

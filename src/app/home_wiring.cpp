@@ -10,10 +10,12 @@
 #include "home/home_links.h"
 #include "home/rank_lists/name_panel.h"
 #include "platform_bridge/ads/ad_links.h"
+#include "platform_bridge/bridge_links.h"
 #include "puzzle/level/level_links.h"
 #include "rewards/collection/collection_links.h"
 #include "rewards/collection/stories/idiom_coll_layer.h"
 #include "rewards/finish/finish_links.h"
+#include "rewards/popup/item_receive_layer.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,14 @@ Ref<Node> HomeEnergyBar() {
 }
 
 Node* EnergyBarNode() { return HomeEnergyBar().get(); }
+
+bool HomeShown() { return Home::instance() && Home::instance()->node().activeInHierarchy(); }
+
+Task<> ShowRealNameReward(int diamond, bool fly) {
+  ItemReceiveData entry{.node = ItemNode::ParseOneItem(ItemType::Diamond, diamond), .needFly = fly};
+  if (fly && Home::instance()) entry.transformTo = Home::instance()->goldImg;
+  co_await ItemReceiveLayer::Show(std::move(entry), {});
+}
 
 // Rewards fly over every window, as the home screen's siblings; before it exists, over the interface root.
 Node* FlyParent() {
@@ -58,6 +68,9 @@ void WireHome() {
   collections.collectBtn = CollectButton;
   collections.homeEnergyBar = HomeEnergyBar;
   AdLinks::Instance().energyBar = EnergyBarNode;
+  BridgeLinks& bridge = BridgeLinks::Instance();
+  bridge.showRealNameReward = ShowRealNameReward;
+  bridge.homeShown = HomeShown;
 }
 
 }  // namespace game

@@ -84,15 +84,8 @@ std::vector<Seam> Seams() {
       SEAM(LoginLinks, HOOK(LoginLinks, judgeState), HOOK(LoginLinks, wechatBound)),
       SEAM(BridgeLinks, HOOK(BridgeLinks, choosePayment), HOOK(BridgeLinks, purchaseResult),
            HOOK(BridgeLinks, restorePurchasesResult), HOOK(BridgeLinks, startPurchaseFromAppStore),
-           HOOK(BridgeLinks, videoComplete),
-           Hook{"showRealNameReward",
-                [] { return static_cast<bool>(BridgeLinks::Instance().showRealNameReward); },
-                "its popup would cover the first screen of every new account, the first level's guide "
-                "included"},
-           Hook{"homeShown", [] { return static_cast<bool>(BridgeLinks::Instance().homeShown); },
-                "its popup would cover the first screen of every new account, the first level's guide "
-                "included"},
-           HOOK(BridgeLinks, track)),
+           HOOK(BridgeLinks, videoComplete), HOOK(BridgeLinks, showRealNameReward),
+           HOOK(BridgeLinks, homeShown), HOOK(BridgeLinks, track)),
       SEAM(AdLinks, HOOK(AdLinks, showBox), HOOK(AdLinks, showLifeVip), HOOK(AdLinks, energyBar),
            HOOK(AdLinks, track)),
       SEAM(StartUpLinks, HOOK(StartUpLinks, initLevelMaker), HOOK(StartUpLinks, loadChips),

@@ -114,12 +114,17 @@ TEST_F(CompanionTest, ARestoreAnswersOnALaterFrame) {
   EXPECT_THAT(restores, ElementsAre(true));
 }
 
-// The start-up asks for the verification, and the stand-in verifies at once.
+// The start-up asks for the verification and nobody fills the phone's form in; the settings' button does.
 TEST_F(CompanionTest, RealNameVerificationRewardsOnceAndFliesOnlyToAHomeScreen) {
+  EXPECT_FALSE(InitMark::Instance().isRealName);
+  const int before = ServerDiamonds();
+  NativeInterface::showRealNameView();
+  driver.Wait(2);
   EXPECT_TRUE(InitMark::Instance().isRealName);
   const int rewarded = ServerDiamonds();
-  EXPECT_GT(rewarded, 0) << "the start's verification was rewarded";
+  EXPECT_GT(rewarded, before) << "the verification was rewarded";
   NativeInterface::tryStartRealNameAuth();
+  NativeInterface::showRealNameView();
   driver.Wait(2);
   EXPECT_EQ(ServerDiamonds(), rewarded) << "already verified, so nothing more";
 
