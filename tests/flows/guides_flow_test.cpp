@@ -255,6 +255,12 @@ TEST_F(GuidesFlow, TheFirstWrongIdiomIsPointedOutOnceAndATouchFadesItAway) {
   ExpectPointedAt(guide.tile->node());
   EXPECT_LT(guide.tip->node().worldPosition().y, cell.y);
   EXPECT_TRUE(OnScreen(guide.tip->node()));
+  const Rect tip = guide.tip->node().worldBounds();
+  for (const TileActorGroup* idiom : board().groupManager.GroupsContaining(guide.tile.get())) {
+    for (const Ref<TileActor>& other : idiom->GetTiles())
+      EXPECT_TRUE(other && tip.Intersection(other->node().worldBounds()).empty())
+          << "the tip hides none of the idiom it speaks of";
+  }
   Snap("guide_wrong_idiom");
 
   driver.TapAt(kNowhere);

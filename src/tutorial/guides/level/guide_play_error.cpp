@@ -40,6 +40,20 @@ Vec2 Across(const TileActor& cell, const TileGroupManager* groups) {
   return {0, 1};
 }
 
+// The tip goes below the cell, or below the whole idiom when the cell is in a column: under the cell itself
+// it would hide the rest of the idiom that it speaks of.
+const TileActor& LowestInColumn(const TileActor& cell, const TileGroupManager* groups) {
+  const TileActor* lowest = &cell;
+  for (const TileActorGroup* idiom :
+       groups ? groups->GroupsContaining(&cell) : std::vector<TileActorGroup*>{}) {
+    const auto& tiles = idiom->GetTiles();
+    if (tiles.size() < 2 || !tiles[0] || !tiles[1] || tiles[0]->indexX != tiles[1]->indexX) continue;
+    for (const Ref<TileActor>& tile : tiles)
+      if (tile && tile->node().worldPosition().y < lowest->node().worldPosition().y) lowest = tile.get();
+  }
+  return *lowest;
+}
+
 }  // namespace
 
 // Not before the first frame: the cell is handed over after the window is made.
@@ -56,10 +70,11 @@ Routine GuidePlayError::Run() {
 }
 
 void GuidePlayError::Place(const TileActor& cell) {
-  const Vec2 at = cell.node().worldPosition();
   const float scale = cell.node().worldScale().y;
   const TilesManager* board =
       root_ && root_->gameController ? root_->gameController->tilesManager.get() : nullptr;
+  const Vec2 at{cell.node().worldPosition().x,
+                LowestInColumn(cell, board ? &board->groupManager : nullptr).node().worldPosition().y};
   // The fingertip on the cell's edge that the arm comes from, so that the palm stays off the idiom.
   const Vec2 from = Across(cell, board ? &board->groupManager : nullptr);
   const Rect bounds = cell.node().worldBounds();
