@@ -36,6 +36,7 @@
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
 #include "support/pointing_hand.h"
+#include "support/tracked_events.h"
 #include "tutorial/guides/home/home_guide_parts.h"
 
 // One new player of the real game and its own server, by taps, over several days: the designed levels and
@@ -275,6 +276,7 @@ class LongRoad : public ::test::PlayTest {
         break;
       } catch (const playtest::Failure& failure) {
         if (tries < 3 && Settle([this] { return !Dismiss() && ::test::BoardIsUp(); }, 10)) continue;
+        Shot("stuck_on_level_" + std::to_string(level));
         ADD_FAILURE() << "level " << level << ": " << failure.what() << "; up: " << Windows();
         return false;
       }
@@ -635,6 +637,8 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   EXPECT_GT(festivalDraws, 0);
   EXPECT_GT(bagsOpened, 0);
   EXPECT_GT(rankUps, 5);
+  EXPECT_GT(handsFollowed, 0) << "the mode menu's opening pointed the way";
+  EXPECT_GT(offlineWins, 0) << "a judge game won without the server";
   for (const char* mode : {"judge", "challenge", "lottery", "chain", "poem", "dress", "shop"})
     EXPECT_TRUE(played.contains(mode)) << mode;
   EXPECT_GE(day, 5);
@@ -690,6 +694,9 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   EXPECT_EQ(TakeFailures(), 0);
   RecordProperty("starts", starts);
   RecordProperty("days", day);
+  // Generated levels whose build took longer than the level screen waits, and were played from stand-ins.
+  RecordProperty("standIns",
+                 static_cast<int>(::test::TrackedEvents(dataFolder.path(), "autolevel_fail").size()));
 }
 
 }  // namespace
