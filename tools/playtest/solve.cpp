@@ -1,5 +1,6 @@
 #include "playtest/solve.h"
 
+#include "engine/input/input.h"
 #include "framework/json/json_codecs.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
@@ -11,6 +12,7 @@ namespace {
 using namespace game;
 
 constexpr int kMostTaps = 400;
+constexpr double kCoveredPatience = 3;
 
 TilesManager& OpenBoard() {
   for (TilesManager* board : engine::Scene::Instance().root().GetAllInChildren<TilesManager>()) {
@@ -50,7 +52,19 @@ TileActor* HolderOf(const TilesManager& board, const std::string& word) {
   return nullptr;
 }
 
-void TapNode(Driver& driver, const engine::Node& node) { driver.TapAt(node.worldPosition()); }
+// A player looks before tapping: a window that came up over the board (a cash bag opened by the idiom just
+// solved) is not tapped through.
+void TapNode(Driver& driver, const engine::Node& node) {
+  const auto reaches = [&node] {
+    const engine::Node* reached = engine::Input::TapTarget(node.worldPosition());
+    return reached && reached->IsWithin(node);
+  };
+  if (!driver.WaitFor(reaches, kCoveredPatience)) {
+    const engine::Node* reached = engine::Input::TapTarget(node.worldPosition());
+    throw Failure("the board is covered by " + (reached ? reached->name : std::string("something")));
+  }
+  driver.TapAt(node.worldPosition());
+}
 
 }  // namespace
 
