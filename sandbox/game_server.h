@@ -72,6 +72,8 @@ struct Outcome {
   int times = 1;
   int errcode = 49001;
   std::string errmsg = "服务器繁忙，请稍后再试";
+  // Called from the server's thread as a request meets it, before it is answered (or held).
+  std::function<void()> met;
 };
 
 // The game server that the game starts inside its own process when no other is named: real HTTP on a free

@@ -62,6 +62,7 @@ HttpAnswer Service::Handle(const HttpCall& call) {
     routes_.push_back(call.path);
   }
   const std::optional<Outcome> script = TakeScript(call.path);
+  if (script && script->met) script->met();
   using enum Outcome::Kind;
   if (script && script->kind == Outage) return {503, "", "text/plain"};
   if (script && script->kind == Silence) {

@@ -24,7 +24,7 @@ namespace {
 
 using Kind = sandbox::Outcome::Kind;
 
-constexpr int kLevel = 60;
+constexpr int kLevel = 62;
 constexpr char kNetworkError[] = "网络错误";
 constexpr char kRefused[] = "服务器繁忙，请稍后再试";
 
@@ -174,9 +174,9 @@ class RouteFaults : public ::test::PlayTest,
   // Back to the home screen as a player would: giving up what asks to be retried, closing what is open.
   void GoHome() {
     static const std::vector<std::string> kWaysOut = {
-        "放 弃",     "首 页",    "知道了",  "收 下",     "确 定",  "继 续",
-        "btnClose",  "closeBtn", "btnBack", "btnReturn", "退 出",  "btnOverClose",
-        "btnGiveUp", "btnQuit",  "OutBtn",  "ReturnBtn", "btnHome"};
+        "放 弃",        "首 页",     "领 取",    "知道了",  "收 下",     "确 定",
+        "继 续",        "btnClose",  "closeBtn", "btnBack", "btnReturn", "退 出",
+        "btnOverClose", "btnGiveUp", "btnQuit",  "OutBtn",  "ReturnBtn", "btnHome"};
     // A screen may be on its way up after a moment, so home counts only when it stays.
     for (int step = 0; step < 20; ++step) {
       Watch(1);
@@ -217,14 +217,19 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const auto& [route, fault] = GetParam();
   const Screen& screen = *route.screen;
   StartGame();
-  const sandbox::Outcome outcome{.kind = fault.kind, .route = route.route, .errmsg = kRefused};
+  // A silent server holds its transfer open; from then on the client's own clock has to end it.
+  const sandbox::Outcome outcome{.kind = fault.kind,
+                                 .route = route.route,
+                                 .errmsg = kRefused,
+                                 .met = [this, silent = fault.kind == Kind::Silence] {
+                                   if (silent) driver.waitsForWork = false;
+                                 }};
   if (screen.name != kLogin.name) {
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up";
     ::test::CloseBoard(driver);
+    GoHome();
   }
   server().Script(outcome);
-  // A silent server holds its transfer open; the client's own clock ends it.
-  driver.waitsForWork = fault.kind != Kind::Silence;
   if (&screen == &kLogin) Watch(15, AtHome);
   Play(screen);
   Watch(fault.kind == Kind::Silence ? 14 : 4);
