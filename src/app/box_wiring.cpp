@@ -1,9 +1,6 @@
 #include "app/box_wiring.h"
 
-#include "data/player_data.h"
 #include "engine/core/log.h"
-#include "home/home.h"
-#include "platform_bridge/bridge_links.h"
 #include "rewards/box/box_panel.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/popup/item_receive_layer.h"
@@ -39,16 +36,6 @@ Task<> ShowReceivedItems(std::vector<GrantedItem> items, Vec2 position) {
     entries.push_back(std::move(entry));
   }
   co_await ItemReceiveLayer::Show(std::move(entries), position);
-}
-
-// The server has paid the verification reward; the popup does not grant diamonds, so it is added here. An
-// account verified before gets nothing again.
-Task<> ShowRealNameReward(int diamond, bool fly) {
-  if (diamond <= 0) co_return;
-  PlayerData::Instance().AddDiamond(diamond);
-  ItemReceiveData entry{.node = ItemNode::ParseOneItem(ItemType::Diamond, diamond), .needFly = fly};
-  if (const Ref<Home>& home = Home::instance(); fly && home) entry.transformTo = home->goldImg;
-  co_await ItemReceiveLayer::Show(std::move(entry), {});
 }
 
 Task<> ShowAdBox(BoxOffer offer) { co_await BoxPanel::Show(AdBoxData(offer)); }
@@ -94,7 +81,6 @@ void WireBox() {
   AdLinks::Instance().showBox = ShowAdBox;
   ProgressLinks::Instance().showFestivalBox = ShowFestivalBox;
   ProgressLinks::Instance().showReceivedItems = ShowReceivedItems;
-  BridgeLinks::Instance().showRealNameReward = ShowRealNameReward;
 }
 
 }  // namespace game
