@@ -15,8 +15,8 @@
 namespace sandbox {
 namespace {
 
-// The server answers one request at a time anyway; a second thread lets a delayed one wait aside.
-constexpr size_t kThreads = 2;
+// The server answers one request at a time anyway; more threads let delayed and silent ones wait aside.
+constexpr size_t kThreads = 4;
 constexpr size_t kLargestBody = 1 << 20;
 
 std::string QueryOf(const std::string& target) {
@@ -81,6 +81,7 @@ std::string GameServer::Start(ServerOptions options) {
 
 void GameServer::Stop() {
   if (!impl_) return;
+  impl_->service->ClearScripts();
   impl_->http.stop();
   impl_->thread.join();
   impl_.reset();
@@ -94,6 +95,8 @@ std::string GameServer::releaseUrl() const { return impl_ ? impl_->release.url()
 void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outcome)); }
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
 void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
+int GameServer::ScriptsLeft() const { return impl_->service->ScriptsLeft(); }
+std::vector<std::string> GameServer::Routes() const { return impl_->service->Routes(); }
 void GameServer::SetOnlinePackCooldown(int seconds) { impl_->service->SetOnlinePackCooldown(seconds); }
 void GameServer::SetDiamondLevelStart(int level) { impl_->service->SetDiamondLevelStart(level); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/rules/event.h"
 
@@ -54,6 +55,15 @@ struct Outcome {
     Refusal,
     // The request is carried out, but its reply breaks off half way, as when the line drops.
     EarlyClose,
+    // HTTP 500 with this errcode and errmsg in the envelope; nothing changes.
+    ServerError,
+    // No answer at all until the scripts are cleared or the server stops, long after the client has given
+    // up; nothing changes.
+    Silence,
+    // The request is carried out, and its reply has text for numbers, objects for lists and null for text.
+    WrongTypes,
+    // The request is carried out, and its reply names ids that do not exist and negative counts.
+    OutOfRange,
   };
   Kind kind = Kind::Outage;
   // A route such as "game/player/pass_earn"; empty for every route.
@@ -62,6 +72,8 @@ struct Outcome {
   int times = 1;
   int errcode = 49001;
   std::string errmsg = "服务器繁忙，请稍后再试";
+  // Called from the server's thread as a request meets it, before it is answered (or held).
+  std::function<void()> met;
 };
 
 // The game server that the game starts inside its own process when no other is named: real HTTP on a free
@@ -89,7 +101,12 @@ class GameServer {
   void Script(Outcome outcome);
   // Every request waits this long, in real time, before it is read.
   void SetDelay(std::chrono::milliseconds delay);
+  // Also ends every silence.
   void ClearScripts();
+  // How many scripted requests are still to come; a script for all counts as one.
+  int ScriptsLeft() const;
+  // The routes asked for so far, in order, pictures left out.
+  std::vector<std::string> Routes() const;
   // Retunes the seconds between two diamond packs, for the rule and for the configuration the game reads.
   void SetOnlinePackCooldown(int seconds);
   // Retunes the first level that can be a gold level, in the configuration the game reads.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "sandbox/faults/mangle.h"
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/route_table.h"
 #include "sandbox/wire/envelope.h"
@@ -56,8 +57,18 @@ int64_t Service::Now() const {
 
 HttpAnswer Service::Handle(const HttpCall& call) {
   if (const auto pause = delay(); pause.count() > 0) std::this_thread::sleep_for(pause);
+  if (FindRoute(call.path)) {
+    const std::lock_guard lock(scriptMutex_);
+    routes_.push_back(call.path);
+  }
   const std::optional<Outcome> script = TakeScript(call.path);
-  if (script && script->kind == Outcome::Kind::Outage) return {503, "", "text/plain"};
+  if (script && script->met) script->met();
+  using enum Outcome::Kind;
+  if (script && script->kind == Outage) return {503, "", "text/plain"};
+  if (script && script->kind == Silence) {
+    HoldSilence();
+    return {503, "", "text/plain"};
+  }
   if (call.path.starts_with(kBoardPictures))
     return Picture(call.path.substr(kBoardPictures.size()), options_.picturesFolder);
   if (call.path.starts_with(kAvatars))
@@ -66,10 +77,12 @@ HttpAnswer Service::Handle(const HttpCall& call) {
   if (!route) return JsonAnswer(404, Refused(errcode::kUnknownRoute, "no such route: " + call.path));
   try {
     const Fields fields = Read(*route, call);
-    if (script && script->kind == Outcome::Kind::Refusal)
+    if (script && script->kind == Refusal)
       return Encode(*route, Refused(script->errcode, script->errmsg).dump());
-    HttpAnswer answer = Run(*route, call, fields, route->once && route->method != Method::SafePost);
-    answer.cut = script && script->kind == Outcome::Kind::EarlyClose;
+    if (script && script->kind == ServerError)
+      return JsonAnswer(500, Refused(script->errcode, script->errmsg));
+    HttpAnswer answer = Run(*route, call, fields, route->once && route->method != Method::SafePost, script);
+    answer.cut = script && script->kind == EarlyClose;
     return answer;
   } catch (const Malformed& error) {
     return JsonAnswer(400, Refused(errcode::kMalformed, error.what()));
@@ -79,14 +92,23 @@ HttpAnswer Service::Handle(const HttpCall& call) {
   }
 }
 
-HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable) {
+HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable,
+                        const std::optional<Outcome>& script) {
+  const auto encode = [&](const std::string& reply) {
+    if (!script) return Encode(route, reply);
+    switch (script->kind) {
+      case Outcome::Kind::WrongTypes: return Encode(route, WithWrongTypes(json::parse(reply)).dump());
+      case Outcome::Kind::OutOfRange: return Encode(route, WithIdsOutOfRange(json::parse(reply)).dump());
+      default: return Encode(route, reply);
+    }
+  };
   if (!route.handler) return Encode(route, Refused(errcode::kNotYet, "本地服务器还没有这项功能").dump());
   const std::lock_guard lock(dataMutex_);
   const int64_t now = Now();
   const std::string request = fmt::format("{}?{}", route.path, call.post ? call.body : call.query);
   Transaction transaction(store_.db());
   if (replayable) {
-    if (std::optional<std::string> reply = store_.Answered(request, now)) return Encode(route, *reply);
+    if (std::optional<std::string> reply = store_.Answered(request, now)) return encode(*reply);
   }
   try {
     const Context context{fields,
@@ -105,7 +127,7 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();
-    return Encode(route, reply);
+    return encode(reply);
   } catch (const Refusal& refusal) {
     return Encode(route, Refused(refusal.code, refusal.what()).dump());
   }
@@ -158,9 +180,31 @@ void Service::SetDelay(std::chrono::milliseconds delay) {
 }
 
 void Service::ClearScripts() {
+  {
+    const std::lock_guard lock(scriptMutex_);
+    scripts_.clear();
+    delay_ = {};
+    ++clears_;
+  }
+  silenceEnded_.notify_all();
+}
+
+int Service::ScriptsLeft() {
   const std::lock_guard lock(scriptMutex_);
-  scripts_.clear();
-  delay_ = {};
+  int left = 0;
+  for (const Outcome& script : scripts_) left += std::max(script.times, 1);
+  return left;
+}
+
+std::vector<std::string> Service::Routes() {
+  const std::lock_guard lock(scriptMutex_);
+  return routes_;
+}
+
+void Service::HoldSilence() {
+  std::unique_lock lock(scriptMutex_);
+  const uint64_t clears = clears_;
+  silenceEnded_.wait_for(lock, std::chrono::minutes(1), [&] { return clears_ != clears; });
 }
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,8 @@ class Service {
   void Script(Outcome outcome);
   void SetDelay(std::chrono::milliseconds delay);
   void ClearScripts();
+  int ScriptsLeft();
+  std::vector<std::string> Routes();
   void SetOnlinePackCooldown(int seconds) { onlinePackCooldown_ = seconds; }
   void SetDiamondLevelStart(int level) { diamondLevelStart_ = level; }
   std::string SeedPlayer(const std::string& userId, int level);
@@ -63,8 +66,11 @@ class Service {
   std::optional<Outcome> TakeScript(const std::string& path);
   std::chrono::milliseconds delay();
   HttpAnswer Picture(const std::string& name, const std::filesystem::path& folder) const;
-  HttpAnswer Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable);
+  HttpAnswer Run(const Route& route, const HttpCall& call, const Fields& fields, bool replayable,
+                 const std::optional<Outcome>& script);
   HttpAnswer Encode(const Route& route, const std::string& json);
+  // Holds a silent request until the scripts are cleared, or for a minute at most.
+  void HoldSilence();
   int64_t Now() const;
   // Changes the account of `userId`, made when missing, in one transaction; `change` answers whether to keep
   // it.
@@ -82,6 +88,9 @@ class Service {
   Random keys_;
   std::mutex scriptMutex_;
   std::vector<Outcome> scripts_;
+  std::condition_variable silenceEnded_;
+  uint64_t clears_ = 0;
+  std::vector<std::string> routes_;
   std::chrono::milliseconds delay_{0};
   std::atomic<int> onlinePackCooldown_{kOnlinePackCooldown};
   std::atomic<int> diamondLevelStart_{kDiamondLevelStart};

@@ -99,6 +99,8 @@ class PlayerData : public Object {
   // Saved fields are read and written under these names, in this order.
   // Counters may come as text; `wives` is replaced, and `newDress` and the dress maps gain the types sent.
   void DescribeJson(JsonFields& json);
+  // Why a user record from the server cannot be the player's, or nothing when it can.
+  static std::optional<std::string> Implausible(const Json& record);
 
   int uid = 0;  // From the server; 0 until the first login.
   std::optional<std::string> name;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "config/config_mgr.h"
@@ -31,6 +32,27 @@ void ConfigureChallenge(const Json& conf) {
 
 }  // namespace
 
+// A record whose counts are below zero, whose level lies past the last one, or whose account or clock is not
+// positive, is not the player's: it is refused whole, so that one bad reply cannot take what the player
+// holds.
+std::optional<std::string> PlayerData::Implausible(const Json& data) {
+  const auto number = [&](const char* key) -> std::optional<int64_t> {
+    const auto found = data.find(key);
+    if (found == data.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<int64_t>();
+  };
+  for (const char* count : {"energy", "diamond", "tipCnt", "marryCnt", "flower"}) {
+    if (number(count).value_or(0) < 0) return fmt::format("{} is below zero", count);
+  }
+  for (const char* positive : {"uid", "loginAt"}) {
+    if (number(positive).value_or(1) < 1) return fmt::format("{} is not positive", positive);
+  }
+  const int64_t top = ConfigMgr::Instance().GetOnlineConf().topLvl;
+  if (const auto level = number("level"); level && (*level < 1 || *level > top))
+    return fmt::format("level {} is past the last, {}", *level, top);
+  return std::nullopt;
+}
+
 void PlayerData::ParseUserData(const Json* data, bool notifyDress) {
   const DataLinks& links = DataLinks::Instance();
   if (!data) {
@@ -38,6 +60,10 @@ void PlayerData::ParseUserData(const Json* data, bool notifyDress) {
     return;
   }
   if (!data->is_object()) throw JsonError(std::string("expected an object, found ") + data->type_name());
+  if (const std::optional<std::string> wrong = Implausible(*data)) {
+    LogError("The user record is refused: {}", *wrong);
+    return;
+  }
   try {
     Apply(*data);
   } catch (const JsonError& error) {

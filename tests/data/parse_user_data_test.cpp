@@ -148,5 +148,26 @@ TEST_F(ParseUserDataTest, ARecordAppliedBehindTheClosedGateLeavesItOpenHoweverIt
   EXPECT_TRUE(SyncLocal::DataChanged());
 }
 
+TEST_F(ParseUserDataTest, ARecordWithNegativeCountsOrALevelPastTheLastIsRefusedWhole) {
+  Parse(R"({"uid":42,"level":30,"diamond":500,"tipCnt":7,"loginAt":1000})");
+  calls.clear();
+  const int top = ConfigMgr::Instance().GetOnlineConf().topLvl;
+  for (const std::string& record : std::vector<std::string>{
+           R"({"uid":42,"level":31,"diamond":-3,"tipCnt":9})", R"({"uid":42,"level":31,"tipCnt":-1})",
+           R"({"uid":42,"energy":-5,"level":31})",
+           fmt::format(R"({{"uid":42,"level":{},"diamond":600}})", top + 1), R"({"uid":42,"level":0})",
+           R"({"uid":-3,"level":31})", R"({"uid":42,"loginAt":-3,"level":31})"}) {
+    Parse(record);
+    EXPECT_EQ(player().level, 30) << record;
+    EXPECT_EQ(player().diamond, 500) << record;
+    EXPECT_EQ(player().tipCnt, 7) << record;
+    EXPECT_EQ(player().uid, 42) << record;
+  }
+  EXPECT_TRUE(calls.empty()) << "nothing was told of a change";
+  Parse(fmt::format(R"({{"uid":42,"level":{},"diamond":0}})", top));
+  EXPECT_EQ(player().level, top) << "the last level is a level";
+  EXPECT_EQ(player().diamond, 0);
+}
+
 }  // namespace
 }  // namespace game

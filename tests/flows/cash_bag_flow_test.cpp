@@ -471,19 +471,26 @@ TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBala
   EXPECT_EQ(ShownCash(), opened - 30) << "and after a restart";
 }
 
-TEST_F(RankUpBag, AWithdrawalWhoseReplyIsLostShowsTheBalanceThatTheServerKeeps) {
+TEST_F(RankUpBag, AWithdrawalWhoseReplyIsLostStandsAndIsNeverSentTwice) {
   ASSERT_NO_FATAL_FAILURE(OpenTwoBagsAndTheWallet());
   driver.Tap("立即提现");  // Binds WeChat.
   driver.Wait(4);
   ASSERT_TRUE(RedBagManager::RedInfo()->hasWxAuth);
 
-  server().Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/earn/come_true"});
+  server().Script(
+      {.kind = sandbox::Outcome::Kind::Refusal, .route = "game/earn/come_true", .errmsg = "提现繁忙"});
   driver.Tap("立即提现");
-  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("放 弃"); }, 5)) << "the player may try again";
-  driver.Tap("放 弃");
-  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("提交失败,请重试"); }, 3));
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("提现繁忙") && driver.Sees("重 试"); }, 5))
+      << "a refusal is the server's to tell, and may be tried again";
+  EXPECT_TRUE(ServerOrders().empty());
+
+  server().Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/earn/come_true"});
+  driver.Tap("重 试");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("提交成功，请等待处理"); }, 8))
+      << "the balance, read again, shows that the order stands";
+  EXPECT_FALSE(driver.Sees("重 试")) << "so nothing asks to send it again";
   driver.Wait(1);
-  ASSERT_EQ(ServerOrders().size(), 1U) << "the server made the order before the line dropped";
+  ASSERT_EQ(ServerOrders().size(), 1U) << "one order, made before the line dropped";
   EXPECT_EQ(ServerCash(), opened - 30);
   EXPECT_EQ(ShownCash(), opened - 30) << "the wallet shows what the server keeps, not what it hoped";
   EXPECT_TRUE(driver.Sees(RedBagManager::Yuan(opened - 30) + "元"));

@@ -143,5 +143,33 @@ TEST_F(LotteryFlow, AVideoDrawWhoseRequestFailsStillStartsTheCooldown) {
   EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "the failed draw spent nothing";
 }
 
+// A draw whose reply was lost counted on the server; the next one it turns down says why, and the counts
+// come from the server again.
+TEST_F(LotteryFlow, ADrawTheServerTurnsDownSaysWhyAndReadsTheCountsAgain) {
+  driver.Tap("btnLottery");
+  ASSERT_TRUE(driver.WaitFor(Up, 5));
+  driver.Tap("知道了");
+  driver.Wait(1);
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/lottery/start"});
+  driver.Tap("免费抽奖");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("无法连接，请检查网络"); }, 10))
+      << "the reply is lost";
+  driver.Wait(3.5);
+  EXPECT_TRUE(driver.Sees("(今日剩余 1 次免费机会)")) << "as far as the client knows";
+
+  app->localServer()->Script(
+      {.kind = sandbox::Outcome::Kind::Refusal, .route = "game/lottery/start", .errmsg = "今日次数已经用完"});
+  const size_t asked = app->localServer()->Routes().size();
+  driver.Tap("免费抽奖");
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("今日次数已经用完"); }, 5));
+  EXPECT_FALSE(driver.Sees("无法连接，请检查网络")) << "it was no network failure";
+  driver.Wait(1);
+  const std::vector<std::string> routes = app->localServer()->Routes();
+  EXPECT_EQ(std::vector<std::string>(routes.begin() + static_cast<long>(asked), routes.end()),
+            (std::vector<std::string>{"game/lottery/start", "game/lottery/count"}));
+  EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "the free draw was spent by the lost one";
+  EXPECT_FALSE(driver.Sees("收 下"));
+}
+
 }  // namespace
 }  // namespace game::test

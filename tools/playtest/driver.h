@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -24,8 +25,8 @@ class Driver {
   explicit Driver(engine::VirtualClock& clock) : clock_(clock) {}
 
   // While this is on, time stands still until transfers and background work have ended, so that a run does
-  // not depend on the machine's speed. A test that holds a transfer open switches it off.
-  bool waitsForWork = true;
+  // not depend on the machine's speed. A test that holds a transfer open switches it off, from any thread.
+  std::atomic<bool> waitsForWork = true;
 
   void Frames(int count = 1);
   void Wait(double seconds);

@@ -12,6 +12,8 @@
 #include "data/player_data.h"
 #include "engine/core/log.h"
 #include "engine/task/wait.h"
+#include "framework/dialogs/common_confirm.h"
+#include "framework/dialogs/waiting.h"
 #include "framework/json/json_extensions.h"
 #include "framework/prefs/prefs_manager.h"
 #include "framework/sound/sound_effect_manager.h"
@@ -44,6 +46,20 @@ State& state() { return Singleton<State>(); }
 void Toast(std::string text) { CommonUtils::ShowToast(std::move(text), static_cast<int>(kToastSeconds)); }
 
 std::string StoreKey(const std::string& earnType) { return RedBagManager::kStorePrefix + earnType; }
+
+// Sends a withdrawal once under the spinner. Answers what to tell the player, or nothing when it was
+// accepted.
+Task<std::optional<std::string>> SendWithdrawal(Requets::RedCashing request) {
+  const auto sent = InitMark::Instance().hasNetwork ? request.Send() : nullptr;
+  if (!sent) co_return CommonUtils::kNoNetworkText;
+  {
+    const Waiting::Scope spinner;
+    co_await sent->WaitForResponseAsync();
+  }
+  if (sent->code == ResponseCode::OK) co_return std::nullopt;
+  if (sent->code == CommonUtils::kLevelBagGone) RedBagManager::RemoveBagInfo("level");
+  co_return sent->error.empty() ? std::string(kCashFailed) : sent->error;
+}
 
 // The reply's "data" object, or none.
 const Json* DataOf(const CommonUtils::Reply& reply) {
@@ -234,12 +250,28 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
   request.userId = mark.userId;
   request.channel = channel ? channel->channel : mark.channel;
   request.cid = grade.cid;
-  const CommonUtils::Reply reply = co_await CommonUtils::CheckRequest(std::move(request), true, true, false);
+  // A withdrawal is never sent again blind: its reply may have been lost after the order was made. Before
+  // the player is asked to retry, the balance is read again, and one already short by the grade means the
+  // order stands.
+  bool accepted = false;
+  while (true) {
+    const std::optional<std::string> failure = co_await SendWithdrawal(request);
+    if (!failure) {
+      accepted = true;
+      break;
+    }
+    if (InitMark::Instance().hasNetwork && co_await UpdateRedUserInfo(false) && RedInfo() &&
+        RedInfo()->cash <= balance - grade.cash) {
+      accepted = true;
+      break;
+    }
+    const CommonConfirmState answer = co_await CommonConfirm::ShowConfirmAsync(
+        {.tip = *failure, .textBtnConfirm = "重 试", .textBtnCancel = "放 弃", .hideOnOk = true});
+    if (answer != CommonConfirmState::confirm) break;
+  }
   TrackUtil::Track("get_pay", {{"amount", grade.cash}});
-  if (!reply) {
+  if (!accepted) {
     Toast(kCashFailed);
-    // The order may have been made all the same, its reply lost: the balance is read again.
-    if (InitMark::Instance().hasNetwork) co_await UpdateRedUserInfo(false);
     co_return false;
   }
   Toast(kCashAccepted);

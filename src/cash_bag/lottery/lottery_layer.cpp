@@ -42,10 +42,8 @@ Task<> LotteryLayer::Show() {
     Toast(kNoNetwork);
     co_return;
   }
-  if (!co_await lottery::ReqLeftTime()) {
-    Toast(kNoNetwork);
-    co_return;
-  }
+  // It has told the player why.
+  if (!co_await lottery::ReqLeftTime()) co_return;
   co_await UIManager::ShowUI(UIPATH);
   if (const auto& hide = LotteryLinks::Instance().hideHome) hide();
 }
@@ -156,7 +154,6 @@ Task<> LotteryLayer::Lottery() {
   const ScopedFlag busy(isPerforming);
   const std::optional<ItemNode> award = co_await lottery::ReqLottery();
   if (!award) {
-    Toast(kNoNetwork);
     RefreshLotteryBtn();  // A watched video's cooldown runs all the same.
     co_return;
   }

@@ -39,20 +39,28 @@ struct Draw {
   void DescribeJson(JsonFields& json) { JSON_FIELDS(json, freeLeft, costLeft, lType, count, lID); }
 };
 
-// The reply's data as a record, or none after a failure or a reply that does not read.
+// The reply's data as a record, or, after a failure or a reply that does not read, what to tell the player.
+template <class R>
+struct Answer {
+  std::optional<R> record;
+  // The server's own reason when it turned the request down; empty when the reply never came or did not read.
+  std::string refusal;
+};
+
 template <class R, class Request>
-Task<std::optional<R>> Exchange(Request request) {
+Task<Answer<R>> Exchange(Request request) {
   const auto sent = request.Send();
-  if (!sent) co_return std::nullopt;
+  if (!sent) co_return Answer<R>{};
   const auto reply = co_await sent->WaitForResponseAsync();
-  if (reply->code != ResponseCode::OK || !reply->response) co_return std::nullopt;
+  if (reply->code > 0) co_return Answer<R>{.refusal = reply->error.empty() ? kNoNetwork : reply->error};
+  if (reply->code != ResponseCode::OK || !reply->response) co_return Answer<R>{};
   const auto data = reply->response->find("data");
-  if (data == reply->response->end()) co_return std::nullopt;
+  if (data == reply->response->end()) co_return Answer<R>{};
   try {
-    co_return JsonExtensions::FromJson<R>(*data);
+    co_return Answer<R>{.record = JsonExtensions::FromJson<R>(*data)};
   } catch (const JsonError& error) {
     LogWarning("The lottery's reply does not read: {}", error.what());
-    co_return std::nullopt;
+    co_return Answer<R>{};
   }
 }
 
@@ -83,23 +91,32 @@ void Apply(const ItemNode& prize) {
 Task<bool> ReqLeftTime() {
   Requets::LotteryCount request;
   request.uid = PlayerData::Instance().uid;
-  const auto counts = co_await Exchange<Counts>(std::move(request));
-  if (!counts) {
-    CommonUtils::ShowToast(kNoNetwork, kToastMs);
+  const Answer<Counts> counts = co_await Exchange<Counts>(std::move(request));
+  if (!counts.record) {
+    CommonUtils::ShowToast(counts.refusal.empty() ? kNoNetwork : counts.refusal, kToastMs);
     co_return false;
   }
-  LotteryData::Instance().SaveData(counts->freeLeft, counts->costLeft);
+  LotteryData::Instance().SaveData(counts.record->freeLeft, counts.record->costLeft);
   co_return true;
 }
 
 Task<std::optional<ItemNode>> ReqLottery() {
   Requets::LotteryStart request;
   request.uid = PlayerData::Instance().uid;
-  const auto draw = co_await Exchange<Draw>(std::move(request));
-  if (!draw) {
-    CommonUtils::ShowToast(kNoNetwork, kToastMs);
+  const Answer<Draw> answer = co_await Exchange<Draw>(std::move(request));
+  if (!answer.record) {
+    CommonUtils::ShowToast(answer.refusal.empty() ? kNoNetwork : answer.refusal, kToastMs);
+    // A draw whose reply was lost counted on the server all the same, which then turns the next one down:
+    // the counts come from the server again, so that the buttons say what is left.
+    if (!answer.refusal.empty()) {
+      Requets::LotteryCount recount;
+      recount.uid = PlayerData::Instance().uid;
+      if (const Answer<Counts> counts = co_await Exchange<Counts>(std::move(recount)); counts.record)
+        LotteryData::Instance().SaveData(counts.record->freeLeft, counts.record->costLeft);
+    }
     co_return std::nullopt;
   }
+  const std::optional<Draw>& draw = answer.record;
   LotteryData& data = LotteryData::Instance();
   const bool isFree = data.leftFreeCount > 0;
   data.SaveData(draw->freeLeft, draw->costLeft);

@@ -69,6 +69,7 @@ bool Apply(const Json& record) {
   const SyncLocal::ClosedGate applying;
   PlayerData& player = PlayerData::Instance();
   try {
+    if (const std::optional<std::string> wrong = PlayerData::Implausible(record)) throw JsonError(*wrong);
     TakeAccount(record);
     // After a switch the device's book and event progress are the old account's: the kept account is read
     // before anything goes out.

@@ -1,0 +1,301 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "data/player_data.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "home/home.h"
+#include "home/start_from_home.h"
+#include "net/requests/login.h"
+#include "platform_bridge/bridge_links.h"
+#include "playtest/sight.h"
+#include "playtest/solve.h"
+#include "puzzle/level/in_game.h"
+#include "sandbox/game_server.h"
+#include "support/engine_test.h"
+
+namespace game::test {
+namespace {
+
+using Kind = sandbox::Outcome::Kind;
+
+constexpr int kLevel = 62;
+constexpr char kNetworkError[] = "网络错误";
+constexpr char kRefused[] = "服务器繁忙，请稍后再试";
+constexpr char kCannotConnect[] = "无法连接，请检查网络";
+
+struct Fault {
+  Kind kind;
+  const char* name;
+};
+
+constexpr Fault kFaults[] = {
+    {Kind::ServerError, "ServerError"}, {Kind::Refusal, "Refusal"},       {Kind::Silence, "Silence"},
+    {Kind::EarlyClose, "CutOff"},       {Kind::WrongTypes, "WrongTypes"}, {Kind::OutOfRange, "OutOfRange"},
+};
+
+// What the player does to make the game send a route: nothing beyond starting it, or taps from the home
+// screen. A tap on what a fault took away is skipped.
+struct Screen {
+  const char* name;
+  std::vector<std::string> taps;
+  // Plays the board that the taps opened.
+  bool solve = false;
+};
+
+const Screen kLogin{"login", {}};
+const Screen kLevel1{"level", {"开 始"}, true};
+const Screen kLottery{"lottery", {"btnLottery", "知道了", "免费抽奖"}};
+const Screen kRanks{"ranks", {"排行"}};
+const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}};
+const Screen kRoleUp{"roleUp", {"roleUpBtn"}};
+const Screen kHouseUp{"houseUp", {"houseUpBtn"}};
+const Screen kJudge{"judge", {"玩法", "judege", "知道了", "开始断案"}};
+const Screen kChain{"chain", {"玩法", "idiom", "知道了", "btnStartGame"}};
+const Screen kPoem{"poem", {"玩法", "poem", "知道了", "开始对决"}};
+const Screen kChallenge{"challenge", {"玩法", "dailyChallenge", "开始挑战"}};
+
+struct RouteCase {
+  const char* route;
+  const Screen* screen;
+  // The sender tells the player of a failed request; a background report only logs it.
+  bool tells;
+  // A failed or lost reply leaves client and server apart until the next login settles them: the client keeps
+  // its own progress and pushes it, or takes up what the server paid.
+  bool settledAtLogin = false;
+  // What it says when the reply never came or did not read.
+  const char* lost = kNetworkError;
+};
+
+const RouteCase kRoutes[] = {
+    {"handshake", &kLogin, false},
+    {"game/entry/native", &kLogin, false},
+    {"game/basic/login", &kLogin, false},
+    {"game/sync/user", &kLogin, false},
+    {"game/book/get", &kLogin, false},
+    {"game/chall/chipInfo", &kLogin, false},
+    {"game/decorate/makeup", &kLogin, false},
+    {"game/earn/info", &kLogin, false},
+    {"game/festival/info", &kLogin, false},
+    {"game/player/postRealName", &kLogin, true, true},
+    {"game/specials/collects", &kLogin, false},
+    {"game/player/unlock_earn", &kLevel1, false},
+    {"game/player/pass_earn", &kLevel1, false, true},
+    {"game/lottery/count", &kLottery, true, false, kCannotConnect},
+    {"game/lottery/start", &kLottery, true, false, kCannotConnect},
+    {"game/rank/week", &kRanks, false},
+    {"game/typo/start", &kJudge, false},
+    {"game/long/count", &kChain, false},
+    {"game/long/start", &kChain, false},
+    {"game/poem/count", &kPoem, false},
+    {"game/poem/start_game", &kPoem, false},
+    {"game/chall/start", &kChallenge, false},
+};
+
+// The holdings that the server keeps and the client shows.
+struct Holdings {
+  int level = 0, diamond = 0, tips = 0, wives = 0, role = 0, house = 0;
+  bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& h, std::ostream* out) {
+  *out << "level " << h.level << ", diamond " << h.diamond << ", tips " << h.tips << ", wives " << h.wives
+       << ", role " << h.role << ", house " << h.house;
+}
+
+class RouteFaults : public ::test::PlayTest,
+                    public testing::WithParamInterface<std::tuple<RouteCase, Fault>> {
+ protected:
+  ~RouteFaults() override {
+    if (app && app->localServer()) app->localServer()->ClearScripts();
+  }
+
+  sandbox::GameServer& server() { return *app->localServer(); }
+
+  // At a level, the server's account and the save are made for it; without, the run takes up the saved ones.
+  void StartGame(int level = kLevel) {
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false, .guides = false},
+                         clock,
+                         storage,
+                         /*seed=*/1,
+                         /*headless=*/true,
+                         level});
+    // The game does not yet take the verification reward that the server pays at the first login; until it
+    // does, it is taken here, so that every route's holdings can be held against the server's.
+    BridgeLinks::Instance().showRealNameReward = [](int diamond, bool) -> Task<> {
+      if (diamond > 0) PlayerData::Instance().AddDiamond(diamond);
+      co_return;
+    };
+  }
+
+  static Node* TopWindow() {
+    const Ref<Home>& home = Home::instance();
+    if (!home || !home->node().parent()) return nullptr;
+    Node* top = nullptr;
+    for (Node& window : home->node().parent()->children())
+      if (window.activeSelf()) top = &window;
+    return top;
+  }
+  static bool AtHome() {
+    const Ref<Home>& home = Home::instance();
+    const Ref<InGame>& level = InGame::instance();
+    return ::test::HomeIsUp() && TopWindow() == &home->node() &&
+           !(level && level->node().activeInHierarchy());
+  }
+  static bool Spinner() {
+    const Node* spinner = Scene::Instance().root().FindDescendant("Waiting");
+    return spinner && spinner->activeInHierarchy();
+  }
+
+  // Plays on for `seconds`, or until `done`, and keeps every text that came up.
+  void Watch(double seconds, const std::function<bool()>& done = {}) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      driver.Wait(0.1);
+      for (const playtest::SeenText& seen : playtest::VisibleTexts()) texts.insert(seen.text);
+      if (done && done()) return;
+    }
+  }
+  bool Saw(const std::string& text) const {
+    return std::ranges::any_of(texts,
+                               [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
+  }
+
+  void TapIfThere(const std::string& target) {
+    if (!playtest::AimAt(target).obstacle.empty()) return;
+    try {
+      driver.Tap(target);
+    } catch (const playtest::Failure&) {
+    }
+    Watch(1);
+  }
+
+  void Play(const Screen& screen) {
+    for (const std::string& tap : screen.taps) TapIfThere(tap);
+    if (!screen.solve || !driver.WaitFor(::test::BoardIsUp, 5)) return;
+    try {
+      playtest::Solve(driver);
+    } catch (const playtest::Failure&) {
+      // What the fault left of the board is the test's to judge, below.
+    }
+  }
+
+  // Back to the home screen as a player would: giving up what asks to be retried, closing what is open.
+  void GoHome() {
+    static const std::vector<std::string> kWaysOut = {
+        "放 弃",        "退 出",     "首 页",    "领 取",    "知道了",    "收 下",
+        "确 定",        "继 续",     "btnClose", "closeBtn", "btnBack",   "btnReturn",
+        "btnOverClose", "btnGiveUp", "btnQuit",  "OutBtn",   "ReturnBtn", "btnHome"};
+    // A screen may be on its way up after a moment, so home counts only when it stays.
+    for (int step = 0; step < 20; ++step) {
+      Watch(1);
+      if (AtHome()) {
+        Watch(1);
+        if (AtHome()) return;
+      }
+      for (const std::string& way : kWaysOut) {
+        if (playtest::AimAt(way).obstacle.empty()) {
+          TapIfThere(way);
+          break;
+        }
+      }
+    }
+  }
+
+  Holdings Client() const {
+    const PlayerData& p = PlayerData::Instance();
+    return {p.level, p.diamond, p.tipCnt, static_cast<int>(p.wives.size()), p.roleLvl, p.houseLvl};
+  }
+  Holdings Server() {
+    Requets::KeyInfo ask;
+    ask.uid = PlayerData::Instance().GetUidStr();
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    const nlohmann::json data =
+        sent->response ? sent->response->value("data", nlohmann::json::object()) : nlohmann::json::object();
+    return {data.value("level", -1),   data.value("diamond", -1),
+            data.value("tipCnt", -1),  static_cast<int>(data.value("wives", nlohmann::json::array()).size()),
+            data.value("roleLvl", -1), data.value("houseLvl", -1)};
+  }
+
+  std::optional<App> app;
+  std::set<std::string> texts;
+};
+
+TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
+  const auto& [route, fault] = GetParam();
+  const Screen& screen = *route.screen;
+  StartGame();
+  // A silent server holds its transfer open; from then on the client's own clock has to end it.
+  const sandbox::Outcome outcome{.kind = fault.kind,
+                                 .route = route.route,
+                                 .errmsg = kRefused,
+                                 .met = [this, silent = fault.kind == Kind::Silence] {
+                                   if (silent) driver.waitsForWork = false;
+                                 }};
+  if (screen.name != kLogin.name) {
+    ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up";
+    ::test::CloseBoard(driver);
+    GoHome();
+  }
+  server().Script(outcome);
+  if (&screen == &kLogin) Watch(15, AtHome);
+  Play(screen);
+  Watch(fault.kind == Kind::Silence ? 14 : 4);
+  EXPECT_EQ(server().ScriptsLeft(), 0) << route.route << " was not sent by " << screen.name;
+  server().ClearScripts();
+  driver.waitsForWork = true;
+
+  const bool failed = fault.kind == Kind::ServerError || fault.kind == Kind::Silence ||
+                      fault.kind == Kind::EarlyClose || fault.kind == Kind::Refusal;
+  if (route.tells && failed) {
+    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? kRefused : route.lost)) << "the player is told";
+  }
+  GoHome();
+  ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
+                        << (TopWindow() ? TopWindow()->name : std::string("nothing"));
+  Watch(1);
+  EXPECT_FALSE(Spinner()) << "no spinner stays up";
+  if (route.settledAtLogin) {
+    app.reset();
+    StartGame(0);
+    ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up again";
+    ::test::CloseBoard(driver);
+    GoHome();
+  }
+  EXPECT_EQ(Client(), Server()) << "the client shows what the server holds";
+
+  std::string seen;
+  for (const std::string& text :
+       {std::string(kNetworkError), std::string(kRefused), std::string("数据解析错误"),
+        std::string("无法连接，请检查网络"), std::string("请求失败")})
+    if (Saw(text)) seen += text + " ";
+  RecordProperty("told", seen);
+
+  // The next go succeeds and pays once.
+  texts.clear();
+  if (&screen != &kLogin) {
+    Play(screen);
+    Watch(3);
+    GoHome();
+    EXPECT_TRUE(AtHome());
+    EXPECT_EQ(Client(), Server()) << "after a good go too";
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<RouteCase, Fault>>& info) {
+  std::string name = std::get<0>(info.param).route;
+  std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteFaults,
+                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kFaults)), CaseName);
+
+}  // namespace
+}  // namespace game::test
