@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "engine/io/storage.h"
+
 namespace sandbox {
 namespace {
 
@@ -50,18 +52,17 @@ CompanionAccount LoadAccount(const fs::path& folder, uint64_t seed) {
 }
 
 void SaveAccount(const fs::path& folder, const CompanionAccount& account) {
-  const fs::path file = folder / kFile;
-  const fs::path temporary = folder / (std::string(kFile) + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << nlohmann::json{{"uniqueId", account.uniqueId},
-                          {"realName", account.realName},
-                          {"signedIn", account.signedIn}}
-               .dump();
-    out.flush();
-    if (!out) throw std::runtime_error("the companion's account cannot be written to " + folder.string());
+  // The phone's id must outlast a power cut as well, or its player would be a stranger to the server.
+  engine::DiskStorage disk;
+  const std::string text = nlohmann::json{
+      {"uniqueId", account.uniqueId},
+      {"realName", account.realName},
+      {"signedIn",
+       account.signedIn}}.dump();
+  if (const std::error_code error = engine::WriteAtomically(disk, folder / kFile, text)) {
+    throw std::runtime_error(
+        fmt::format("the companion's account cannot be written to {}: {}", folder.string(), error.message()));
   }
-  fs::rename(temporary, file);
 }
 
 }  // namespace sandbox

@@ -20,6 +20,7 @@
 #include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "rewards/finish/finish_layer.h"
+#include "support/pointing_hand.h"
 #include "support/temp_folder.h"
 
 // The real game played in a child process and killed with SIGKILL at random moments, again and again on one
@@ -51,16 +52,28 @@ void ClearPopups(playtest::Driver& driver) {
   }
 }
 
+void CloseWhatIsOpen(playtest::Driver& driver) {
+  ClearPopups(driver);
+  for (const char* close : {"btnClose", "closeBtn", "首 页"}) {
+    const Node* button = Scene::Instance().root().FindDescendant(close);
+    if (button && button->activeInHierarchy()) return driver.Tap(close);
+  }
+}
+
 // The child: starts the game, says what it started with, then plays level after level until it is killed.
-[[noreturn]] void PlayUntilKilled(const fs::path& folder, bool offline, uint64_t seed, int report) {
+// The first start gives the player energy for hundreds of levels; each start comes an hour after the last.
+[[noreturn]] void PlayUntilKilled(const fs::path& folder, bool offline, uint64_t seed, int start,
+                                  int report) {
   try {
     VirtualClock clock;
+    clock.SetNow(clock.Now() + std::chrono::hours(start));
     DiskStorage storage;
     App app({{.dataFolder = folder, .offline = offline, .cashBags = false, .guides = false},
              clock,
              storage,
              seed,
-             /*headless=*/true});
+             /*headless=*/true,
+             /*level=*/start == 0 ? 1 : 0});
     playtest::Driver driver(clock);
     driver.Frames();
     if (!driver.WaitFor([] { return test::HomeIsUp() || test::BoardIsUp(); }, 60)) _exit(3);
@@ -69,7 +82,12 @@ void ClearPopups(playtest::Driver& driver) {
     std::mt19937_64 dice(seed);
     for (;;) {
       try {
-        if (test::HomeIsUp()) {
+        // The guides that show up on the way, followed as a player follows them.
+        if (const Node* hand = test::PointingHand()) {
+          driver.Wait(0.5);
+          driver.TapAt(test::Fingertip(*hand));
+          driver.Wait(0.5);
+        } else if (test::HomeIsUp()) {
           test::CloseBoard(driver);
           driver.Tap("开 始");
           (void)driver.WaitFor(test::BoardIsUp, 30);
@@ -82,13 +100,15 @@ void ClearPopups(playtest::Driver& driver) {
           ClearPopups(driver);
           driver.Tap(dice() % 2 ? "homeBtn" : "spendBtn");
         } else {
-          ClearPopups(driver);
-          if (Node* close = Scene::Instance().root().FindDescendant("btnClose");
-              close && close->activeInHierarchy())
-            driver.Tap("btnClose");
+          CloseWhatIsOpen(driver);
         }
       } catch (const playtest::Failure&) {
-        driver.Wait(1);
+        // Something else is open, such as a panel that a guide led to.
+        try {
+          CloseWhatIsOpen(driver);
+        } catch (const playtest::Failure&) {
+          driver.Wait(1);
+        }
       }
     }
   } catch (const std::exception& error) {
@@ -107,7 +127,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   const uint64_t seed = FromEnvironment("KILL_SEED", 16);
   std::mt19937_64 dice(seed);
   test::TempFolder home;
-  const fs::path folder = home / "data";
+  // KILL_FOLDER keeps the data for a look afterwards.
+  const fs::path folder = std::getenv("KILL_FOLDER") ? fs::path(std::getenv("KILL_FOLDER")) : home / "data";
   const fs::path log = home / "child.log";
 
   Progress before;  // On the disk after the last kill.
@@ -125,7 +146,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, STDOUT_FILENO);
       dup2(out, STDERR_FILENO);
-      PlayUntilKilled(folder, offline, childSeed, pipeEnds[1]);
+      PlayUntilKilled(folder, offline, childSeed, static_cast<int>(k), pipeEnds[1]);
     }
     close(pipeEnds[1]);
 
