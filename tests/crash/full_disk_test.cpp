@@ -93,6 +93,16 @@ TEST_P(RefusingDisk, LosesNoEarlierSaveWhileTheGamePlaysOnAndTheNextStartHasIt) 
   EXPECT_EQ(kept->ToJson(), saved->ToJson());
   EXPECT_FALSE(LeftOvers()) << "half-written files are taken away, and nothing was set aside";
 
+  // Started again on the same disk, the game plays from that save.
+  StartGame();
+  ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
+  EXPECT_EQ(PlayerData::Instance().level, 2);
+  test::CloseBoard(driver);
+  driver.Tap("开 始");
+  PlayALevel();
+  app.reset();
+  EXPECT_EQ(OnDisk(dataFolder.path())->ToJson(), saved->ToJson());
+
   disk.Repair();
   StartGame();
   ASSERT_TRUE(driver.WaitFor(test::HomeIsUp, 30));
