@@ -17,10 +17,12 @@
 #include "crash/saved_progress.h"
 #include "data/player_data.h"
 #include "engine/io/file.h"
+#include "home/home.h"
 #include "home/start_from_home.h"
 #include "playtest/solve.h"
 #include "rewards/finish/finish_layer.h"
 #include "support/pointing_hand.h"
+#include "tutorial/guides/home/home_guide_parts.h"
 #include "support/temp_folder.h"
 
 // The real game played in a child process and killed with SIGKILL at random moments, again and again on one
@@ -89,6 +91,15 @@ void CloseWhatIsOpen(playtest::Driver& driver) {
           driver.Wait(0.5);
         } else if (test::HomeIsUp()) {
           test::CloseBoard(driver);
+          // The ranks and the house as they fall due, so that they are progress to keep too.
+          for (const char* rankUp : {"fortuneGodUpBtn", "roleUpBtn", "houseUpBtn"}) {
+            Node* button = Home::instance()->node().FindDescendant(rankUp);
+            if (button && Offered(*button)) {
+              driver.Tap(rankUp);
+              driver.Wait(3);
+              CloseWhatIsOpen(driver);
+            }
+          }
           driver.Tap("开 始");
           (void)driver.WaitFor(test::BoardIsUp, 30);
         } else if (test::BoardIsUp()) {
