@@ -22,8 +22,8 @@
 #include "playtest/solve.h"
 #include "rewards/finish/finish_layer.h"
 #include "support/pointing_hand.h"
-#include "tutorial/guides/home/home_guide_parts.h"
 #include "support/temp_folder.h"
+#include "tutorial/guides/home/home_guide_parts.h"
 
 // The real game played in a child process and killed with SIGKILL at random moments, again and again on one
 // data folder. What the disk held before a kill must be there after it, and the next start must have it.
@@ -196,7 +196,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     if (!said.empty()) {
       ++startsSeen;
       const Progress started = Progress::FromJson(nlohmann::json::parse(said));
-      EXPECT_EQ(started.level, before.level > 0 ? before.level : 1) << (offline ? "offline" : "online");
+      // Online, the server may have heard of a level passed after the last save.
+      if (offline) EXPECT_EQ(started.level, std::max(before.level, 1)) << "offline, the disk is all there is";
       EXPECT_TRUE(started.Covers(before)) << "the start had " << Show(started) << ", the disk "
                                           << Show(before) << (offline ? " offline" : "");
     }
