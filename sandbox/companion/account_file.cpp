@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "engine/io/storage.h"
+
 namespace sandbox {
 namespace {
 
@@ -22,12 +24,19 @@ std::optional<CompanionAccount> Read(const fs::path& file) {
   const auto id = json.find("uniqueId");
   if (id == json.end() || !id->is_string() || id->get<std::string>().empty()) return std::nullopt;
   const auto realName = json.find("realName");
-  return CompanionAccount{*id, realName != json.end() && realName->is_boolean() && realName->get<bool>()};
+  // Files from before it was noted stand for accounts that were signed in with, as those were then taken to
+  // be.
+  const auto signedIn = json.find("signedIn");
+  return CompanionAccount{*id, realName != json.end() && realName->is_boolean() && realName->get<bool>(),
+                          signedIn == json.end() || (signedIn->is_boolean() && signedIn->get<bool>())};
 }
 
 }  // namespace
 
-bool HasAccount(const fs::path& folder) { return fs::exists(folder / kFile); }
+bool HoldsRecord(const fs::path& folder) {
+  const std::optional<CompanionAccount> account = Read(folder / kFile);
+  return account && account->signedIn;
+}
 
 CompanionAccount LoadAccount(const fs::path& folder, uint64_t seed) {
   const fs::path file = folder / kFile;
@@ -37,21 +46,23 @@ CompanionAccount LoadAccount(const fs::path& folder, uint64_t seed) {
     fs::rename(file, folder / (std::string(kFile) + ".unreadable"), ignored);
   }
   std::mt19937_64 random(seed);
-  CompanionAccount account{fmt::format("device-{:016x}", random()), false};
+  const CompanionAccount account{fmt::format("device-{:016x}", random())};
   SaveAccount(folder, account);
   return account;
 }
 
 void SaveAccount(const fs::path& folder, const CompanionAccount& account) {
-  const fs::path file = folder / kFile;
-  const fs::path temporary = folder / (std::string(kFile) + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << nlohmann::json{{"uniqueId", account.uniqueId}, {"realName", account.realName}}.dump();
-    out.flush();
-    if (!out) throw std::runtime_error("the companion's account cannot be written to " + folder.string());
+  // The phone's id must outlast a power cut as well, or its player would be a stranger to the server.
+  engine::DiskStorage disk;
+  const std::string text = nlohmann::json{
+      {"uniqueId", account.uniqueId},
+      {"realName", account.realName},
+      {"signedIn",
+       account.signedIn}}.dump();
+  if (const std::error_code error = engine::WriteAtomically(disk, folder / kFile, text)) {
+    throw std::runtime_error(
+        fmt::format("the companion's account cannot be written to {}: {}", folder.string(), error.message()));
   }
-  fs::rename(temporary, file);
 }
 
 }  // namespace sandbox

@@ -26,7 +26,8 @@ std::string Before(const std::string& text, char separator) { return text.substr
 struct Companion::Impl {
   CompanionOptions options;
   CompanionAccount account;
-  // An account kept from an earlier run is the phone's record of a player, whose progress the server has.
+  // Signed in with on an earlier run, the account is the phone's record of a player whose progress the server
+  // has; one made on a run that stayed offline is not.
   bool hadRecord = false;
 
   void Post(std::string method, std::string payload) const {
@@ -103,7 +104,10 @@ struct Companion::Impl {
 void Companion::Impl::Answer(std::string_view method, const std::string& argument) {
   if (method == "CheckPermission") return Post("onPermission", "true");
   if (method == "ReqNetWork") return Post("NetworkResp", "true");
-  if (method == "SDKLogin") return Post("UserLoginResult", LoginRecord());
+  if (method == "SDKLogin") {
+    if (!std::exchange(account.signedIn, true)) SaveAccount(options.dataFolder, account);
+    return Post("UserLoginResult", LoginRecord());
+  }
   if (method == "WechatLogin") return Post("WechatLoginResult", WechatUser());
   if (method == "WechatSwitchUser") return SwitchTo(argument);
   // The phone would put its form up at the start; ours draws none, so the settings' button verifies.
@@ -121,7 +125,7 @@ void Companion::Impl::Answer(std::string_view method, const std::string& argumen
 }
 
 Companion::Companion(CompanionOptions options) : impl_(std::make_unique<Impl>()) {
-  impl_->hadRecord = HasAccount(options.dataFolder);
+  impl_->hadRecord = HoldsRecord(options.dataFolder);
   impl_->account = LoadAccount(options.dataFolder, options.seed);
   impl_->options = std::move(options);
 }

@@ -41,20 +41,25 @@ void AutoSave::OnUpdate() {
 
 // Everything changed in one frame goes out in one save.
 void AutoSave::Tick() {
+  if (TrySave()) needHandleData = false;
+}
+
+bool AutoSave::TrySave() {
   try {
     DoSave();
-    needHandleData = false;
+    return true;
   } catch (const std::system_error& error) {
-    // The change is kept for the next try; meanwhile the game goes on.
     LogError("The player's data cannot be saved: {}", error.what());
+    needHandleData = true;
     nextRetryTime = Now() + kRetryDelay;
+    return false;
   }
 }
 
 void AutoSave::OnPause(bool paused) {
   if (paused) {
     Events().OnGamePause.Raise();
-    DoSave();
+    TrySave();
     return;
   }
   SyncWhenAppFocus(/*needShowLoading=*/true);
@@ -62,7 +67,7 @@ void AutoSave::OnPause(bool paused) {
   Events().OnGameResume.Raise();
 }
 
-void AutoSave::OnQuit() { DoSave(); }
+void AutoSave::OnQuit() { TrySave(); }
 
 void AutoSave::DoSave() {
   if (!startHandleData || hasClearUserData) return;

@@ -19,6 +19,8 @@ class AutoSave : public Component {
   void OnQuit() override;
 
   void Tick();
+  // Answers false when the disk refused; the change is then kept for the next try, and the game goes on.
+  bool TrySave();
   void DoSave();
   Task<> SyncWhenAppFocus(bool needShowLoading);
   void SetSyncing(bool syncing);

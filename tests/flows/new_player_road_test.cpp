@@ -315,8 +315,6 @@ TEST_P(NewPlayerRoad, FollowingTheHandsFromTheFirstLevelToTheFirstNewHouse) {
 // Killed in the middle of the first level and again on the way home, the game starts where the player was,
 // with the guide that belongs there and nothing else shut.
 TEST_P(NewPlayerRoad, KilledInTheFirstLevelOrOnTheWayHomeTheGameStartsAgainWithNothingBlocked) {
-  // Offline, the restarted fixture never shows its level screen, though the program does; not yet understood.
-  if (offline()) GTEST_SKIP() << "the offline restart in the first level is still to be looked into";
   WaitForBoard();
   ClearPopups();
   ASSERT_NE(Open<GuidePlay>(), nullptr);
