@@ -1,10 +1,10 @@
 // Measures the release game against a bare SDL window in the same run, prints each figure beside its bound,
 // and exits with 1 when one is missed. Each probe runs in a child process of its own (see probes.cpp).
 //
-//   measure [--runs N] [--levels N] [--only first-frame,screens,levels,minimised] [--no-speed]
+//   measure [--runs N] [--levels N] [--only first-frame,screens,levels,minimised] [--ci]
 //
-// --no-speed judges only what does not depend on the machine's speed: no growth over the levels and no frame
-// while minimised; the other figures are still printed.
+// --ci judges only what neither a busy machine nor a sanitizer's own memory can sway: no growth of the scene
+// over the levels and no frame while minimised; the other figures are still printed.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -105,12 +105,12 @@ double Median(std::vector<double> values) {
 
 class Table {
  public:
-  explicit Table(bool judgeSpeed) : judgeSpeed_(judgeSpeed) {}
+  explicit Table(bool judgeAll) : judgeAll_(judgeAll) {}
 
-  // `speed` marks a figure that depends on the machine's speed, judged only when asked for.
+  // `machine` marks a figure that depends on the machine and the build, judged only in a full run.
   void Row(const std::string& what, const std::string& figure, const std::string& bound, bool met,
-           bool speed = false) {
-    const bool judged = judgeSpeed_ || !speed;
+           bool machine = true) {
+    const bool judged = judgeAll_ || !machine;
     if (judged && !met) ++missed_;
     fmt::print("{:<58} {:>16}  {:<22} {}\n", what, figure, bound, !judged ? "-" : met ? "ok" : "MISSED");
     std::fflush(stdout);
@@ -119,7 +119,7 @@ class Table {
   int missed() const { return missed_; }
 
  private:
-  bool judgeSpeed_;
+  bool judgeAll_;
   int missed_ = 0;
 };
 
@@ -129,7 +129,7 @@ struct Settings {
   int runs = 5;
   int levels = 500;
   std::vector<std::string> only;
-  bool noSpeed = false;
+  bool ci = false;
 
   bool Wants(const std::string& probe) const { return only.empty() || std::ranges::count(only, probe) > 0; }
 };
@@ -159,7 +159,7 @@ Bare FirstFrames(const Settings& settings, Table& table) {
   table.Row("bare SDL window: memory", fmt::format("{:.0f} MiB", bare.mib), "", true);
   table.Row("(1) game's first frame (median of " + std::to_string(settings.runs) + ")",
             fmt::format("{:.3f} s", game), fmt::format("<= {:.3f} s (2x)", 2 * bare.seconds),
-            game <= 2 * bare.seconds, true);
+            game <= 2 * bare.seconds);
   table.Note(fmt::format("game {:.3f}..{:.3f} s, bare {:.3f}..{:.3f} s; game at its first frame {:.0f} MiB",
                          *std::ranges::min_element(gameTimes), *std::ranges::max_element(gameTimes),
                          *std::ranges::min_element(bareTimes), *std::ranges::max_element(bareTimes),
@@ -178,7 +178,7 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
   }
   const Line* rss = Find(child, "rss");
   if (child.status != 0 || !rss) {
-    table.Row("screens: the tour ended", "failed", "", false);
+    table.Row("screens: the tour ended", "failed", "", false, /*machine=*/false);
     return;
   }
   const double above = std::stod(rss->words[1]) / kMiB - bare.mib;
@@ -189,7 +189,7 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
     const double p99 = std::stod(line.words[4]);
     table.Row(
         fmt::format("(4) CPU a frame before rasterising, p99: {} ({} frames)", line.words[1], line.words[2]),
-        fmt::format("{:.3f} ms", p99), "<= 2 ms", p99 <= 2, true);
+        fmt::format("{:.3f} ms", p99), "<= 2 ms", p99 <= 2);
     table.Note(fmt::format("median {} ms, most {} ms", line.words[3], line.words[5]));
   }
   for (const Line& line : child.lines) {
@@ -208,7 +208,7 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
     }
     table.Row(fmt::format("(5) {} ready, assets cached: frames / CPU", line.words[1]),
               fmt::format("{} / {:.2f} ms", frames, ms), fmt::format("<= 1 / {:.1f} ms", kFrameMs),
-              frames <= 1 && ms <= kFrameMs, true);
+              frames <= 1 && ms <= kFrameMs);
   }
 }
 
@@ -219,7 +219,8 @@ void Levels(const Settings& settings, Table& table) {
     if (line.words[0] == "level")
       samples.emplace_back(std::stod(line.words[2]) / kMiB, std::stod(line.words[3]));
   if (child.status != 0 || std::ssize(samples) < settings.levels) {
-    table.Row("(3) levels played", fmt::format("{} of {}", samples.size(), settings.levels), "all", false);
+    table.Row("(3) levels played", fmt::format("{} of {}", samples.size(), settings.levels), "all", false,
+              /*machine=*/false);
     return;
   }
   // After a tenth of the run, when every kind of board has been built once; then the first half against the
@@ -240,7 +241,7 @@ void Levels(const Settings& settings, Table& table) {
   table.Row("(3) memory growth, " + span + " (largest, later half - earlier)",
             fmt::format("{:+.1f} MiB", memoryLate - memoryEarly), "<= +2 MiB", memoryLate - memoryEarly <= 2);
   table.Row("(3) scene nodes growth, " + span, fmt::format("{:+.0f}", nodesLate - nodesEarly), "<= 0",
-            nodesLate <= nodesEarly);
+            nodesLate <= nodesEarly, /*machine=*/false);
   table.Note(fmt::format("memory {:.0f} MiB after level 1, {:.0f} after the last; nodes {:.0f} and {:.0f}",
                          samples.front().first, samples.back().first, samples.front().second,
                          samples.back().second));
@@ -253,16 +254,15 @@ void Minimised(const Settings& settings, Table& table) {
   const Line* hidden = Find(child, "minimised");
   const Line* back = Find(child, "restored");
   if (child.status != 0 || !shown || !hidden || !back) {
-    table.Row("(6) minimised: the run ended", "failed", "", false);
+    table.Row("(6) minimised: the run ended", "failed", "", false, /*machine=*/false);
     return;
   }
   const double cpu = std::stod(hidden->words[2]) * 100;
   table.Row(fmt::format("(6) frames drawn while minimised ({} s)", hidden->words[3]), hidden->words[1], "0",
-            hidden->words[1] == "0");
-  table.Row("(6) CPU while minimised, share of one core", fmt::format("{:.2f} %", cpu), "<= 2 %", cpu <= 2,
-            true);
+            hidden->words[1] == "0", /*machine=*/false);
+  table.Row("(6) CPU while minimised, share of one core", fmt::format("{:.2f} %", cpu), "<= 2 %", cpu <= 2);
   table.Row(fmt::format("(6) frames once restored ({} s)", back->words[3]), back->words[1], "> 0",
-            back->words[1] != "0");
+            back->words[1] != "0", /*machine=*/false);
   table.Note(fmt::format("shown: {} frames in {} s, CPU {:.1f} % of one core", shown->words[1],
                          shown->words[3], std::stod(shown->words[2]) * 100));
 }
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
   parser.add_option("--levels", settings.levels, "Levels to play for the growth check")
       ->check(CLI::Range(1, 100000));
   parser.add_option("--only", only, "Comma-separated: first-frame, screens, levels, minimised");
-  parser.add_flag("--no-speed", settings.noSpeed, "Judge only the figures that do not depend on speed");
+  parser.add_flag("--ci", settings.ci, "Judge only scene growth and drawing while minimised");
   parser.add_option("--probe", probe)->group("");
   CLI11_PARSE(parser, argc, argv);
   if (!probe.empty()) return RunProbe(probe, settings.levels);
@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
                std::getline(load, text);
                return text;
              }());
-  Table table(!settings.noSpeed);
+  Table table(!settings.ci);
   try {
     Bare bare;
     if (settings.Wants("first-frame") || settings.Wants("screens")) bare = FirstFrames(settings, table);

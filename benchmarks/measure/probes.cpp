@@ -173,7 +173,8 @@ bool FinishIsUp() {
 }
 
 void PlayTheLevelOnTheBoard(playtest::Driver& driver) {
-  if (!driver.WaitFor(BoardIsUp, 30)) throw playtest::Failure("the level screen never came up");
+  if (!driver.WaitFor(BoardIsUp, 30))
+    throw playtest::Failure("the level screen never came up, on " + ScreenName());
   ClearPopups(driver);
   playtest::Solve(driver);
   // A cash bag may come up as the level ends.
@@ -314,6 +315,37 @@ int Screens() {
   return 0;
 }
 
+bool HomeIsUp() {
+  return game::Home::instance() && game::Home::instance()->node().activeInHierarchy() &&
+         Input::Instance().enabled && ScreenName() == "Home";
+}
+
+// The way on from the level-complete screen; whatever comes up between, a player closes, and goes on from
+// home if need be.
+void NextLevel(playtest::Driver& driver) {
+  driver.Tap("spendBtn");
+  for (int attempt = 0; attempt < 4 && !driver.WaitFor(BoardIsUp, 10); ++attempt) {
+    Say(fmt::format("detour {}", ScreenName()));
+    ClearPopups(driver);
+    if (HomeIsUp()) {
+      driver.Tap("开 始");
+      continue;
+    }
+    Node* top = const_cast<Node*>(game::UIRoot::TopWindow());
+    for (const char* name : {"btnClose", "closeBtn", "btnBack", "homeBtn", "btnCancel"}) {
+      Node* button = top ? top->FindDescendant(name) : nullptr;
+      if (!button || !button->activeInHierarchy()) continue;
+      driver.TapAt(button->worldPosition());
+      break;
+    }
+    driver.Wait(2);
+    if (HomeIsUp()) {
+      CloseBoard(driver);
+      driver.Tap("开 始");
+    }
+  }
+}
+
 // Level after level by the level-complete screen's way on, sampling memory and the scene after each.
 int Levels(int count) {
   VirtualClock clock;
@@ -328,7 +360,7 @@ int Levels(int count) {
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
     Say(fmt::format("level {} {} {}", level, ResidentKiB(), NodeCount()));
-    if (level < count) driver.Tap("spendBtn");
+    if (level < count) NextLevel(driver);
   }
   Say(fmt::format("seconds {:.1f}", WallSeconds() - start));
   return 0;
