@@ -32,6 +32,7 @@ using namespace engine;
 
 constexpr int kStartLevel = 60;
 constexpr double kLookAround = 2;
+constexpr double kRest = 12 * 3600;
 
 void Say(const std::string& line) {
   fmt::print("{}\n", line);
@@ -322,10 +323,16 @@ bool HomeIsUp() {
 
 // The way on from the level-complete screen; whatever comes up between, a player closes, and goes on from
 // home if need be.
-void NextLevel(playtest::Driver& driver) {
+void NextLevel(playtest::Driver& driver, VirtualClock& clock) {
   driver.Tap("spendBtn");
   for (int attempt = 0; attempt < 4 && !driver.WaitFor(BoardIsUp, 10); ++attempt) {
     Say(fmt::format("detour {}", ScreenName()));
+    // Out of energy, the player rests until it has come back.
+    if (ScreenName() == "GetCoinDialog") {
+      driver.Tap("知道了");
+      clock.Advance(kRest);
+      driver.Wait(1);
+    }
     ClearPopups(driver);
     if (HomeIsUp()) {
       driver.Tap("开 始");
@@ -360,7 +367,7 @@ int Levels(int count) {
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
     Say(fmt::format("level {} {} {}", level, ResidentKiB(), NodeCount()));
-    if (level < count) NextLevel(driver);
+    if (level < count) NextLevel(driver, clock);
   }
   Say(fmt::format("seconds {:.1f}", WallSeconds() - start));
   return 0;
