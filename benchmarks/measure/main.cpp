@@ -232,25 +232,32 @@ void Levels(const Settings& settings, Table& table) {
   // After a tenth of the run, when every kind of board has been built once; then the first half against the
   // second, by their largest, since boards differ in size.
   const size_t warm = samples.size() / 10, middle = warm + (samples.size() - warm) / 2;
-  const auto most = [&](size_t from, size_t to, auto member) {
-    double top = 0;
-    for (size_t i = from; i < to; ++i) top = std::max(top, samples[i].*member);
-    return top;
-  };
   using Sample = std::pair<double, double>;
-  const double memoryEarly = most(warm, middle, &Sample::first),
-               memoryLate = most(middle, samples.size(), &Sample::first);
-  const double nodesEarly = most(warm, middle, &Sample::second),
-               nodesLate = most(middle, samples.size(), &Sample::second);
+  const auto half = [&](size_t from, size_t to, auto member) {
+    std::vector<double> values;
+    for (size_t i = from; i < to; ++i) values.push_back(samples[i].*member);
+    return std::pair(Median(values), *std::ranges::max_element(values));
+  };
+  const auto [memoryEarly, memoryEarlyTop] = half(warm, middle, &Sample::first);
+  const auto [memoryLate, memoryLateTop] = half(middle, samples.size(), &Sample::first);
+  const auto [nodesEarly, nodesEarlyTop] = half(warm, middle, &Sample::second);
+  const auto [nodesLate, nodesLateTop] = half(middle, samples.size(), &Sample::second);
   const std::string span = fmt::format("{} levels", samples.size());
-  // Allocators keep a little more as they fragment; two MiB is well below a leak's pace over a run.
-  table.Row("(3) memory growth, " + span + " (largest, later half - earlier)",
+  // By the medians of the halves, after a tenth of the run: boards differ in size, and a cash bag's picture
+  // comes and goes. Two MiB is well below a leak's pace over a run.
+  table.Row("(3) memory growth, " + span + " (median, later half - earlier)",
             fmt::format("{:+.1f} MiB", memoryLate - memoryEarly), "<= +2 MiB", memoryLate - memoryEarly <= 2);
-  table.Row("(3) scene nodes growth, " + span, fmt::format("{:+.0f}", nodesLate - nodesEarly), "<= 0",
-            nodesLate <= nodesEarly, /*machine=*/false);
-  table.Note(fmt::format("memory {:.0f} MiB after level 1, {:.0f} after the last; nodes {:.0f} and {:.0f}",
-                         samples.front().first, samples.back().first, samples.front().second,
-                         samples.back().second));
+  table.Row("(3) scene nodes growth, " + span + " (median and largest)",
+            fmt::format("{:+.0f} / {:+.0f}", nodesLate - nodesEarly, nodesLateTop - nodesEarlyTop),
+            "<= 0 / 0", nodesLate <= nodesEarly && nodesLateTop <= nodesEarlyTop, /*machine=*/false);
+  table.Note(fmt::format("largest memory {:.0f} MiB in the earlier half, {:.0f} in the later", memoryEarlyTop,
+                         memoryLateTop));
+  std::string trace = "MiB/nodes every 50 levels:";
+  for (size_t i = 0; i < samples.size(); i += 50)
+    trace += fmt::format(" {:.0f}/{:.0f}", samples[i].first, samples[i].second);
+  table.Note(trace);
+  for (const Line& line : child.lines)
+    if (line.words[0] == "detour") table.Note("on the way: " + line.words[1]);
   if (const Line* seconds = Find(child, "seconds")) table.Note("played in " + seconds->words[1] + " s");
 }
 
