@@ -33,8 +33,9 @@ Task<std::shared_ptr<const Resource>> AssetsManager::LoadResourceAsync(std::stri
                                                                        std::type_index type) {
   // A content update clears the loader under whoever is waiting, who then has to ask again.
   while (const AssetPtr handle = Assets::LoadAsync(path, type)) {
-    // One already loaded is there at once: a window opens in the frame it is asked for.
-    while (!handle->isDone()) co_await RealDelay(kPollSeconds);
+    do {
+      co_await RealDelay(kPollSeconds);
+    } while (!handle->isDone());
     if (handle->loadState() != LoadState::Unload) co_return handle->asset;
   }
   co_return nullptr;
