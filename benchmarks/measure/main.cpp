@@ -243,13 +243,14 @@ void Levels(const Settings& settings, Table& table) {
   const auto [nodesEarly, nodesEarlyTop] = half(warm, middle, &Sample::second);
   const auto [nodesLate, nodesLateTop] = half(middle, samples.size(), &Sample::second);
   const std::string span = fmt::format("{} levels", samples.size());
-  // By the medians of the halves, after a tenth of the run: boards differ in size, and a cash bag's picture
-  // comes and goes. Two MiB is well below a leak's pace over a run.
+  // By the halves of the run after its first tenth: memory by their medians, as a cash bag's picture comes
+  // and goes, and nodes by their largest, as boards differ in size; a leak raises both. Two MiB is well below
+  // a leak's pace over a run.
   table.Row("(3) memory growth, " + span + " (median, later half - earlier)",
             fmt::format("{:+.1f} MiB", memoryLate - memoryEarly), "<= +2 MiB", memoryLate - memoryEarly <= 2);
   table.Row("(3) scene nodes growth, " + span + " (median and largest)",
             fmt::format("{:+.0f} / {:+.0f}", nodesLate - nodesEarly, nodesLateTop - nodesEarlyTop),
-            "<= 0 / 0", nodesLate <= nodesEarly && nodesLateTop <= nodesEarlyTop, /*machine=*/false);
+            "largest <= 0", nodesLateTop <= nodesEarlyTop, /*machine=*/false);
   table.Note(fmt::format("largest memory {:.0f} MiB in the earlier half, {:.0f} in the later", memoryEarlyTop,
                          memoryLateTop));
   std::string trace = "MiB/nodes every 50 levels:";
