@@ -34,7 +34,7 @@ void Driver::Frames(int count) {
   for (; count > 0; --count) {
     AwaitWork();
     clock_.Advance(kFrame);
-    if (!Engine::Instance().paused()) Engine::Instance().Frame();
+    if (!Engine::Instance().paused()) runFrame();
   }
 }
 

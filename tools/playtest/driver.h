@@ -27,6 +27,8 @@ class Driver {
   // While this is on, time stands still until transfers and background work have ended, so that a run does
   // not depend on the machine's speed. A test that holds a transfer open switches it off, from any thread.
   std::atomic<bool> waitsForWork = true;
+  // One frame of the game; a tool that measures or draws each frame puts its own here.
+  std::function<void()> runFrame = [] { engine::Engine::Instance().Frame(); };
 
   void Frames(int count = 1);
   void Wait(double seconds);
