@@ -66,6 +66,20 @@ void Bench(Driver& driver, const std::string& what, std::ostream& output) {
   }
 }
 
+// A cash bag that a solved idiom opens comes over the board: closed, as by a player in a hurry, and the board
+// played on. Anything else over the board stops the script.
+void SolveBoard(Driver& driver) {
+  constexpr int kMostBags = 3;
+  for (int bags = 0;; ++bags) {
+    try {
+      return Solve(driver);
+    } catch (const Failure&) {
+      if (bags == kMostBags || !Scene::Instance().root().FindDescendant("RedBagOpenPanel")) throw;
+      driver.Tap("btnClose");
+    }
+  }
+}
+
 void Run(Driver& driver, const std::string& command, const std::string& rest, std::ostream& output) {
   if (command == "texts") {
     output << TextsAsJson() << std::endl;
@@ -84,7 +98,7 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
   } else if (command == "screenshot" && !rest.empty()) {
     driver.Screenshot(rest);
   } else if (command == "solve") {
-    if (!SolveChain(driver) && !SolvePoem(driver)) Solve(driver);
+    if (!SolveChain(driver) && !SolvePoem(driver)) SolveBoard(driver);
   } else if (command == "bench") {
     Bench(driver, rest, output);
   } else if (command == "levels") {
@@ -115,8 +129,8 @@ const char kCommandHelp[] =
   texts                  print the visible labels as one line of JSON
   screenshot FILE.png
   show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
-  solve                  fill the open board or poem line with its right characters, tapping as a player does; in
-                         the idiom chain, solve the level in play
+  solve                  fill the open board or poem line with its right characters, tapping as a player does (a
+                         cash bag that comes up is closed); in the idiom chain, solve the level in play
   levels N               print N newly generated levels, one JSON record a line, from every recipe in turn
   bench hard             build one of the developers' largest levels and print it
   bench words FOLDER     write the level table's idioms with their readings into FOLDER)";
