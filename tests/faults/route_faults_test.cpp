@@ -13,7 +13,6 @@
 #include "home/home.h"
 #include "home/start_from_home.h"
 #include "net/requests/login.h"
-#include "platform_bridge/bridge_links.h"
 #include "playtest/sight.h"
 #include "playtest/solve.h"
 #include "puzzle/level/in_game.h"
@@ -53,6 +52,7 @@ const Screen kLogin{"login", {}};
 const Screen kLevel1{"level", {"开 始"}, true};
 const Screen kLottery{"lottery", {"btnLottery", "知道了", "免费抽奖"}};
 const Screen kRanks{"ranks", {"排行"}};
+const Screen kSettings{"settings", {"设置", "实名认证"}};
 const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}};
 const Screen kRoleUp{"roleUp", {"roleUpBtn"}};
 const Screen kHouseUp{"houseUp", {"houseUpBtn"}};
@@ -83,7 +83,7 @@ const RouteCase kRoutes[] = {
     {"game/decorate/makeup", &kLogin, false},
     {"game/earn/info", &kLogin, false},
     {"game/festival/info", &kLogin, false},
-    {"game/player/postRealName", &kLogin, true, true},
+    {"game/player/postRealName", &kSettings, true, true},
     {"game/specials/collects", &kLogin, false},
     {"game/player/unlock_earn", &kLevel1, false},
     {"game/player/pass_earn", &kLevel1, false, true},
@@ -126,12 +126,6 @@ class RouteFaults : public ::test::PlayTest,
                          /*seed=*/1,
                          /*headless=*/true,
                          level});
-    // The game does not yet take the verification reward that the server pays at the first login; until it
-    // does, it is taken here, so that every route's holdings can be held against the server's.
-    BridgeLinks::Instance().showRealNameReward = [](int diamond, bool) -> Task<> {
-      if (diamond > 0) PlayerData::Instance().AddDiamond(diamond);
-      co_return;
-    };
   }
 
   static Node* TopWindow() {
