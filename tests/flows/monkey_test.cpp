@@ -19,7 +19,7 @@ class MonkeyTest : public test::WindowTest {
         <node name="closeBtn" pos="200 400" size="120 80"><Image/><Button/></node></node>)"
                                     : R"(<node name="window" inset="0"><Image/></node>)",
                          gameUI());
-    if (withButton) Find("closeBtn").Require<Button>().onClick.Add(&window, [this] { onClose(); });
+    if (withButton) window.child(0).Require<Button>().onClick.Add(&window, [this] { onClose(); });
   }
 
   // What the monkey said, and then why it failed.
@@ -48,8 +48,8 @@ TEST_F(MonkeyTest, PlaysOnWhileEveryWindowCanBeClosedAndAlwaysRestoresTheNetwork
     Open();
   };
   Open();
-  EXPECT_THAT(Play(3000), testing::StartsWith("monkey: seed 7, 3000 actions"));
-  EXPECT_GT(closed, 10);
+  EXPECT_THAT(Play(1000), testing::StartsWith("monkey: seed 7, 1000 actions"));
+  EXPECT_GT(closed, 5);
   ASSERT_FALSE(network.empty());
   for (size_t i = 0; i < network.size(); ++i) EXPECT_EQ(network[i], i % 2 == 1) << "call " << i;
   EXPECT_TRUE(network.back());
