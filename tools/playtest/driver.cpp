@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +16,8 @@ using namespace std::chrono_literals;
 constexpr double kPatience = 1;
 constexpr double kPauseAfterTap = 0.25;
 constexpr auto kLongestWork = 60s;
+// Just below the engine's cap on a frame's time, so that the game's time keeps up with the clock.
+constexpr double kLongestIdleFrame = 0.3;
 
 int ToFrames(double seconds) { return static_cast<int>(std::ceil(seconds / Driver::kFrame - 1e-3)); }
 
@@ -39,6 +42,22 @@ void Driver::Frames(int count) {
 }
 
 void Driver::Wait(double seconds) { Frames(ToFrames(seconds)); }
+
+void Driver::Idle(double seconds) {
+  const int steps = std::max(1, static_cast<int>(std::ceil(seconds / kLongestIdleFrame)));
+  for (int step = 0; step < steps; ++step) {
+    AwaitWork();
+    clock_.Advance(seconds / steps);
+    if (!Engine::Instance().paused()) Engine::Instance().Frame();
+  }
+}
+
+void Driver::Away(double seconds) {
+  Engine::Instance().SetPaused(true);
+  clock_.Advance(seconds);
+  Engine::Instance().SetPaused(false);
+  Frames();
+}
 
 bool Driver::WaitFor(const std::function<bool()>& condition, double seconds) {
   for (int left = ToFrames(seconds); !condition(); --left) {

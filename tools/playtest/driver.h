@@ -32,6 +32,11 @@ class Driver {
 
   void Frames(int count = 1);
   void Wait(double seconds);
+  // Lets time pass in frames of up to 0.3 seconds, as on a machine that drops frames, so that a long
+  // pause costs few frames.
+  void Idle(double seconds);
+  // Minimised for that long and restored: time passes with no frame run, as for an app sent away.
+  void Away(double seconds);
   // Answers false when the time ran out.
   [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double seconds = kLongestWait);
   // Until a visible label contains the text.

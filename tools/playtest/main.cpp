@@ -7,10 +7,21 @@
 #include "engine/core/failure.h"
 #include "engine/io/temp_folder.h"
 #include "playtest/script.h"
+#include "sandbox/game_server.h"
 
 namespace {
 
 using namespace game;
+
+void CutLine(App& app, bool reachable) {
+  sandbox::GameServer* server = app.localServer();
+  if (!server) return;
+  if (reachable) {
+    server->ClearScripts();
+  } else {
+    server->Script({.kind = sandbox::Outcome::Kind::Outage, .times = 0});
+  }
+}
 
 void Play(Options options, uint64_t seed, int level) {
   // A script must never play on somebody's real save by accident.
@@ -22,7 +33,11 @@ void Play(Options options, uint64_t seed, int level) {
   App app({options, clock, storage, seed, /*headless=*/true, level});
   playtest::Driver driver(clock);
   driver.Frames();
-  playtest::RunScript(driver, std::cin, std::cout);
+  playtest::MonkeySetup monkey{.seed = seed};
+  monkey.network = [&app](bool reachable) { CutLine(app, reachable); };
+  // An announced update would hold a desktop game on a notice that only a phone can act on.
+  if (!options.release.empty()) monkey.refusal = "the monkey plays with no release on offer";
+  playtest::RunScript(driver, std::cin, std::cout, monkey);
   app.engine().Quit();
 }
 

@@ -29,6 +29,11 @@ std::vector<float> Numbers(const std::string& text, size_t count) {
   throw Failure(fmt::format("expected {} number{}", count, count == 1 ? "" : "s"));
 }
 
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
 std::string TextsAsJson() {
   auto list = nlohmann::ordered_json::array();
   for (const SeenText& seen : VisibleTexts()) {
@@ -80,7 +85,18 @@ void SolveBoard(Driver& driver) {
   }
 }
 
-void Run(Driver& driver, const std::string& command, const std::string& rest, std::ostream& output) {
+void Monkey(Driver& driver, const std::string& rest, const MonkeySetup& setup, std::ostream& output) {
+  const size_t space = std::min(rest.find(' '), rest.size());
+  const std::vector<float> count = Numbers(rest.substr(0, space), 1);
+  if (count[0] < 1 || count[0] > 1e7f || count[0] != std::floor(count[0]))
+    throw Failure("expected a count of actions from 1 to 10000000");
+  MonkeySetup withFolder = setup;
+  if (space < rest.size()) withFolder.pictures = Trimmed(rest.substr(space));
+  PlayMonkey(driver, static_cast<int>(count[0]), withFolder, output);
+}
+
+void Run(Driver& driver, const std::string& command, const std::string& rest, const MonkeySetup& monkey,
+         std::ostream& output) {
   if (command == "texts") {
     output << TextsAsJson() << std::endl;
   } else if (command == "wait") {
@@ -101,6 +117,8 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
     if (!SolveChain(driver) && !SolvePoem(driver)) SolveBoard(driver);
   } else if (command == "bench") {
     Bench(driver, rest, output);
+  } else if (command == "monkey" && !rest.empty()) {
+    Monkey(driver, rest, monkey, output);
   } else if (command == "levels") {
     PrintLevels(driver, static_cast<int>(Numbers(rest, 1)[0]), output);
   } else if (command == "show" && !rest.empty()) {
@@ -110,11 +128,6 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, st
   } else {
     throw Failure("no such command, or its argument is missing (see --help)");
   }
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
 }
 
 }  // namespace
@@ -131,11 +144,17 @@ const char kCommandHelp[] =
   show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
   solve                  fill the open board or poem line with its right characters, tapping as a player does (a
                          cash bag that comes up is closed); in the idiom chain, solve the level in play
+  monkey N [FOLDER]      play N seeded random actions (from --seed) as a careless player: taps, mostly on
+                         controls, drags, pauses, minimising and network outages. It fails at a task that fails and
+                         at a screen that cannot be left (one that taps on its controls never lead away from, or
+                         one with nothing to tap or a spinner for two minutes with no work under way), naming the
+                         seed and the action and leaving monkey-SEED-ACTION.png in FOLDER (here by default).
+                         It refuses --release, so that no update is announced
   levels N               print N newly generated levels, one JSON record a line, from every recipe in turn
   bench hard             build one of the developers' largest levels and print it
   bench words FOLDER     write the level table's idioms with their readings into FOLDER)";
 
-void RunScript(Driver& driver, std::istream& commands, std::ostream& output) {
+void RunScript(Driver& driver, std::istream& commands, std::ostream& output, const MonkeySetup& monkey) {
   const int failuresBefore = FailureCount();
   int number = 0;
   for (std::string line; std::getline(commands, line);) {
@@ -144,7 +163,7 @@ void RunScript(Driver& driver, std::istream& commands, std::ostream& output) {
     if (line.empty() || line.starts_with('#')) continue;
     const size_t space = std::min(line.find(' '), line.size());
     try {
-      Run(driver, line.substr(0, space), Trimmed(line.substr(space)), output);
+      Run(driver, line.substr(0, space), Trimmed(line.substr(space)), monkey, output);
       if (FailureCount() != failuresBefore) throw Failure("a task failed");
     } catch (const std::exception& error) {
       throw Failure(fmt::format("line {}: {}: {}", number, line, error.what()));

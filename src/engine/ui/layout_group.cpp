@@ -17,12 +17,29 @@ void LayoutElement::Describe(Fields& fields) {
   fields.Value("preferredSize", preferredSize);
 }
 
+namespace {
+
+bool Measured(const Node& child) {
+  const auto* element = child.Get<LayoutElement>();
+  return child.activeSelf() && !child.doomed() && !(element && element->ignoreLayout);
+}
+
+}  // namespace
+
+// A group inside another is placed by the outer one's arrangement in the same frame.
+void LayoutGroup::OnLateUpdate() {
+  const Node* parent = node().parent();
+  const auto* outer = parent ? parent->Get<LayoutGroup>() : nullptr;
+  if (!outer || !outer->running() || !Measured(node())) Arrange();
+}
+
 std::vector<LayoutGroup::Item> LayoutGroup::MeasureChildren() const {
   std::vector<Item> items;
+  const Vec2 room = InnerRect().size();
   for (Node& child : node().children()) {
     const auto* element = child.Get<LayoutElement>();
-    if (!child.activeSelf() || child.doomed() || (element && element->ignoreLayout)) continue;
-    Constrain(child, InnerRect().size());
+    if (!Measured(child)) continue;
+    Constrain(child, room);
     if (auto* label = child.Get<Label>()) label->FitNode();
     if (auto* inner = child.Get<LayoutGroup>(); inner && inner->enabled()) inner->Arrange();
 

@@ -44,7 +44,7 @@ class LayoutGroup : public Component {
   virtual Vec2 Pack(std::vector<Item>& items, Vec2 room) const = 0;
 
  private:
-  void OnLateUpdate() override { Arrange(); }
+  void OnLateUpdate() override;
   // After whatever else changes sizes.
   int updateOrder() const override { return 1; }
   std::vector<Item> MeasureChildren() const;
