@@ -55,7 +55,8 @@ Task<> ConfigMgr::CheckQuestionConfOnline() {
       LogError("level {} from the server is refused: {}", record.id, *problem);
       continue;
     }
-    confFirstOnline[record.id] = std::make_shared<ConfFirst>(std::move(record));
+    const int id = record.id;  // the right side of the assignment is built first, from the moved record
+    confFirstOnline[id] = std::make_shared<ConfFirst>(std::move(record));
   }
 }
 
