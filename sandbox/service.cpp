@@ -111,19 +111,7 @@ HttpAnswer Service::Run(const Route& route, const HttpCall& call, const Fields& 
     if (std::optional<std::string> reply = store_.Answered(request, now)) return encode(*reply);
   }
   try {
-    const Context context{fields,
-                          store_,
-                          tables_,
-                          random_,
-                          options_.event,
-                          options_.cashBags,
-                          origin_,
-                          now,
-                          onlinePackCooldown_.load(),
-                          options_.releaseFolder,
-                          releaseRoot_,
-                          &options_.testAccount,
-                          diamondLevelStart_.load()};
+    const Context context = ContextFor(fields, now, &options_.testAccount);
     const std::string reply = route.handler(context).dump();
     if (replayable) store_.RememberAnswer(request, reply, now);
     transaction.Commit();

@@ -21,6 +21,7 @@ namespace sandbox {
 
 struct Player;
 
+struct Context;
 struct Route;
 class Fields;
 
@@ -72,6 +73,8 @@ class Service {
   // Holds a silent request until the scripts are cleared, or for a minute at most.
   void HoldSilence();
   int64_t Now() const;
+  // What a handler is given for one request; the test account only to the routes that may use it.
+  Context ContextFor(const Fields& fields, int64_t now, const TestAccount* testAccount);
   // Changes the account of `userId`, made when missing, in one transaction; `change` answers whether to keep
   // it.
   bool ChangeAccount(const std::string& userId, const std::function<bool(Player&)>& change);

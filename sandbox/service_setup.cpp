@@ -11,23 +11,27 @@
 
 namespace sandbox {
 
+Context Service::ContextFor(const Fields& fields, int64_t now, const TestAccount* testAccount) {
+  return {fields,
+          store_,
+          tables_,
+          random_,
+          options_.event,
+          options_.cashBags,
+          origin_,
+          now,
+          onlinePackCooldown_.load(),
+          options_.releaseFolder,
+          releaseRoot_,
+          testAccount,
+          diamondLevelStart_.load()};
+}
+
 bool Service::ChangeAccount(const std::string& userId, const std::function<bool(Player&)>& change) {
   const std::lock_guard lock(dataMutex_);
   Transaction transaction(store_.db());
   const Fields none = Fields::FromForm({});
-  const Context context{none,
-                        store_,
-                        tables_,
-                        random_,
-                        options_.event,
-                        options_.cashBags,
-                        origin_,
-                        Now(),
-                        onlinePackCooldown_.load(),
-                        options_.releaseFolder,
-                        releaseRoot_,
-                        nullptr,
-                        diamondLevelStart_.load()};
+  const Context context = ContextFor(none, Now(), nullptr);
   Player player;
   context.Account(userId, player);
   if (!change(player)) return false;
