@@ -65,7 +65,7 @@ TEST_F(Programs, AGameThatCannotStartSaysWhyInOneLineAndTouchesNoSave) {
 
 TEST_F(Programs, TheGameKeepsItsDataInTheXdgFolderAndLeavesCleanlyWhenAsked) {
   EXPECT_THAT(Run("idiom-puzzle --version && idiom-puzzle --help").output,
-              testing::AllOf(testing::StartsWith("idiom-puzzle 1."), HasSubstr("--data-dir DIR")));
+              testing::AllOf(testing::StartsWith("idiom-puzzle 2.1.0\n"), HasSubstr("--data-dir DIR")));
   const Outcome outcome = Run(R"(
     SDL_VIDEODRIVER=offscreen idiom-puzzle & game=$!
     while kill -0 $game && ! [ -f .local/share/idiom-puzzle/prefsData.txt ]; do sleep 0.1; done
