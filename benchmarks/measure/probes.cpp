@@ -19,6 +19,7 @@
 #include "framework/windows/ui_root.h"
 #include "home/home.h"
 #include "playtest/driver.h"
+#include "playtest/popups.h"
 #include "playtest/solve.h"
 #include "process_stats.h"
 #include "puzzle/level/game_controller.h"
@@ -29,6 +30,11 @@ namespace measure {
 namespace {
 
 using namespace engine;
+using playtest::BoardIsUp;
+using playtest::ClearPopups;
+
+// A player glances at the screen this long before each popup.
+constexpr double kPopupPause = 0.5;
 
 constexpr int kStartLevel = 60;
 constexpr double kLookAround = 2;
@@ -131,29 +137,6 @@ void CloseBoard(playtest::Driver& driver) {
   driver.Wait(1);
 }
 
-// What a level's end may bring up before the way on, declined or taken as a player would.
-void ClearPopups(playtest::Driver& driver) {
-  Node& root = Scene::Instance().root();
-  for (int i = 0; i < 8; ++i) {
-    driver.Wait(0.5);
-    if (driver.Sees("提前关闭")) {
-      driver.Tap("提前关闭");
-    } else if (Node* notice = root.FindDescendant("FullVideoTipPanel")) {
-      Node* reject = notice->FindDescendant("btnReject");
-      driver.Tap(reject && reject->activeInHierarchy() ? "btnReject" : "btnClose");
-    } else if (root.FindDescendant("BoxPanel") || root.FindDescendant("ItemReceiveLayer")) {
-      driver.Tap("btnNormal");
-    } else if (ScreenName().starts_with("RedBag")) {
-      Node* close = const_cast<Node*>(game::UIRoot::TopWindow())->FindDescendant("btnClose");
-      if (close && close->activeInHierarchy()) driver.TapAt(close->worldPosition());
-    } else if (root.FindDescendant("PreviewReward")) {
-      driver.Tap("知道了");
-    } else {
-      return;
-    }
-  }
-}
-
 void WaitForHome(playtest::Driver& driver) {
   const auto up = [] {
     return game::Home::instance() && game::Home::instance()->node().activeInHierarchy() &&
@@ -163,12 +146,6 @@ void WaitForHome(playtest::Driver& driver) {
   CloseBoard(driver);
 }
 
-bool BoardIsUp() {
-  const game::InGame* screen = game::InGame::instance().get();
-  return screen && screen->node().activeInHierarchy() && screen->gameController->config() &&
-         Input::Instance().enabled;
-}
-
 bool FinishIsUp() {
   return Scene::Instance().root().GetInChildren<game::FinishLayer>() && Input::Instance().enabled;
 }
@@ -176,13 +153,13 @@ bool FinishIsUp() {
 void PlayTheLevelOnTheBoard(playtest::Driver& driver) {
   if (!driver.WaitFor(BoardIsUp, 30))
     throw playtest::Failure("the level screen never came up, on " + ScreenName());
-  ClearPopups(driver);
+  ClearPopups(driver, kPopupPause);
   playtest::Solve(driver);
   // A cash bag may come up as the level ends.
-  for (int i = 0; i < 4 && !driver.WaitFor(FinishIsUp, 10); ++i) ClearPopups(driver);
+  for (int i = 0; i < 4 && !driver.WaitFor(FinishIsUp, 10); ++i) ClearPopups(driver, kPopupPause);
   if (!FinishIsUp()) throw playtest::Failure("the level never ended, on " + ScreenName());
   driver.Wait(1.5);
-  ClearPopups(driver);
+  ClearPopups(driver, kPopupPause);
 }
 
 class Tour {
@@ -250,6 +227,20 @@ class Tour {
   Frames& frames_;
 };
 
+// A player at a middling level on the home screen, the game played by the driver on virtual time and each
+// frame timed by `frames`.
+struct PlayedGame {
+  explicit PlayedGame(int presentEvery) : frames(game.app.engine(), presentEvery) {
+    driver.runFrame = [this] { frames.Run(); };
+    WaitForHome(driver);
+  }
+
+  VirtualClock clock;
+  Game game{clock, kStartLevel};
+  playtest::Driver driver{clock};
+  Frames frames;
+};
+
 int FirstFrame() {
   const SystemClock clock;
   Game game(clock);
@@ -264,12 +255,9 @@ int FirstFrame() {
 
 // Every screen that a player at a middling level reaches from home, then a level and its end.
 int Screens() {
-  VirtualClock clock;
-  Game game(clock, kStartLevel);
-  playtest::Driver driver(clock);
-  Frames frames(game.app.engine(), /*presentEvery=*/1);
-  driver.runFrame = [&] { frames.Run(); };
-  WaitForHome(driver);
+  PlayedGame played(/*presentEvery=*/1);
+  playtest::Driver& driver = played.driver;
+  Frames& frames = played.frames;
   Say(fmt::format("rss-home {}", ResidentKiB()));
 
   Tour tour(driver, frames);
@@ -333,7 +321,7 @@ void NextLevel(playtest::Driver& driver, VirtualClock& clock) {
       clock.Advance(kRest);
       driver.Wait(1);
     }
-    ClearPopups(driver);
+    ClearPopups(driver, kPopupPause);
     if (HomeIsUp()) {
       driver.Tap("开 始");
       continue;
@@ -355,19 +343,15 @@ void NextLevel(playtest::Driver& driver, VirtualClock& clock) {
 
 // Level after level by the level-complete screen's way on, sampling memory and the scene after each.
 int Levels(int count) {
-  VirtualClock clock;
-  Game game(clock, kStartLevel);
-  playtest::Driver driver(clock);
   // The rasteriser's own memory is in the figures too, without drawing every frame of a long run.
-  Frames frames(game.app.engine(), /*presentEvery=*/8);
-  driver.runFrame = [&] { frames.Run(); };
-  WaitForHome(driver);
+  PlayedGame played(/*presentEvery=*/8);
+  playtest::Driver& driver = played.driver;
   driver.Tap("开 始");
   const double start = WallSeconds();
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
     Say(fmt::format("level {} {} {}", level, ResidentKiB(), NodeCount()));
-    if (level < count) NextLevel(driver, clock);
+    if (level < count) NextLevel(driver, played.clock);
   }
   Say(fmt::format("seconds {:.1f}", WallSeconds() - start));
   return 0;

@@ -19,6 +19,7 @@
 #include "engine/io/file.h"
 #include "home/home.h"
 #include "home/start_from_home.h"
+#include "playtest/popups.h"
 #include "playtest/solve.h"
 #include "rewards/finish/finish_layer.h"
 #include "support/pointing_hand.h"
@@ -34,28 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// What a level's end and the home may bring up before the way on, declined or taken as a player would.
-void ClearPopups(playtest::Driver& driver) {
-  Node& root = Scene::Instance().root();
-  for (int i = 0; i < 8; ++i) {
-    driver.Wait(1);
-    if (driver.Sees("提前关闭")) {
-      driver.Tap("提前关闭");
-    } else if (Node* notice = root.FindDescendant("FullVideoTipPanel")) {
-      Node* reject = notice->FindDescendant("btnReject");
-      driver.Tap(reject && reject->activeInHierarchy() ? "btnReject" : "btnClose");
-    } else if (root.FindDescendant("commonConfirm")) {
-      driver.Tap("btnCancel");
-    } else if (root.FindDescendant("BoxPanel") || root.FindDescendant("ItemReceiveLayer")) {
-      driver.Tap("btnNormal");
-    } else {
-      return;
-    }
-  }
-}
-
 void CloseWhatIsOpen(playtest::Driver& driver) {
-  ClearPopups(driver);
+  playtest::ClearPopups(driver, 1);
   for (const char* close : {"btnClose", "closeBtn", "首 页"}) {
     const Node* button = Scene::Instance().root().FindDescendant(close);
     if (button && button->activeInHierarchy()) return driver.Tap(close);
@@ -103,12 +84,12 @@ void CloseWhatIsOpen(playtest::Driver& driver) {
           driver.Tap("开 始");
           (void)driver.WaitFor(test::BoardIsUp, 30);
         } else if (test::BoardIsUp()) {
-          ClearPopups(driver);
+          playtest::ClearPopups(driver, 1);
           playtest::Solve(driver);
           (void)driver.WaitFor(
               [] { return Scene::Instance().root().GetInChildren<FinishLayer>(Among::Active) != nullptr; },
               30);
-          ClearPopups(driver);
+          playtest::ClearPopups(driver, 1);
           driver.Tap(dice() % 2 ? "homeBtn" : "spendBtn");
         } else {
           CloseWhatIsOpen(driver);

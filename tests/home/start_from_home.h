@@ -9,6 +9,7 @@
 #include "home/notice_board/notify_panel.h"
 #include "net/requests/progress.h"
 #include "playtest/driver.h"
+#include "playtest/popups.h"
 #include "puzzle/level/game_controller.h"
 #include "puzzle/level/in_game.h"
 
@@ -19,12 +20,7 @@ inline bool HomeIsUp() {
          engine::Input::Instance().enabled;
 }
 
-// The level screen is up with a level on it and takes taps.
-inline bool BoardIsUp() {
-  const game::InGame* screen = game::InGame::instance().get();
-  return screen && screen->node().activeInHierarchy() && screen->gameController->config() &&
-         engine::Input::Instance().enabled;
-}
+using playtest::BoardIsUp;
 
 // Passes the player's level on the server, as the level-complete screen does, and moves the player on.
 inline void PassOnTheServer(playtest::Driver& driver) {
