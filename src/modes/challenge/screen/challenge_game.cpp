@@ -13,10 +13,6 @@ constexpr float kWaveStep = 0.08f;
 
 }  // namespace
 
-ChallengeGame::ChallengeGame(const ConfFirst& config, TileGroupManager& groupManager, TileDataGrid& tileDatas,
-                             BoardGrid<Ref<TileActor>>& tiles)
-    : config_(config), groupManager_(groupManager), tileDatas_(tileDatas), tiles_(tiles) {}
-
 TileActor& ChallengeGame::TileOf(size_t k) const { return *tiles_[config_.posx[k]][config_.posy[k]]; }
 
 TileData& ChallengeGame::DataOf(size_t k) const { return *tileDatas_[config_.posx[k]][config_.posy[k]]; }
@@ -35,8 +31,6 @@ std::vector<Ref<AnswerTile>> ChallengeGame::SetupAnswers(const LayoutPtr& answer
   }
   return row;
 }
-
-void ChallengeGame::Step(float delta) { groupManager_.Step(delta); }
 
 void ChallengeGame::UpdateTiles() {
   for (size_t k = 0; k < config_.word.size(); ++k) DataOf(k).SetDirty();

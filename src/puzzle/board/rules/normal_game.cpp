@@ -17,10 +17,6 @@ bool Asks(const std::function<bool()>& link) { return link && link(); }
 
 }  // namespace
 
-NormalGame::NormalGame(const ConfFirst& config, TileGroupManager& groupManager, TileDataGrid& tileDatas,
-                       BoardGrid<Ref<TileActor>>& tiles)
-    : config_(config), groupManager_(groupManager), tileDatas_(tileDatas), tiles_(tiles) {}
-
 int NormalGame::RedBagPosition() const {
   const BoardLinks& links = BoardLinks::Instance();
   if (!Asks(links.redBagsOpen) || !Asks(links.cashAccountKnown)) return -1;
@@ -62,8 +58,6 @@ std::vector<Ref<AnswerTile>> NormalGame::SetupAnswers(const LayoutPtr& answerPre
   }
   return row;
 }
-
-void NormalGame::Step(float delta) { groupManager_.Step(delta); }
 
 void NormalGame::UpdateTiles() { groupManager_.UpdateGroups(); }
 
