@@ -11,6 +11,7 @@
 #include "sandbox/faults/mangle.h"
 #include "sandbox/routes/context.h"
 #include "sandbox/routes/route_table.h"
+#include "sandbox/web/policy_page.h"
 #include "sandbox/wire/envelope.h"
 #include "sandbox/wire/errors.h"
 #include "sandbox/wire/fields.h"
@@ -69,6 +70,8 @@ HttpAnswer Service::Handle(const HttpCall& call) {
     HoldSilence();
     return {503, "", "text/plain"};
   }
+  if (!call.post && call.path == kPolicyPath)
+    return {200, std::string(PolicyPage()), "text/html; charset=utf-8"};
   if (call.path.starts_with(kBoardPictures))
     return Picture(call.path.substr(kBoardPictures.size()), options_.picturesFolder);
   if (call.path.starts_with(kAvatars))

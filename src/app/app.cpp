@@ -103,7 +103,7 @@ App::App(const AppSetup& setup)
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
-  WireMenu(/*browser=*/!setup.headless);
+  WireMenu(/*browser=*/!setup.headless, serverUrl_, setup.options.dataFolder);
   WireDebug(developer_);
 }
 

@@ -1,12 +1,16 @@
 #include "app/menu_wiring.h"
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <string>
 
 #include "app/build_settings.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/io/storage.h"
 #include "home/home_links.h"
 #include "home/menu/menu_panel.h"
 #include "home/notice_board/notify_panel.h"
@@ -14,13 +18,30 @@
 #include "home/settings/option_layer.h"
 #include "home/settings/settings_links.h"
 #include "rewards/collection/collection_links.h"
+#include "sandbox/web/policy_page.h"
 
 extern char** environ;
 
 namespace game {
 namespace {
 
-constexpr char kPolicyPath[] = "/lumeq/policy.html";
+// The opener hands over to the browser and ends soon after; it is reaped in the background, so that a slow
+// one never holds up a frame.
+Task<> Reap(pid_t child) {
+  co_await Until([child] { return waitpid(child, nullptr, WNOHANG) != 0; }, 0.5);
+}
+
+// A path as the path of a file address: every byte but the unreserved ones and the slashes escaped.
+std::string FileAddress(const std::filesystem::path& file) {
+  std::string address = "file://";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+      address += static_cast<char>(c);
+    else
+      address += fmt::format("%{:02X}", c);
+  }
+  return address;
+}
 
 // No shell: the address is one argument of the opener, whatever it holds.
 void OpenInBrowser(const std::string& url) {
@@ -32,19 +53,22 @@ void OpenInBrowser(const std::string& url) {
     LogWarning("no browser for {}", url);
     return;
   }
-  // The opener hands over to the browser and ends at once.
-  waitpid(child, nullptr, 0);
-}
-
-void OpenPrivacyPolicy(bool browser) {
-  const std::string url = std::string(kWebHost) + kPolicyPath;
-  LogInfo("privacy policy: {}", url);
-  if (browser) OpenInBrowser(url);
+  Reap(child);
 }
 
 }  // namespace
 
-void WireMenu(bool browser) {
+std::string PrivacyPolicyAddress(const std::string& serverRoot, const std::filesystem::path& dataFolder) {
+  const std::string host = *kWebHost ? std::string(kWebHost) + "/" : serverRoot;
+  if (!host.empty()) return host + std::string(sandbox::kPolicyPath);
+  const std::filesystem::path copy = std::filesystem::absolute(dataFolder) / "policy.html";
+  if (const std::error_code error =
+          WriteAtomically(Engine::Instance().storage(), copy, sandbox::PolicyPage()))
+    LogWarning("the privacy policy cannot be written to {}: {}", copy.string(), error.message());
+  return FileAddress(copy);
+}
+
+void WireMenu(bool browser, std::string serverRoot, std::filesystem::path dataFolder) {
   HomeLinks& home = HomeLinks::Instance();
   home.showMenu = MenuPanel::Show;
   home.menuReShow = [] { MenuPanel::ReShow(); };
@@ -53,7 +77,11 @@ void WireMenu(bool browser) {
   home.needRating = EvaluationGameLayer::NeedEvaluationGameLayer;
   home.presentRating = EvaluationGameLayer::PresentRate;
   CollectionLinks::Instance().reShowMenu = [] { MenuPanel::ReShow(); };
-  SettingsLinks::Instance().openPrivacyPolicy = [browser] { OpenPrivacyPolicy(browser); };
+  SettingsLinks::Instance().openPrivacyPolicy = [browser, serverRoot, dataFolder] {
+    const std::string url = PrivacyPolicyAddress(serverRoot, dataFolder);
+    LogInfo("privacy policy: {}", url);
+    if (browser) OpenInBrowser(url);
+  };
 }
 
 }  // namespace game

@@ -2,9 +2,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/build_settings.h"
+#include "app/menu_wiring.h"
 #include "app/server_address.h"
+#include "engine/io/file.h"
 #include "framework/assets/update/assets_updator.h"
+#include "home/settings/settings_links.h"
 #include "sandbox/game_server.h"
+#include "sandbox/web/policy_page.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -94,6 +99,38 @@ TEST_F(ServerChoice, TheGamesOwnServerOffersTheReleaseItIsGivenToTheLoadingScree
   EXPECT_EQ(list->body, "ui:1\n");
   driver.Frames();
   EXPECT_TRUE(AssetsUpdator::Instance());
+}
+
+// The settings' privacy policy is a page that answers: the game server's, or a copy of it when there is none.
+TEST_F(ServerChoice, ThePrivacyPolicyIsAPageThatTheGameServesOrKeeps) {
+  if (*kWebHost) GTEST_SKIP() << "this build names a web host of its own";
+  {
+    const App app({{dataFolder.path()}, clock, storage, /*seed=*/1, /*headless=*/true});
+    const std::string address = PrivacyPolicyAddress(app.serverUrl(), dataFolder.path());
+    ASSERT_EQ(address, app.serverUrl() + "lumeq/policy.html");
+    httplib::Client client(app.serverUrl().substr(0, app.serverUrl().size() - 1));
+    const httplib::Result page = client.Get("/lumeq/policy.html");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_THAT(page->get_header_value("Content-Type"), testing::StartsWith("text/html"));
+    EXPECT_EQ(page->body, sandbox::PolicyPage());
+  }
+  {
+    const App app(
+        {{.dataFolder = dataFolder.path(), .server = "https://game.example.org"}, clock, storage, 1, true});
+    EXPECT_EQ(PrivacyPolicyAddress(app.serverUrl(), dataFolder.path()),
+              "https://game.example.org/lumeq/policy.html");
+  }
+  // Offline, in a folder whose name needs escaping in an address.
+  const std::filesystem::path folder = dataFolder.path() / "my game 100%";
+  std::filesystem::create_directories(folder);
+  const App app({{.dataFolder = folder, .offline = true}, clock, storage, 1, true});
+  SettingsLinks::Instance().openPrivacyPolicy();
+  const std::filesystem::path copy = std::filesystem::absolute(folder) / "policy.html";
+  EXPECT_EQ(engine::ReadFile(copy), std::string(sandbox::PolicyPage())) << "the settings wrote the copy";
+  const std::string address = PrivacyPolicyAddress("", folder);
+  EXPECT_THAT(address, testing::StartsWith("file:///"));
+  EXPECT_THAT(address, testing::EndsWith("/my%20game%20100%25/policy.html"));
 }
 
 }  // namespace
