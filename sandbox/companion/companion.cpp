@@ -91,7 +91,12 @@ struct Companion::Impl {
         {"getIMEI", [](Impl& c, const std::string&) { return "imei-" + c.account.uniqueId; }},
         {"IsWxAppInstalled", [](Impl&, const std::string&) { return std::string("true"); }},
         {"ReqIsHaveRecord", [](Impl& c, const std::string&) { return TextOf(c.hadRecord); }},
-        {"toMarket", [](Impl&, const std::string&) { return std::string("true"); }},
+        {"toMarket",
+         [](Impl& c, const std::string&) {
+           if (!c.options.install) return std::string("false");
+           c.options.install();
+           return std::string("true");
+         }},
     };
     if (const auto found = kCalls.find(method); found != kCalls.end()) return found->second(*this, argument);
     Answer(method, argument);
@@ -117,6 +122,10 @@ void Companion::Impl::Answer(std::string_view method, const std::string& argumen
   if (method == "wechatImgShare" || method == "wechatUrlShare") return Post("OnShareComplete", "true");
   if (method == "LaunchMiniProgram") return Post("LaunchMiniProgramResult", "true");
   if (method == "StartPurchase") return Purchase(argument);
+  if (method == "GetApk") {
+    if (options.install) options.install();
+    return;
+  }
   if (method == "RestorePurchase") return Post("RestorePurchasesResult", "0,ok");
   // There is no video here; a failure that the game keeps quiet about ends the wait.
   if (method == "PlayRewardAD" || method == "PlayFullAD" || method == "PlayInteractionAD") {

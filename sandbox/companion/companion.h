@@ -19,6 +19,10 @@ struct CompanionOptions {
   std::function<bool(const std::string& userId, const std::string& goodsId)> credit;
   // What the purchase sheet calls the goods, such as "终身会员 ¥68"; the id when empty.
   std::function<std::string(const std::string& goodsId)> describe;
+  // Takes the app's newest version, where the phone would go to the app market or fetch the package. The
+  // desktop has neither: it starts again, and the start takes the release that the game server offers.
+  // Empty: no market is found, and no package is fetched.
+  std::function<void()> install;
   // Makes the account id of a device that has none.
   uint64_t seed = 0;
   // The channel the app says it was published under.

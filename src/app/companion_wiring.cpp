@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/options.h"
+#include "app/update/bootstrap.h"
 #include "config/config_mgr.h"
 #include "config/online_conf.h"
 #include "data/item_const.h"
@@ -59,6 +60,7 @@ std::string WireCompanion(const Options& options, sandbox::GameServer* server) {
       .post = [](std::string method, std::string payload) { NativeCallback::Post(method, payload); },
       .credit = {},
       .describe = Describe,
+      .install = Bootstrap::restartApp,
       .seed = Engine::Instance().random().Next(),
   };
   if (server) {

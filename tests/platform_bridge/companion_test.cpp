@@ -2,7 +2,9 @@
 
 #include "data/init_mark.h"
 #include "data/player_data.h"
+#include "framework/dialogs/update_notice_panel.h"
 #include "framework/events/game_global.h"
+#include "launcher/bootstrap/bootstrap.h"
 #include "net/login/app_login_manager.h"
 #include "platform_bridge/bridge_links.h"
 #include "platform_bridge/native_callback.h"
@@ -160,12 +162,39 @@ TEST_F(CompanionTest, TheStandInAnswersWhatTheGameWaitsOn) {
   EXPECT_TRUE(PlayerData::Instance().isAuth);
 }
 
+// The desktop has no app market: the notice's button starts the game again, and the start takes the new
+// release, so the notice that cannot be dismissed leaves no player stuck.
+TEST_F(CompanionTest, TheUpdateNoticeTakesTheNewVersionByStartingAgain) {
+  UpdateNoticePanel::Show();
+  driver.Wait(0.7);
+  ASSERT_TRUE(driver.Sees("游戏需要更新以保证正常体验"));
+  EXPECT_FALSE(engine().quitRequested());
+  driver.Tap("confirmBtn");
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_TRUE(restart_requested());
+}
+
 class NoPlatformTest : public test::GameTest {
  protected:
   NoPlatformTest() : GameTest({.platform = Platform::None}) {}
 };
 
 TEST_F(NoPlatformTest, LeavesTheBridgeWithoutACompanion) { EXPECT_FALSE(NativeInterface::HasCompanion()); }
+
+// With nothing to update through, the notice can be closed.
+TEST_F(NoPlatformTest, TheUpdateNoticeCanBeClosed) {
+  driver.Wait(3);
+  UpdateNoticePanel::Show();
+  driver.Wait(0.7);
+  ASSERT_TRUE(driver.Sees("游戏需要更新以保证正常体验"));
+  driver.Tap("confirmBtn");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("游戏需要更新以保证正常体验")) << "the button takes nobody anywhere";
+  driver.Tap("closeBtn");
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Sees("游戏需要更新以保证正常体验"));
+  EXPECT_FALSE(engine().quitRequested());
+}
 
 }  // namespace
 }  // namespace game

@@ -16,7 +16,8 @@ REGISTER_COMPONENT(UpdateNoticePanel);
 Task<> UpdateNoticePanel::Show() { co_await UIManager::ShowUI("Common/UpdateNoticePanel"); }
 
 Task<> UpdateNoticePanel::OnShowAsync(std::any) {
-  closeBtn->node().SetActive(false);
+  // Only a player whom the button can take to the new version is held here; elsewhere it would be a trap.
+  closeBtn->node().SetActive(!InitMark::Instance().isNativeApp);
   confirmBtn->node().anchoredPosition.x = 0;
   contentLabel->SetText("游戏需要更新以保证正常体验");
   TrackUtil::Track("notice_update", {{"step", "show"}});

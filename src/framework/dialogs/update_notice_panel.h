@@ -8,7 +8,8 @@ class OnlyOneClickButton;
 class OnShowAni;
 class TextEx;
 
-// Asks the player to install a new version of the app. It cannot be dismissed: the game needs the update.
+// Asks the player to install a new version of the app. Where the app can be updated it cannot be dismissed:
+// the game needs the update.
 class UpdateNoticePanel : public WindowBaseWithGrayBg {
  public:
   static Task<> Show();
