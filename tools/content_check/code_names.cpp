@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -109,6 +110,31 @@ const std::vector<Rule>& Rules() {
   return rules;
 }
 
+// The string constants of a file, by name, as names built from them are read.
+std::map<std::string, std::string> ConstantsOf(const std::string& text) {
+  static const std::regex constant(R"rx(\b(k\w+)(?:\[\])?\s*=\s*"([^"]*)")rx");
+  std::map<std::string, std::string> constants;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), constant); match != std::sregex_iterator();
+       ++match)
+    constants.emplace((*match)[1], (*match)[2]);
+  return constants;
+}
+
+// A name built from a literal or a constant, a number and perhaps a literal after it, such as
+// "Assets/Res/Dress/Level/" + std::to_string(id) + ".png": some file must fit it, whatever the number.
+std::string BuiltNameFault(const std::smatch& match, const std::map<std::string, std::string>& constants,
+                           const BuiltContent& content) {
+  std::string prefix = match[1];
+  if (!match[1].matched) {
+    const auto found = constants.find(match[2]);
+    if (found == constants.end()) return {};
+    prefix = found->second;
+  }
+  if (!prefix.starts_with(kRes)) return {};
+  const std::string name = prefix + "{}" + match[3].str();
+  return PathExists(name, content) ? std::string() : Missing("file", name);
+}
+
 }  // namespace
 
 BuiltContent::BuiltContent(std::set<std::string> files, std::set<std::string> clips)
@@ -150,6 +176,10 @@ bool BuiltContent::HasClip(const std::string& name, bool wholeName) const {
 
 std::vector<std::string> MissingNames(const std::string& file, std::string_view text,
                                       const BuiltContent& content) {
+  // One level of parentheses inside the number's expression, as in std::to_string(GetId("Level")).
+  static const std::regex builtName(
+      R"rx((?:"([^"]*)"|\b(k\w+))\s*\+\s*std::to_string\((?:[^()]|\([^()]*\))*\)(?:\s*\+\s*"([^"]*)")?)rx");
+  const std::map<std::string, std::string> constants = ConstantsOf(std::string(text));
   std::vector<std::string> faults;
   std::istringstream lines{std::string(text)};
   int number = 0;
@@ -164,6 +194,11 @@ std::vector<std::string> MissingNames(const std::string& file, std::string_view 
         const std::string fault = rule.check(*match, content);
         if (!fault.empty()) faults.push_back(fmt::format("{}:{}: {}", file, number, fault));
       }
+    }
+    for (auto match = std::sregex_iterator(line.begin(), line.end(), builtName);
+         match != std::sregex_iterator(); ++match) {
+      const std::string fault = BuiltNameFault(*match, constants, content);
+      if (!fault.empty()) faults.push_back(fmt::format("{}:{}: {}", file, number, fault));
     }
   }
   return faults;

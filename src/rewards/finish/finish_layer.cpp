@@ -15,6 +15,7 @@
 #include "framework/time/time_util.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
+#include "home/dress/dress_pictures.h"
 #include "home/energy/energy_bar.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
 #include "puzzle/level/headbar.h"
@@ -89,7 +90,7 @@ void FinishLayer::FitWordGroup(const std::vector<std::string>& idioms) {
 void FinishLayer::InitDress() {
   const PlayerData& player = PlayerData::Instance();
   if (!player.dress || player.dress->makeup.empty()) return;
-  const std::string path = "Assets/Res/Dress/Level/" + std::to_string(player.GetDressedId("Level")) + ".png";
+  const std::string path = LevelBackgroundPicture(player.GetDressedId("Level"));
   bg->sprite = AssetsManager::Load<Sprite>(path);
 }
 

@@ -67,5 +67,29 @@ TEST(CodeNames, EachKindOfNameThatTheContentLacksIsFoundOnItsLine) {
                   "a.cpp:11: names the clip \"gone\", which the content lacks"));
 }
 
+// A name built around a number must fit some file, whether it starts with a literal or a constant.
+TEST(CodeNames, ANameBuiltAroundANumberMustFitAFile) {
+  EXPECT_THAT(MissingNames("a.cpp", R"(
+    constexpr char kBanner[] = "Assets/Res/Textures/story/chengyu_banner";
+    Load(kBanner + std::to_string(sid) + ".png");
+    Load("Assets/Res/Textures/story/chengyu_banner" + std::to_string(cell.Sid("x")) + ".png");
+    Load("Assets/Res/UI/Wifes/wife_" + std::to_string(id));
+    Load(kUnknown + std::to_string(id) + ".gone");
+  )",
+                           Content()),
+              IsEmpty());
+  EXPECT_THAT(
+      MissingNames("a.cpp",
+                   "constexpr char kBanner[] = \"Assets/Res/Textures/story/chengyu_banner\";\n"
+                   "Load(kBanner + std::to_string(sid) + \".jpg\");\n"
+                   "Load(\"Assets/Res/Textures/ui/icon_\" + std::to_string(Power(\"x\")) + \".svg\");\n"
+                   "Load(\"Assets/Res/UI/Wifes/\" + std::to_string(id) + \".png\");\n",
+                   Content()),
+      ElementsAre("a.cpp:2: names the file \"Assets/Res/Textures/story/chengyu_banner{}.jpg\", which the "
+                  "content lacks",
+                  "a.cpp:3: names the file \"Assets/Res/Textures/ui/icon_{}.svg\", which the content lacks",
+                  "a.cpp:4: names the file \"Assets/Res/UI/Wifes/{}.png\", which the content lacks"));
+}
+
 }  // namespace
 }  // namespace content_check

@@ -18,6 +18,7 @@
 #include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
+#include "home/dress/dress_pictures.h"
 #include "home/menu/menu_panel.h"
 #include "modes/challenge/rank/challenge_rank_panel.h"
 #include "modes/challenge/state/challenge_data.h"
@@ -119,7 +120,7 @@ void ChallengeFinishLayer::InitScroller() {
 void ChallengeFinishLayer::InitDress() {
   const PlayerData& player = PlayerData::Instance();
   if (!player.dress) return;
-  const std::string path = "Assets/Res/Dress/Level/" + std::to_string(player.GetDressedId("Level")) + ".png";
+  const std::string path = LevelBackgroundPicture(player.GetDressedId("Level"));
   if (SpritePtr sprite = AssetsManager::Load<Sprite>(path)) bg->sprite = std::move(sprite);
 }
 

@@ -89,10 +89,11 @@ void IdiomStoryCell::ShowButtons() {
 }
 
 Task<> IdiomStoryCell::ChangeImage(int sid) {
-  const SpritePtr sprite =
-      co_await AssetsManager::LoadAsync<Sprite>(kBannerPath + std::to_string(sid) + ".png");
+  const SpritePtr sprite = co_await AssetsManager::LoadAsync<Sprite>(BannerPicture(sid));
   if (sprite) imgStoty->sprite = sprite;
 }
+
+std::string IdiomStoryCell::BannerPicture(int sid) { return kBannerPath + std::to_string(sid) + ".png"; }
 
 const SpritePtr& IdiomStoryCell::banner() const { return imgStoty->sprite; }
 

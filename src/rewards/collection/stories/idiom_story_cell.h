@@ -31,6 +31,8 @@ class IdiomStoryCell : public Component {
   void UpdateWords();
   void UpdateCellStatus();
   Task<> ChangeImage(int sid);
+  // The banner of a story by its id.
+  static std::string BannerPicture(int sid);
   void AddListener();
   void RemoveListener();
   void OnClickShowStoryBtn();
