@@ -75,6 +75,14 @@ inline const std::set<std::string>& ClickedPages() {
   return pages;
 }
 
+// The user properties that the game sets on the user service: at login, after a pass and after a chip.
+inline const std::set<std::string>& UserProperties() {
+  static const std::set<std::string> keys = {"uid",      "name",          "authed",        "lvl",
+                                             "platform", "isNew",         "brivexChannel", "createTime",
+                                             "createAt", "collect_idiom", "collect_chip"};
+  return keys;
+}
+
 // Fails the test for each event that the channel service heard, in the data folder, that is not in the
 // catalogue or carries other keys. That service hears each event with its own properties only.
 inline void ExpectCatalogued(const std::filesystem::path& dataFolder) {

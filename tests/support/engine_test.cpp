@@ -6,6 +6,7 @@
 #include "engine/core/failure.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
+#include "support/analytics_ledger.h"
 
 namespace test {
 
@@ -16,6 +17,7 @@ PlayTest::PlayTest()
       failuresSeen_(FailureCount()) {}
 
 PlayTest::~PlayTest() {
+  KeepAnalytics(dataFolder.path());
   EXPECT_EQ(TakeFailures(), 0) << "a task or a callback failed";
   if (!HasFailure()) return;
   for (const std::string& line : log_) fmt::print("log: {}\n", line);

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 #include "collection_test.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
 #include "data/red_dot_mgr.h"
+#include "engine/io/file.h"
 #include "framework/windows/ui_manager.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "sandbox/game_server.h"
@@ -85,6 +88,34 @@ TEST_F(ChipReceiveLayerTest, TheChallengeChipIsClaimedOnTheServerAndTheNextIsAnn
   chips().HasGotChips.reset();
   Await(chips().SyncChipInfo());
   EXPECT_EQ(chips().getChipCntByIdx(chip), 1);
+}
+
+// Once the claimed chip is in, the user service learns how many of the first ten stories are whole and how
+// many chips are owned, copies counted.
+TEST_F(ChipReceiveLayerTest, AClaimedChipTellsTheUserServiceTheStoriesAndChipsOwned) {
+  PlayerData::Instance().level = 8;
+  const int chip = app().localServer()->AwardChallengeChip(InitMark::Instance().userId);
+  Await(chips().SyncChipInfo());
+  ASSERT_EQ(chips().CurrentChip, chip);
+  // Story 1 whole, story 2 with one character twice, and story 15 whole, which is past the counted ten.
+  for (const int owned : {11, 12, 13, 14, 21, 21, 151, 152, 153, 154})
+    ASSERT_TRUE(chips().ReceiveChip(owned));
+  ASSERT_TRUE(chips().HasIdiomFinished(15));
+  Open();
+  Rub();
+  ASSERT_TRUE(Card()->isOpened());
+  driver.Wait(1);
+
+  std::optional<nlohmann::json> told;
+  std::istringstream lines(engine::ReadFile(dataFolder.path() / "analytics_events.jsonl").value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json entry = nlohmann::json::parse(line);
+    if (entry["type"] == "profile_set" && entry["properties"].contains("collect_chip"))
+      told = entry["properties"];
+  }
+  ASSERT_TRUE(told.has_value()) << "no user properties after the chip";
+  EXPECT_EQ((*told)["collect_chip"], 11) << "ten before and the claimed one";
+  EXPECT_EQ((*told)["collect_idiom"], 1) << "only story 1 of the first ten is whole";
 }
 
 TEST_F(ChipReceiveLayerTest, ACardWithNoChipToShowClosesAndGrantsNothing) {
