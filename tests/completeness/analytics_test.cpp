@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "data/init_mark.h"
 #include "home/home_fixture.h"
+#include "platform_bridge/native_callback.h"
 
 namespace game::test {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 // The real game at level 60 and its own server, which checks what it reported against the catalogue.
 class AnalyticsFlow : public HomeTest {
  protected:
+  explicit AnalyticsFlow(int level = 60, bool cashBags = false) : HomeTest(level, cashBags) {}
   std::string LastPage() const {
     const auto pages = Tracked("click_page");
     return pages.empty() ? "" : pages.back().value("page", "");
@@ -114,6 +117,52 @@ TEST_F(AnalyticsFlow, TheHelpButtonsReportWhichOneWasPressed) {
     ASSERT_TRUE(driver.WaitFor([&] { return !Up(window) && Input::Instance().enabled; }, 3)) << window;
   }
   EXPECT_EQ(Count("vip_help"), 2u);
+}
+
+// On a phone without the Android store, the shop offers to restore purchases, and the app store can start one
+// that the player chose there: each is reported as it begins.
+TEST_F(AnalyticsFlow, ARestoreAndAPurchaseFromTheAppStoreAreReportedAsTheyBegin) {
+  InitMark::Instance().isAndroid = false;
+  driver.Tap("商店");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("ShopPanel") && Input::Instance().enabled; }, 3));
+  driver.Tap("恢复购买");
+  ASSERT_TRUE(driver.WaitFor([this] { return Count("restore_purchase") == 2; }, 3)) << "asked and answered";
+  const auto restores = Tracked("restore_purchase");
+  EXPECT_EQ(restores[0]["step"], "start");
+  EXPECT_FALSE(restores[0].contains("errorCode"));
+  EXPECT_EQ(restores[1]["step"], "success");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("CommonTip") && Input::Instance().enabled; }, 3))
+      << "the restore's word";
+  driver.Tap("btnOk");
+  driver.Wait(0.5);
+  driver.Tap("btnClose");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("ShopPanel") && Input::Instance().enabled; }, 3));
+
+  NativeCallback::Post("StartPurchaseFromAppStore", "vip_life");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("VIPPurchasePanel"); }, 3)) << "the goods' own window";
+  ASSERT_EQ(Count("jumpFromAppStore"), 1u);
+  EXPECT_EQ(Tracked("jumpFromAppStore")[0]["goodsId"], "vip_life");
+  ASSERT_FALSE(Tracked("purchase").empty());
+  EXPECT_EQ(Tracked("purchase").back()["isFromAppStore"], true);
+  EXPECT_EQ(Tracked("purchase").back()["step"], "start");
+}
+
+// With cash bags on, the balance on the level screen opens the cash window and says so.
+class AnalyticsCashFlow : public AnalyticsFlow {
+ protected:
+  AnalyticsCashFlow() : AnalyticsFlow(6, /*cashBags=*/true) {}
+};
+
+TEST_F(AnalyticsCashFlow, TheLevelsBalanceReportsItsPage) {
+  driver.Tap("开 始");
+  WaitForLevel();
+  driver.Wait(2);
+  ASSERT_TRUE(Find("redbagIcon").FindDescendant("body")->activeInHierarchy()) << "the account is known";
+  const size_t before = Count("click_page");
+  driver.Tap("redbagIcon");
+  EXPECT_TRUE(driver.WaitFor([] { return Up("RedBagOpenPanel"); }, 3));
+  EXPECT_EQ(Count("click_page"), before + 1);
+  EXPECT_EQ(LastPage(), "money");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/analytics_catalogue.h"
+#include "support/analytics_ledger.h"
 
 namespace test {
 namespace {
@@ -51,14 +52,14 @@ TEST(AnalyticsSent, EveryCataloguedEventAndUserPropertyIsSentBySomeFlow) {
   const std::set<std::string> tests = TestsOf(programVariable);
   ASSERT_FALSE(tests.empty()) << "no tests listed by " << programVariable;
   size_t ran = 0;
-  for (const std::string& name : tests) ran += fs::exists(ledger / name) ? 1 : 0;
+  for (const std::string& name : tests) ran += fs::exists(ledger / LedgerName(name)) ? 1 : 0;
   if (ran < tests.size()) GTEST_SKIP() << "only " << ran << " of the " << tests.size() << " tests ran";
 
   std::set<std::pair<std::string, std::set<std::string>>> events;
   std::set<std::string> users;
   std::set<std::string> pages;
   for (const std::string& name : tests) {
-    std::ifstream file(ledger / name);
+    std::ifstream file(ledger / LedgerName(name));
     for (std::string line; std::getline(file, line);) {
       const nlohmann::json entry = nlohmann::json::parse(line);
       if (entry.contains("user")) users.insert(entry["user"].get<std::string>());

@@ -40,7 +40,7 @@ class Ledger : public testing::EmptyTestEventListener {
     const auto folder = LedgerFolder();
     if (!folder) return;
     std::filesystem::create_directories(*folder);
-    std::ofstream file(*folder / (std::string(info.test_suite_name()) + "." + info.name()));
+    std::ofstream file(*folder / LedgerName(std::string(info.test_suite_name()) + "." + info.name()));
     for (const std::string& line : Heard()) file << line << '\n';
     Heard().clear();
   }
