@@ -187,6 +187,7 @@ TEST_F(NoPlatformTest, TheUpdateNoticeCanBeClosed) {
   UpdateNoticePanel::Show();
   driver.Wait(0.7);
   ASSERT_TRUE(driver.Sees("游戏需要更新以保证正常体验"));
+  Snap("update_notice_closable");
   driver.Tap("confirmBtn");
   driver.Wait(0.5);
   EXPECT_TRUE(driver.Sees("游戏需要更新以保证正常体验")) << "the button takes nobody anywhere";
