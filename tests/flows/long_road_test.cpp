@@ -34,6 +34,7 @@
 #include "net/http_client.h"
 #include "net/requests/cash_bags.h"
 #include "net/requests/login.h"
+#include "net/requests/modes.h"
 #include "net/requests/pastimes.h"
 #include "net/requests/progress.h"
 #include "playtest/poem_solve.h"
@@ -459,6 +460,7 @@ class LongRoad : public ::test::PlayTest {
       ASSERT_NO_FATAL_FAILURE(DressUp());
     if (day == 2 && Due("shop")) ASSERT_NO_FATAL_FAILURE(Shop());
     if (day == 2 && Due("books")) ASSERT_NO_FATAL_FAILURE(Books());
+    if (day == 3 && Opened(conf.puzzle.startLevel) && Due("editor")) ASSERT_NO_FATAL_FAILURE(MakeALevel());
   }
 
   // The day's first count of a mode's plays is the whole day's again, day after day.
@@ -580,6 +582,46 @@ class LongRoad : public ::test::PlayTest {
     TapIn("WifeLayer", "BackBtn");
     ASSERT_NO_FATAL_FAILURE(BackHome());
     played.insert("books");
+  }
+
+  // A level of the player's own, made in the editor from the challenge's entry and uploaded.
+  void MakeALevel() {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    driver.Tap("dailyChallenge");
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("ChallengeLayer", "createNode") && Input::Instance().enabled; }, 10))
+        << "up: " << Windows();
+    driver.Wait(1);
+    TapIn("ChallengeLayer", "createNode");
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("CreateTipLayer", "btnOk") && Input::Instance().enabled; }, 10));
+    driver.Wait(0.5);
+    TapIn("CreateTipLayer", "btnOk");
+    ASSERT_TRUE(driver.WaitFor([] { return In("InCreate", "down") && Input::Instance().enabled; }, 10));
+    driver.Wait(1);
+    for (int pick = 0; pick < 5; ++pick) {
+      const engine::Node* tray = In("InCreate", "down");
+      ASSERT_NE(tray, nullptr);
+      const engine::Node* offered = nullptr;
+      for (const engine::Node& idiom : tray->children()) {
+        if (!offered && idiom.activeSelf() && !idiom.doomed()) offered = &idiom;
+      }
+      ASSERT_NE(offered, nullptr) << "an idiom to pick, pick " << pick;
+      ::test::TapNode(driver, *offered);
+    }
+    ASSERT_TRUE(driver.WaitFor([] { return In("InCreate", "finishBtn") && Input::Instance().enabled; }, 5));
+    TapIn("InCreate", "finishBtn");
+    EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("上传关卡成功"); }, 10));
+    ASSERT_TRUE(player().questionId) << "the upload names the level";
+    Requets::GetMyCustomGame mine;
+    mine.uid = player().GetUidStr();
+    mine.qid = player().questionId;
+    EXPECT_FALSE(Ask(mine).value("ques", "").empty()) << "the server keeps it";
+    driver.Wait(1);
+    Shot("my_level");
+    TapIn("InCreate", "btnHome");
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+    played.insert("editor");
   }
 
   // The stories from home: the energy of a story whose four chips are in taken, and a story read. Answers
@@ -951,7 +993,8 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   EXPECT_GE(guidesFollowed, 3) << "the first level's, the home's word after the promotion, the idioms'";
   EXPECT_TRUE(toolsTried) << "a level was played with the take-backs and a hint";
   EXPECT_TRUE(rankingsSeen) << "the challenge's rankings";
-  for (const char* mode : {"judge", "challenge", "lottery", "chain", "poem", "dress", "shop", "books"})
+  for (const char* mode :
+       {"judge", "challenge", "lottery", "chain", "poem", "dress", "shop", "books", "editor"})
     EXPECT_TRUE(played.contains(mode)) << mode;
   EXPECT_GE(day, 5);
 
