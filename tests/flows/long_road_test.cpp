@@ -882,8 +882,10 @@ class LongRoad : public ::test::PlayTest {
 
   std::optional<App> app;
   RunningEvent event = RunningEvent::None;
-  // Exchanges with the server that ended in no answer.
+  // Exchanges with the server that ended in no answer; requests that the server held until they timed out,
+  // counted on its threads.
   int lostExchanges = 0;
+  std::atomic<int> heldRequests = 0;
   int day = 1, starts = 0, handsFollowed = 0, guidesFollowed = 0, offlineWins = 0, generated = 0, rankUps = 0,
       bagsOpened = 0, bossEnds = 0, festivalDraws = 0;
   bool energyOut = false, dressed = false, toolsTried = false, rankingsSeen = false;
@@ -950,12 +952,11 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   // Then a line that takes requests and never answers: each one ends on the game's own clock, which may run
   // on while they are held.
   server().ClearScripts();
-  std::atomic<int> held = 0;
-  server().Script({.kind = sandbox::Outcome::Kind::TimeOut, .times = 0, .met = [&held] { ++held; }});
+  server().Script({.kind = sandbox::Outcome::Kind::TimeOut, .times = 0, .met = [this] { ++heldRequests; }});
   driver.waitsForWork = false;
   lost = lostExchanges;
   ASSERT_NO_FATAL_FAILURE(PlayUntil(offlineFrom + 5));
-  EXPECT_GT(held, 0) << "requests were held";
+  EXPECT_GT(heldRequests, 0) << "requests were held";
   EXPECT_GT(lostExchanges, lost) << "and given up";
   Shot("offline_home");
   EXPECT_FALSE(InitMark::Instance().hasNetwork);
