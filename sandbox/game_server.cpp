@@ -18,6 +18,7 @@ namespace {
 // The server answers one request at a time anyway; more threads let delayed and silent ones wait aside.
 constexpr size_t kThreads = 4;
 constexpr size_t kLargestBody = 1 << 20;
+constexpr char kHost[] = "127.0.0.1";
 
 std::string QueryOf(const std::string& target) {
   const size_t mark = target.find('?');
@@ -37,8 +38,9 @@ void Answer(const HttpAnswer& answer, httplib::Response& response) {
 }  // namespace
 
 struct GameServer::Impl {
-  httplib::Server http;
+  std::unique_ptr<httplib::Server> http;
   std::thread thread;
+  int port = 0;
   std::unique_ptr<Service> service;
   std::string url;
   ReleaseServer release;
@@ -47,6 +49,48 @@ struct GameServer::Impl {
     const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
     Answer(service->Handle({request.method == "POST", path, QueryOf(request.target), request.body}),
            response);
+  }
+
+  // On `port`, or on a free one while it is 0. False when the port cannot be had.
+  bool Listen() {
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An idle connection would hold up the stop for seconds.
+    server->set_keep_alive_max_count(1);
+    server->set_payload_max_length(kLargestBody);
+    if (port != 0) {
+      if (!server->bind_to_port(kHost, port)) return false;
+    } else if (const int bound = server->bind_to_any_port(kHost); bound >= 0) {
+      port = bound;
+    } else {
+      return false;
+    }
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+      Handle(request, response);
+    };
+    server->Get(".*", handle);
+    server->Post(".*", handle);
+    thread = std::thread([raw = server.get()] { raw->listen_after_bind(); });
+    // A stop that came before the server ran would be lost.
+    while (!server->is_running()) std::this_thread::yield();
+    http = std::move(server);
+    return true;
+  }
+  // Closes the port, so that connections to it are refused; the data stay.
+  void StopListening() {
+    if (!http) return;
+    http->stop();
+    thread.join();
+    http.reset();
+  }
+  // The same port again: the game keeps the address it was given. The old socket lets go of it at once,
+  // but another program could take it in the meantime, so it is tried for a while.
+  void ListenAgain() {
+    for (int attempt = 0; !http && attempt < 50; ++attempt) {
+      if (!Listen()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!http)
+      throw std::runtime_error(fmt::format("the local server could not listen on port {} again", port));
   }
 };
 
@@ -57,23 +101,10 @@ GameServer::~GameServer() { Stop(); }
 std::string GameServer::Start(ServerOptions options) {
   Stop();
   auto impl = std::make_unique<Impl>();
-  impl->http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  // An idle connection would hold up the stop for seconds.
-  impl->http.set_keep_alive_max_count(1);
-  impl->http.set_payload_max_length(kLargestBody);
-  const int port = impl->http.bind_to_any_port("127.0.0.1");
-  if (port < 0) throw std::runtime_error("the local server found no free loopback port");
-  impl->url = fmt::format("http://127.0.0.1:{}/", port);
+  if (!impl->Listen()) throw std::runtime_error("the local server found no free loopback port");
+  impl->url = fmt::format("http://{}:{}/", kHost, impl->port);
   if (!options.releaseFolder.empty()) impl->release.Start(options.releaseFolder, options.releasePace);
   impl->service = std::make_unique<Service>(options, impl->url, impl->release.url());
-  const auto handle = [raw = impl.get()](const httplib::Request& request, httplib::Response& response) {
-    raw->Handle(request, response);
-  };
-  impl->http.Get(".*", handle);
-  impl->http.Post(".*", handle);
-  impl->thread = std::thread([raw = impl.get()] { raw->http.listen_after_bind(); });
-  // A stop that came before the server ran would be lost.
-  while (!impl->http.is_running()) std::this_thread::yield();
   impl_ = std::move(impl);
   url_ = impl_->url;
   return url_;
@@ -82,8 +113,7 @@ std::string GameServer::Start(ServerOptions options) {
 void GameServer::Stop() {
   if (!impl_) return;
   impl_->service->ClearScripts();
-  impl_->http.stop();
-  impl_->thread.join();
+  impl_->StopListening();
   impl_.reset();
   url_.clear();
 }
@@ -92,10 +122,16 @@ bool GameServer::running() const { return impl_ != nullptr; }
 
 std::string GameServer::releaseUrl() const { return impl_ ? impl_->release.url() : std::string(); }
 
-void GameServer::Script(Outcome outcome) { impl_->service->Script(std::move(outcome)); }
+void GameServer::Script(Outcome outcome) {
+  if (outcome.kind == Outcome::Kind::ConnectionRefused) return impl_->StopListening();
+  impl_->service->Script(std::move(outcome));
+}
 void GameServer::SetDelay(std::chrono::milliseconds delay) { impl_->service->SetDelay(delay); }
-void GameServer::ClearScripts() { impl_->service->ClearScripts(); }
-int GameServer::ScriptsLeft() const { return impl_->service->ScriptsLeft(); }
+void GameServer::ClearScripts() {
+  impl_->service->ClearScripts();
+  impl_->ListenAgain();
+}
+int GameServer::ScriptsLeft() const { return impl_->service->ScriptsLeft() + (impl_->http ? 0 : 1); }
 std::vector<std::string> GameServer::Routes() const { return impl_->service->Routes(); }
 void GameServer::SetOnlinePackCooldown(int seconds) { impl_->service->SetOnlinePackCooldown(seconds); }
 void GameServer::SetDiamondLevelStart(int level) { impl_->service->SetDiamondLevelStart(level); }

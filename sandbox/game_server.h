@@ -64,6 +64,12 @@ struct Outcome {
     WrongTypes,
     // The request is carried out, and its reply names ids that do not exist and negative counts.
     OutOfRange,
+    // Held with no answer until the game's clock has run past any client's patience, then dropped; nothing
+    // changes. Unlike a silence it lets go by itself, so that a long stretch of them holds no thread.
+    TimeOut,
+    // Nothing listens any more: every connection is refused until the scripts are cleared. It meets every
+    // route, counts no requests and calls no `met`, as no request gets through.
+    ConnectionRefused,
   };
   Kind kind = Kind::Outage;
   // A route such as "game/player/pass_earn"; empty for every route.

@@ -25,6 +25,8 @@ using nlohmann::json;
 constexpr size_t kLargestBody = 1 << 20;
 constexpr std::string_view kBoardPictures = "board/";
 constexpr std::string_view kAvatars = "avatar/";
+// Game seconds that a timed-out request is held: longer than the client waits for a reply to begin.
+constexpr int64_t kPastPatience = 30;
 
 HttpAnswer JsonAnswer(int status, const json& envelope) { return {status, envelope.dump()}; }
 
@@ -72,6 +74,10 @@ HttpAnswer Service::Handle(const HttpCall& call) {
   }
   if (!call.post && call.path == kPolicyPath)
     return {200, std::string(PolicyPage()), "text/html; charset=utf-8"};
+  if (script && script->kind == TimeOut) {
+    HoldUntil(Now() + kPastPatience);
+    return {503, "", "text/plain"};
+  }
   if (call.path.starts_with(kBoardPictures))
     return Picture(call.path.substr(kBoardPictures.size()), options_.picturesFolder);
   if (call.path.starts_with(kAvatars))
@@ -190,6 +196,15 @@ int Service::ScriptsLeft() {
 std::vector<std::string> Service::Routes() {
   const std::lock_guard lock(scriptMutex_);
   return routes_;
+}
+
+void Service::HoldUntil(int64_t due) {
+  std::unique_lock lock(scriptMutex_);
+  const uint64_t clears = clears_;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  // The game's clock may be virtual, so it is looked at now and then rather than waited for.
+  while (clears_ == clears && Now() < due && std::chrono::steady_clock::now() < giveUp)
+    silenceEnded_.wait_for(lock, std::chrono::milliseconds(5));
 }
 
 void Service::HoldSilence() {

@@ -72,6 +72,9 @@ class Service {
   HttpAnswer Encode(const Route& route, const std::string& json);
   // Holds a silent request until the scripts are cleared, or for a minute at most.
   void HoldSilence();
+  // Holds a timed-out request until the game's clock reaches `due`, the scripts are cleared or a minute
+  // has passed.
+  void HoldUntil(int64_t due);
   int64_t Now() const;
   // What a handler is given for one request; the test account only to the routes that may use it.
   Context ContextFor(const Fields& fields, int64_t now, const TestAccount* testAccount);

@@ -70,7 +70,7 @@ json BagJson(const CashBag& bag) {
 CashLedger::CashLedger(Database& db) : db_(db) { db_.Execute(kSchema); }
 
 CashBag CashLedger::Grant(int64_t uid, std::string_view earnType, int size, bool byVideo, Random& random) {
-  CashBag bag{.earnID = random.Token(),
+  CashBag bag{.earnID = FreshKey(random, "SELECT 1 FROM cash_bags WHERE earnID = ?"),
               .earnType = std::string(earnType),
               .openType = byVideo ? 1 : 0,
               .money = Amount(size, byVideo, random)};
@@ -143,7 +143,7 @@ void CashLedger::Withdraw(const Player& player, std::string_view cid, Random& ra
   count.Bind(1, player.uid).Step();
   db_.Prepare(
          "INSERT INTO cash_orders(oid, uid, cid, money, createdAt, state, seq) VALUES(?, ?, ?, ?, ?, ?, ?)")
-      .Bind(1, random.Token())
+      .Bind(1, FreshKey(random, "SELECT 1 FROM cash_orders WHERE oid = ?"))
       .Bind(2, player.uid)
       .Bind(3, cid)
       .Bind(4, grade->cash)
@@ -151,6 +151,13 @@ void CashLedger::Withdraw(const Player& player, std::string_view cid, Random& ra
       .Bind(6, kProcessing)
       .Bind(7, count.Long(0))
       .Run();
+}
+
+std::string CashLedger::FreshKey(Random& random, std::string_view taken) {
+  for (;;) {
+    std::string key = random.Token();
+    if (!db_.Prepare(taken).Bind(1, key).Step()) return key;
+  }
 }
 
 int CashLedger::History(int64_t uid) {

@@ -71,6 +71,9 @@ class CashLedger {
 
  private:
   bool HasWithdrawn(int64_t uid, std::string_view cid);
+  // A drawn key that `taken`, a query on the key, finds nowhere: the server's randomness starts over with
+  // each run on the same data, so it draws the keys of the last run again.
+  std::string FreshKey(Random& random, std::string_view taken);
 
   Database& db_;
 };

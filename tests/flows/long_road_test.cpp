@@ -1,5 +1,10 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +23,7 @@
 #include "home/start_from_home.h"
 #include "modes/chain/game/idiom_chain_game.h"
 #include "modes/chain/state/idiom_chain_data.h"
+#include "modes/challenge/rank/challenge_rank_panel.h"
 #include "modes/judge/play/judge_npc.h"
 #include "modes/judge/play/judge_open_state.h"
 #include "modes/judge/play/judge_play_rules.h"
@@ -25,24 +31,37 @@
 #include "modes/poem/flow/poem_group_game.h"
 #include "modes/poem/state/poem_data.h"
 #include "modes/special/special_level_manager.h"
+#include "net/http_client.h"
 #include "net/requests/cash_bags.h"
 #include "net/requests/login.h"
+#include "net/requests/modes.h"
 #include "net/requests/pastimes.h"
+#include "net/requests/progress.h"
 #include "playtest/poem_solve.h"
 #include "playtest/solve.h"
 #include "playtest/solve_chain.h"
+#include "puzzle/board/cells/tile_actor.h"
+#include "puzzle/board/tiles_manager.h"
+#include "puzzle/board/widgets/answer_tile.h"
 #include "puzzle/level/in_game.h"
 #include "rewards/collection/scratch/chip_receive_layer.h"
+#include "rewards/collection/stories/idiom_coll_layer.h"
+#include "rewards/collection/stories/idiom_story_cell.h"
+#include "rewards/collection/word_detail.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
 #include "support/pointing_hand.h"
 #include "support/tracked_events.h"
+#include "tutorial/guides/home/guide_idiom_detail.h"
 #include "tutorial/guides/home/home_guide_parts.h"
+#include "tutorial/guides/level/guide_play.h"
+#include "ui_toolkit/tip_bubble.h"
 
-// One new player of the real game and its own server, by taps, over several days: the designed levels and
-// the generated ones after them, every mode as it opens, the events' special levels, the lottery, the cash
-// bags, the shop and the dress-up, with the game closed and started again, a stretch without the server,
-// and in the end the device and the server holding the same player.
+// One new player of the real game and its own server, by taps, over several days: the first launch with its
+// guides, the designed levels and the generated ones after them, a level's take-backs and hint, every mode
+// as it opens, the events' special levels, the lottery, the cash bags, the shop and the dress-up, with the
+// game closed and started again, a stretch in which the server fails in each way a network does, and the
+// device and the server holding the same player across starts.
 namespace game {
 namespace {
 
@@ -62,17 +81,20 @@ class LongRoad : public ::test::PlayTest {
  protected:
   ~LongRoad() override { app.reset(); }
 
-  // A run of the game on the same data folder, as after the player closed it; with the server out of reach
-  // from the first frame when `unreachable`.
+  // A run of the game on the same data folder, as after the player closed it; with nothing listening at the
+  // server's address from the first frame when `unreachable`.
   void StartGame(RunningEvent running, bool unreachable = false) {
     event = running;
     app.reset();
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .event = event, .cashBags = true, .guides = false},
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .event = event, .cashBags = true},
                          clock,
                          storage,
                          /*seed=*/1,
                          /*headless=*/true});
-    if (unreachable) server().Script({.kind = sandbox::Outcome::Kind::Outage, .times = 0});
+    if (unreachable) server().Script({.kind = sandbox::Outcome::Kind::ConnectionRefused});
+    HttpClient::Instance().OnResult.Add(&root(), [this](const HttpContext& done) {
+      if (done.code == ResponseCode::TIMEOUT) ++lostExchanges;
+    });
     driver.Frames();
     ASSERT_TRUE(Settle([] { return ::test::HomeIsUp() || ::test::BoardIsUp(); }, 60))
         << "the game comes up on its first screen";
@@ -192,6 +214,24 @@ class LongRoad : public ::test::PlayTest {
         driver.TapAt(::test::Fingertip(*hand));
         driver.Wait(0.8);
       }
+    } else if (ContinueTip()) {
+      ++guidesFollowed;
+      driver.TapAt({0, 300});  // a guide's word that any tap closes
+      driver.Wait(1);
+    } else if (IdiomGuideUp() && In("FinishLayer", "item0")) {
+      // The level's idioms are pointed out until the player opens one.
+      ++guidesFollowed;
+      driver.TapAt(In("FinishLayer", "item0")->worldBounds().center());
+      if (!driver.WaitFor([] { return In("WordDetail", "closeBtn") && Input::Instance().enabled; }, 5))
+        throw playtest::Failure("the idiom's page does not open");
+      driver.Wait(0.7);
+      // Kept in the word book, to be looked up there later.
+      if (In("WordDetail", "wordMenuBtn")) {
+        booked = root().GetInChildren<WordDetail>(Among::Active)->Word();
+        TapIn("WordDetail", "wordMenuBtn");
+        EXPECT_TRUE(player().IsIdiomRecorded(booked)) << booked;
+      }
+      TapIn("WordDetail", "closeBtn");
     } else if (engine::Node* dressUp = In("dressGroup", "panel")) {
       driver.TapAt(dressUp->FindDescendant("closeBtn")->worldPosition());
     } else if (Up("MenuPanel")) {
@@ -201,6 +241,15 @@ class LongRoad : public ::test::PlayTest {
     }
     driver.Wait(0.5);
     return true;
+  }
+  static bool IdiomGuideUp() {
+    const GuideIdiomDetail* guide = root().GetInChildren<GuideIdiomDetail>(Among::Active);
+    return guide && guide->tip && guide->tip->node().activeInHierarchy() && guide->node().alpha > 0;
+  }
+  static bool ContinueTip() {
+    return std::ranges::any_of(root().GetAllInChildren<TipBubble>(Among::Active), [](const TipBubble* tip) {
+      return tip->continueLabel && tip->continueLabel->node().activeInHierarchy();
+    });
   }
   // Whatever is up, taken; a window that comes back each time is left to fail the step that follows.
   void DismissAll() {
@@ -269,6 +318,12 @@ class LongRoad : public ::test::PlayTest {
       Shot("level_" + std::to_string(level) + "_mode_" + std::to_string(static_cast<int>(mod)));
     }
     if (level > ConfigMgr::Instance().GetOnlineConf().autoLevelStart) ++generated;
+    if (!toolsTried && mod == SpecialLevelMod::Normal && player().tipCnt > 0 &&
+        InitMark::Instance().hasNetwork) {
+      toolsTried = true;
+      TryTheTools();
+      if (HasFatalFailure()) return false;
+    }
     // The beast that runs off stops the board with its result; the level goes on after it.
     for (int tries = 0;; ++tries) {
       try {
@@ -292,6 +347,72 @@ class LongRoad : public ::test::PlayTest {
     TapIn("FinishLayer", "homeBtn");
     EXPECT_GT(player().level, level) << "level " << level << " passed";
     return true;
+  }
+
+  static TilesManager& Board() {
+    for (TilesManager* board : root().GetAllInChildren<TilesManager>()) {
+      if (board->game()) return *board;
+    }
+    throw playtest::Failure("no board is open");
+  }
+  static int CandidatesLeft(const TilesManager& board) {
+    return static_cast<int>(std::ranges::count_if(
+        board.answers, [](const Ref<AnswerTile>& candidate) { return candidate && candidate->Isvalid(); }));
+  }
+  // Cells that still want their character.
+  static int OpenCells(const TilesManager& board) {
+    int open = 0;
+    for (const auto& column : board.tiles) {
+      for (const Ref<TileActor>& cell : column)
+        open += cell && cell->data && !cell->data->Block() && cell->PlacedWord() != cell->data->Word();
+    }
+    return open;
+  }
+  static AnswerTile* WrongFor(const TilesManager& board, const TileActor& cell) {
+    for (const Ref<AnswerTile>& candidate : board.answers) {
+      if (candidate && candidate->Isvalid() && candidate->Word() != cell.data->Word()) return candidate.get();
+    }
+    return nullptr;
+  }
+  // A wrong character put in the chosen cell, and taken back by `takeBack`.
+  void PutWrongAndTakeBack(TileActor& cell, const std::function<void()>& takeBack, const char* how) {
+    TilesManager& board = Board();
+    const int left = CandidatesLeft(board);
+    AnswerTile* wrong = WrongFor(board, cell);
+    ASSERT_NE(wrong, nullptr) << "the row holds a wrong character";
+    const std::string word = wrong->Word();
+    ::test::TapNode(driver, wrong->node());
+    ASSERT_EQ(cell.PlacedWord(), word) << "the wrong character is in the cell";
+    takeBack();
+    driver.Wait(0.6);
+    EXPECT_EQ(cell.PlacedWord(), "") << how;
+    EXPECT_EQ(CandidatesLeft(board), left) << how << ": the character is back in the row";
+  }
+  // A player's tools on a level: a wrong character taken back by a tap on its cell, another by 撤回, and a
+  // hint, which fills a cell, costs one and is told to the server and to the analytics.
+  void TryTheTools() {
+    TilesManager& board = Board();
+    ASSERT_TRUE(driver.WaitFor(
+        [&] { return board.SelectedTile() && !board.isPerforming && Input::Instance().enabled; }, 5));
+    const Ref<TileActor> cell = board.SelectedTile();
+    ASSERT_NO_FATAL_FAILURE(
+        PutWrongAndTakeBack(*cell, [&] { ::test::TapNode(driver, cell->node()); }, "a tap on the cell"));
+    if (board.SelectedTile() != cell.get()) ::test::TapNode(driver, cell->node());
+    ASSERT_NO_FATAL_FAILURE(PutWrongAndTakeBack(*cell, [&] { driver.Tap("撤回"); }, "撤回"));
+    Shot("tools_taken_back");
+
+    const int tips = player().tipCnt;
+    const auto reported = [this] { return std::ranges::count(server().Routes(), "game/player/useTip"); };
+    const auto told = reported();
+    const size_t tracked = ::test::TrackedEvents(dataFolder.path(), "use_tip").size();
+    const int open = OpenCells(board);
+    driver.Tap("提示");
+    driver.Wait(2);
+    EXPECT_EQ(player().tipCnt, tips - 1) << "a hint costs one";
+    EXPECT_LT(OpenCells(board), open) << "the hint filled cells";
+    EXPECT_GT(reported(), told) << "the server is told of the hint";
+    EXPECT_GT(::test::TrackedEvents(dataFolder.path(), "use_tip").size(), tracked);
+    Shot("tools_hint");
   }
 
   // Levels from home up to `target`, the rank-ups and the day's modes between them; when the energy runs
@@ -338,6 +459,8 @@ class LongRoad : public ::test::PlayTest {
     if (Opened(conf.decorate.startLevel) && player().diamond >= 200 && !dressed)
       ASSERT_NO_FATAL_FAILURE(DressUp());
     if (day == 2 && Due("shop")) ASSERT_NO_FATAL_FAILURE(Shop());
+    if (day == 2 && Due("books")) ASSERT_NO_FATAL_FAILURE(Books());
+    if (day == 3 && Opened(conf.puzzle.startLevel) && Due("editor")) ASSERT_NO_FATAL_FAILURE(MakeALevel());
   }
 
   // The day's first count of a mode's plays is the whole day's again, day after day.
@@ -393,6 +516,7 @@ class LongRoad : public ::test::PlayTest {
     driver.Tap("开始挑战");
     ASSERT_TRUE(driver.WaitFor([] { return Up("InChallenge") && Input::Instance().enabled; }, 30));
     driver.Wait(1);
+    if (!rankingsSeen) ASSERT_NO_FATAL_FAILURE(ChallengeRankings());
     playtest::Solve(driver);
     ASSERT_TRUE(Settle([] { return Up("ChallengeFinishLayer") && Input::Instance().enabled; }, 20))
         << "up: " << Windows();
@@ -401,6 +525,139 @@ class LongRoad : public ::test::PlayTest {
     driver.Tap("首 页");
     ASSERT_NO_FATAL_FAILURE(BackHome());
     played.insert("challenge");
+  }
+
+  // From the challenge's board: its rankings, from the server, closed again.
+  void ChallengeRankings() {
+    TapIn("InChallenge", "btnRank");
+    const auto shown = [] {
+      return ChallengeRankPanel::instance() && ChallengeRankPanel::instance()->node().activeInHierarchy() &&
+             Input::Instance().enabled;
+    };
+    ASSERT_TRUE(driver.WaitFor(shown, 10)) << "the rankings open";
+    driver.Wait(1.5);
+    const TempInfo& rows = player().temp;
+    EXPECT_FALSE(rows.challengeItemInfos.empty() && rows.dailyItemInfos.empty())
+        << "rows came from the server";
+    Shot("challenge_rank");
+    TapIn("ChallengeRankPanel", "closeBtn");
+    EXPECT_TRUE(driver.WaitFor([&] { return !shown(); }, 5)) << "the rankings close";
+    rankingsSeen = true;
+  }
+
+  // The word book in the settings, with the idiom that the player put in it, taken out again; then the book
+  // of companions with the card of the first one won.
+  void Books() {
+    ASSERT_FALSE(booked.empty()) << "an idiom went into the word book";
+    ASSERT_TRUE(player().IsIdiomRecorded(booked)) << booked << " stays in the book across starts";
+    driver.Tap("optionBtn");
+    ASSERT_TRUE(driver.WaitFor([] { return In("optionLayer", "btnBack") && Input::Instance().enabled; }, 5));
+    driver.Wait(1.5);  // the entries slide in
+    driver.Tap("生词本");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("WordMenu") && Input::Instance().enabled; }, 5));
+    driver.Wait(1);
+    Shot("word_book");
+    driver.Tap(booked);
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("WordDetail", "delWordBtn") && Input::Instance().enabled; }, 5));
+    driver.Wait(0.7);
+    TapIn("WordDetail", "delWordBtn");
+    EXPECT_FALSE(player().IsIdiomRecorded(booked)) << "taken out of the book";
+    TapIn("WordDetail", "closeBtn");
+    TapIn("WordMenu", "closeBtn");
+    if (Up("optionLayer")) TapIn("optionLayer", "btnBack");
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+
+    ASSERT_FALSE(player().wives.empty());
+    driver.Tap("wifeBookBtn");
+    ASSERT_TRUE(driver.WaitFor([] { return Up("WifeLayer") && Input::Instance().enabled; }, 5));
+    driver.Wait(1);
+    TapIn("WifeLayer", "wife_" + std::to_string(player().wives.front()));
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("WifeDisplayLayer", "closeBtn") && Input::Instance().enabled; }, 5))
+        << "her card opens";
+    driver.Wait(1);
+    Shot("wife_card");
+    TapIn("WifeDisplayLayer", "closeBtn");
+    TapIn("WifeLayer", "BackBtn");
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+    played.insert("books");
+  }
+
+  // A level of the player's own, made in the editor from the challenge's entry and uploaded.
+  void MakeALevel() {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    driver.Tap("dailyChallenge");
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("ChallengeLayer", "createNode") && Input::Instance().enabled; }, 10))
+        << "up: " << Windows();
+    driver.Wait(1);
+    TapIn("ChallengeLayer", "createNode");
+    ASSERT_TRUE(
+        driver.WaitFor([] { return In("CreateTipLayer", "btnOk") && Input::Instance().enabled; }, 10));
+    driver.Wait(0.5);
+    TapIn("CreateTipLayer", "btnOk");
+    ASSERT_TRUE(driver.WaitFor([] { return In("InCreate", "down") && Input::Instance().enabled; }, 10));
+    driver.Wait(1);
+    for (int pick = 0; pick < 5; ++pick) {
+      const engine::Node* tray = In("InCreate", "down");
+      ASSERT_NE(tray, nullptr);
+      const engine::Node* offered = nullptr;
+      for (const engine::Node& idiom : tray->children()) {
+        if (!offered && idiom.activeSelf() && !idiom.doomed()) offered = &idiom;
+      }
+      ASSERT_NE(offered, nullptr) << "an idiom to pick, pick " << pick;
+      ::test::TapNode(driver, *offered);
+    }
+    ASSERT_TRUE(driver.WaitFor([] { return In("InCreate", "finishBtn") && Input::Instance().enabled; }, 5));
+    TapIn("InCreate", "finishBtn");
+    EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("上传关卡成功"); }, 10));
+    ASSERT_TRUE(player().questionId) << "the upload names the level";
+    Requets::GetMyCustomGame mine;
+    mine.uid = player().GetUidStr();
+    mine.qid = player().questionId;
+    EXPECT_FALSE(Ask(mine).value("ques", "").empty()) << "the server keeps it";
+    driver.Wait(1);
+    Shot("my_level");
+    TapIn("InCreate", "btnHome");
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+    played.insert("editor");
+  }
+
+  // The stories from home: the energy of a story whose four chips are in taken, and a story read. Answers
+  // what was done, for the record.
+  std::string Stories() {
+    driver.Tap("collectBtn");
+    if (!driver.WaitFor([] { return Up("IdiomCollLayer") && Input::Instance().enabled; }, 5)) {
+      ADD_FAILURE() << "the stories open";
+      return "";
+    }
+    driver.Wait(1);
+    Shot("stories");
+    std::string done;
+    const auto cells = root().GetInChildren<IdiomCollLayer>(Among::Active)->cells();
+    for (const Ref<IdiomStoryCell>& cell : cells) {
+      if (!cell || !cell->finished() || cell->rewarded()) continue;
+      const int energy = player().energy;
+      TapIn(cell->node().name, "GetPowerBtn");
+      driver.Wait(2);
+      DismissAll();
+      EXPECT_GT(player().energy, energy) << cell->node().name << "'s energy";
+      done += "claimed " + cell->node().name + " ";
+      break;
+    }
+    for (const Ref<IdiomStoryCell>& cell : cells) {
+      if (!cell || !cell->rewarded() || !In(cell->node().name, "ShowStoryBtn")) continue;
+      TapIn(cell->node().name, "ShowStoryBtn");
+      EXPECT_TRUE(driver.WaitFor([] { return Up("IdiomStoryLayer") && Input::Instance().enabled; }, 5));
+      driver.Wait(1);
+      Shot("story");
+      TapIn("IdiomStoryLayer", "closeBtn");
+      done += "read " + cell->node().name;
+      break;
+    }
+    TapIn("IdiomCollLayer", "closeBtn");
+    return done;
   }
 
   void Lottery() {
@@ -567,11 +824,73 @@ class LongRoad : public ::test::PlayTest {
     return Ask(ask);
   }
 
+  // What the device holds of the player, under the names of the server's user record; while the festival
+  // runs, its lanterns and prizes too.
+  nlohmann::json Holdings() const {
+    const PlayerData& p = player();
+    const DressData dress = p.dress.value_or(DressData{});
+    nlohmann::json held = {{"level", p.level},
+                           {"energy", p.energy},
+                           {"tipCnt", p.tipCnt},
+                           {"diamond", p.diamond},
+                           {"roleLvl", p.roleLvl},
+                           {"houseLvl", p.houseLvl},
+                           {"fortuneGodLevel", p.fortuneGodLevel},
+                           {"wives", p.wives},
+                           {"nextWife", p.nextWife},
+                           {"marryCnt", p.marryCnt},
+                           {"flower", p.flower},
+                           {"dress", {{"makeup", dress.makeup}, {"purchase", dress.purchase}}},
+                           {"nianProgress", p.nianProgress},
+                           {"fireProgress", p.fireProgress}};
+    if (event == RunningEvent::Festival) {
+      const FestivalInfoData festival = p.festivalInfo.value_or(FestivalInfoData{});
+      held["festival"] = {{"coin", festival.coin}, {"gainList", festival.gainList}};
+    }
+    return held;
+  }
+  // The same of what the server holds.
+  nlohmann::json ServerHoldings() {
+    const Json record = ServerRecord();
+    const nlohmann::json mine = Holdings();
+    nlohmann::json held;
+    for (const auto& item : mine.items()) {
+      if (item.key() != "festival")
+        held[item.key()] = nlohmann::json::parse(record.value(item.key(), Json()).dump());
+    }
+    if (event == RunningEvent::Festival) {
+      Requets::FestivalInfo ask;
+      ask.uid = player().uid;
+      const Json festival = Ask(ask);
+      held["festival"] = {{"coin", festival.value("coin", -1)},
+                          {"gainList", nlohmann::json::parse(festival.value("gainList", Json()).dump())}};
+    }
+    return held;
+  }
+  // What the device held before the game was closed and started again is what the server holds after the
+  // login, and what the device holds once the login has laid the server's record over it.
+  void ExpectTheSameAfterAStart(const std::string& when) {
+    SCOPED_TRACE(when);
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+    const nlohmann::json held = Holdings();
+    ASSERT_NO_FATAL_FAILURE(ComeBackLater(0, event));
+    ASSERT_NO_FATAL_FAILURE(BackHome());
+    driver.Wait(3);
+    EXPECT_EQ(ServerHoldings(), held) << "the server holds what the device held";
+    EXPECT_EQ(Holdings(), held) << "the device holds it again";
+  }
+
   std::optional<App> app;
   RunningEvent event = RunningEvent::None;
-  int day = 1, starts = 0, handsFollowed = 0, offlineWins = 0, generated = 0, rankUps = 0, bagsOpened = 0,
-      bossEnds = 0, festivalDraws = 0;
-  bool energyOut = false, dressed = false;
+  // Exchanges with the server that ended in no answer; requests that the server held until they timed out,
+  // counted on its threads.
+  int lostExchanges = 0;
+  std::atomic<int> heldRequests = 0;
+  int day = 1, starts = 0, handsFollowed = 0, guidesFollowed = 0, offlineWins = 0, generated = 0, rankUps = 0,
+      bagsOpened = 0, bossEnds = 0, festivalDraws = 0;
+  bool energyOut = false, dressed = false, toolsTried = false, rankingsSeen = false;
+  // The idiom that the player put in the word book.
+  std::string booked;
   // The modes played today; each mode's count of plays at the first visit of day 1.
   std::set<std::string> done, played;
   std::map<std::string, int> fullDay;
@@ -581,11 +900,24 @@ class LongRoad : public ::test::PlayTest {
 TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRestartsAndAnOutage) {
   const int length = RoadLength();
 
-  // Day 1: the first launch goes straight to the first level; gold levels come on the way.
+  // Day 1: the first launch goes straight to the first level, with the guides a new player meets; gold
+  // levels come on the way.
   ASSERT_NO_FATAL_FAILURE(StartGame(RunningEvent::None));
   ASSERT_TRUE(::test::BoardIsUp()) << "a new player starts on the first level";
   Shot("first_level");
   ASSERT_EQ(player().level, 1);
+  // Its guide points at the character that finishes the first idiom, then lets the player fill the rest.
+  ASSERT_TRUE(driver.WaitFor(
+      [] {
+        return root().GetInChildren<GuidePlay>(Among::Active) && ::test::PointingHand() &&
+               Input::Instance().enabled;
+      },
+      20))
+      << "the first level has its guide";
+  driver.Wait(1);
+  driver.TapAt(::test::Fingertip(*::test::PointingHand()));
+  ++guidesFollowed;
+  driver.Wait(1);
   playtest::Solve(driver);
   ASSERT_TRUE(Settle([] { return Up("FinishLayer") && Input::Instance().enabled; }, 30));
   driver.Wait(1.5);
@@ -595,13 +927,15 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   // Day 2: the festival, with its lanterns and its draw; the shop.
   ASSERT_NO_FATAL_FAILURE(NextDay(RunningEvent::Festival));
   ASSERT_NO_FATAL_FAILURE(PlayUntil(42));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheSameAfterAStart("the festival's day"));
 
   // Day 3: the spring event and its beast, from level 50 on.
   ASSERT_NO_FATAL_FAILURE(NextDay(RunningEvent::Spring));
   ASSERT_NO_FATAL_FAILURE(PlayUntil(55));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheSameAfterAStart("the spring event's day"));
 
-  // Day 4: the server goes away for a while: levels offline, the game closed and started again without it,
-  // then the server back.
+  // Day 4: the server goes away for a while, as a network fails: answering 503, then refusing connections
+  // from a start on, then letting requests time out; levels offline all along, then the server back.
   ASSERT_NO_FATAL_FAILURE(NextDay(RunningEvent::None));
   server().Script({.kind = sandbox::Outcome::Kind::Outage, .times = 0});
   ASSERT_TRUE(driver.WaitFor([] { return !InitMark::Instance().hasNetwork; }, 60)) << "the next ping fails";
@@ -610,9 +944,24 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   app.reset();
   clock.Advance(600);
   ASSERT_NO_FATAL_FAILURE(StartGame(RunningEvent::None, /*unreachable=*/true));
+  const size_t reached = server().Routes().size();
+  int lost = lostExchanges;
   ASSERT_NO_FATAL_FAILURE(PlayUntil(offlineFrom + 4));
-  Shot("offline_home");
+  EXPECT_GT(lostExchanges, lost) << "the game kept trying";
+  EXPECT_EQ(server().Routes().size(), reached) << "and nothing got through";
+  // Then a line that takes requests and never answers: each one ends on the game's own clock, which may run
+  // on while they are held.
   server().ClearScripts();
+  server().Script({.kind = sandbox::Outcome::Kind::TimeOut, .times = 0, .met = [this] { ++heldRequests; }});
+  driver.waitsForWork = false;
+  lost = lostExchanges;
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(offlineFrom + 5));
+  EXPECT_GT(heldRequests, 0) << "requests were held";
+  EXPECT_GT(lostExchanges, lost) << "and given up";
+  Shot("offline_home");
+  EXPECT_FALSE(InitMark::Instance().hasNetwork);
+  server().ClearScripts();
+  driver.waitsForWork = true;
   ASSERT_TRUE(driver.WaitFor([] { return InitMark::Instance().hasNetwork && player().uid != 0; }, 90))
       << "the game finds the server again";
   driver.Wait(3);
@@ -625,6 +974,9 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
     ASSERT_NO_FATAL_FAILURE(PlayUntil(std::min(length, player().level + 25)));
   }
   ASSERT_NO_FATAL_FAILURE(TakeRankUps());
+  const std::string stories = Stories();
+  EXPECT_THAT(stories, testing::HasSubstr("read ")) << "a story was read";
+  ASSERT_NO_FATAL_FAILURE(BackHome());
   Shot("home_at_the_end");
 
   // What the road went through.
@@ -639,34 +991,31 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   EXPECT_GT(rankUps, 5);
   EXPECT_GT(handsFollowed, 0) << "the mode menu's opening pointed the way";
   EXPECT_GT(offlineWins, 0) << "a judge game won without the server";
-  for (const char* mode : {"judge", "challenge", "lottery", "chain", "poem", "dress", "shop"})
+  EXPECT_GE(guidesFollowed, 3) << "the first level's, the home's word after the promotion, the idioms'";
+  EXPECT_TRUE(toolsTried) << "a level was played with the take-backs and a hint";
+  EXPECT_TRUE(rankingsSeen) << "the challenge's rankings";
+  for (const char* mode :
+       {"judge", "challenge", "lottery", "chain", "poem", "dress", "shop", "books", "editor"})
     EXPECT_TRUE(played.contains(mode)) << mode;
   EXPECT_GE(day, 5);
 
-  // The device and the server hold the same player, also after one more start; the modes' counts as their
-  // windows show them.
+  // The device and the server hold the same player after one more start; the modes' counts as their windows
+  // show them.
   const int judgeLeft = JudgeData::Ins().RemainChances, judgeWins = JudgeData::Ins().LocalPassedCount;
-  ASSERT_NO_FATAL_FAILURE(ComeBackLater(0.1, RunningEvent::None));
-  ASSERT_NO_FATAL_FAILURE(BackHome());
-  driver.Wait(3);
-  const Json held = ServerRecord();
-  EXPECT_EQ(held.value("level", -1), player().level);
-  EXPECT_EQ(held.value("energy", -1), player().energy);
-  EXPECT_EQ(held.value("tipCnt", -1), player().tipCnt);
-  EXPECT_EQ(held.value("diamond", -1), player().diamond);
-  EXPECT_EQ(held.value("roleLvl", -1), player().roleLvl);
-  EXPECT_EQ(held.value("houseLvl", -1), player().houseLvl);
-  EXPECT_EQ(held.value("fortuneGodLevel", -1), player().fortuneGodLevel);
-  EXPECT_EQ(held.value("wives", std::vector<int>{}), player().GetWifeIdArr());
+  ASSERT_TRUE(RedBagManager::RedInfo());
+  const int cash = RedBagManager::RedInfo()->cash;
+  EXPECT_GT(cash, 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheSameAfterAStart("at the end"));
   EXPECT_EQ(JudgeData::Ins().RemainChances, judgeLeft) << "the judge's record at the login";
   EXPECT_EQ(JudgeData::Ins().LocalPassedCount, judgeWins);
-  Requets::GetRedInfo cash;
-  cash.uid = player().uid;
+  Requets::GetRedInfo cashAsk;
+  cashAsk.uid = player().uid;
+  EXPECT_EQ(Ask(cashAsk).value("cash", -1), cash);
   ASSERT_TRUE(RedBagManager::RedInfo());
-  EXPECT_EQ(Ask(cash).value("cash", -1), RedBagManager::RedInfo()->cash);
-  EXPECT_GT(RedBagManager::RedInfo()->cash, 0);
+  EXPECT_EQ(RedBagManager::RedInfo()->cash, cash);
   Requets::LotteryCount lottery;
   lottery.uid = player().uid;
+  // Free draws come back with time, so the count is the one the login brought.
   const Json draws = Ask(lottery);
   EXPECT_EQ(draws.value("freeLeft", -1), LotteryData::Instance().leftFreeCount);
   EXPECT_EQ(draws.value("costLeft", -1), LotteryData::Instance().leftAdCount);
@@ -694,6 +1043,7 @@ TEST_F(LongRoad, ANewPlayerPlaysPastTheDesignedLevelsThroughEveryModeOverDaysRes
   EXPECT_EQ(TakeFailures(), 0);
   RecordProperty("starts", starts);
   RecordProperty("days", day);
+  RecordProperty("stories", stories);
   // Generated levels whose build took longer than the level screen waits, and were played from stand-ins.
   RecordProperty("standIns",
                  static_cast<int>(::test::TrackedEvents(dataFolder.path(), "autolevel_fail").size()));

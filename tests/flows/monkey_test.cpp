@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/ui/button.h"
@@ -34,10 +35,9 @@ class MonkeyTest : public test::WindowTest {
   }
 
   std::function<void()> onClose = [] {};
-  std::vector<bool> network;
-  MonkeySetup setup{.seed = 7,
-                    .network = [this](bool reachable) { network.push_back(reachable); },
-                    .pictures = dataFolder.path()};
+  std::vector<Line> network;
+  MonkeySetup setup{
+      .seed = 7, .network = [this](Line line) { network.push_back(line); }, .pictures = dataFolder.path()};
 };
 
 TEST_F(MonkeyTest, PlaysOnWhileEveryWindowCanBeClosedAndAlwaysRestoresTheNetwork) {
@@ -51,8 +51,13 @@ TEST_F(MonkeyTest, PlaysOnWhileEveryWindowCanBeClosedAndAlwaysRestoresTheNetwork
   EXPECT_THAT(Play(1000), testing::StartsWith("monkey: seed 7, 1000 actions"));
   EXPECT_GT(closed, 5);
   ASSERT_FALSE(network.empty());
-  for (size_t i = 0; i < network.size(); ++i) EXPECT_EQ(network[i], i % 2 == 1) << "call " << i;
-  EXPECT_TRUE(network.back());
+  std::set<Line> kinds;
+  for (size_t i = 0; i < network.size(); ++i) {
+    EXPECT_EQ(network[i] == Line::Up, i % 2 == 1) << "call " << i;
+    kinds.insert(network[i]);
+  }
+  EXPECT_EQ(network.back(), Line::Up);
+  EXPECT_EQ(kinds.size(), 4u) << "503s, refusals and time-outs";
 }
 
 TEST_F(MonkeyTest, FindsAWindowThatCannotBeLeftAndAScreenThatTakesNoTap) {

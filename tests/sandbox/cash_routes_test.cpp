@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sandbox/server_test.h"
 
 namespace test {
@@ -68,6 +70,19 @@ TEST_F(CashRoutes, ABagOpensOnceTheWayItWasMeantAndTheBalanceAddsUp) {
   }
   EXPECT_EQ(Account().at("cash"), opened);
   EXPECT_EQ(Account().at("cashHistory"), opened);
+}
+
+TEST_F(CashRoutes, AServerStartedAgainOnItsDataNeverHandsOutTheIdOfAKeptBag) {
+  std::set<std::string> ids;
+  for (int level = 2; level <= 4; ++level) ids.insert(StartLevel(level).at("earnID").get<std::string>());
+  // Its randomness starts over as before, so a new player draws what the first one drew.
+  Restart();
+  uid = Login("player-2");
+  for (int level = 2; level <= 4; ++level) {
+    const json bag = StartLevel(level);
+    ASSERT_TRUE(bag.is_object()) << "level " << level;
+    EXPECT_TRUE(ids.insert(bag.at("earnID").get<std::string>()).second) << "level " << level;
+  }
 }
 
 TEST_F(CashRoutes, AWithdrawalNeedsWeChatAndTheBalanceAndMakesAnOrderThatPaysNothingReal) {

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <future>
 
 #include "sandbox/server_test.h"
@@ -41,6 +43,35 @@ TEST_F(ServerTest, ScriptedFaultsChangeNothingOrBreakOnlyTheReply) {
       << "ids that name nothing, a negative count";
   EXPECT_EQ(KeyInfo(uid).at("hasGift"), false);
   EXPECT_EQ(server.Routes().back(), "game/player/keyInfo");
+}
+
+TEST_F(ServerTest, ARefusedLineAndATimeOutChangeNothingAndEndAsScripted) {
+  using namespace std::chrono_literals;
+  const int64_t uid = Login();
+  const json start = {{"uid", uid}, {"lvl", 1}};
+  const int energy = KeyInfo(uid).at("energy");
+  const std::string url = server.url();
+
+  server.Script({.kind = Kind::ConnectionRefused});
+  httplib::Client client(url.substr(0, url.size() - 1));
+  EXPECT_EQ(client.Get("/game/player/keyInfo").error(), httplib::Error::Connection) << "nothing listens";
+  EXPECT_EQ(server.ScriptsLeft(), 1);
+  server.ClearScripts();
+  EXPECT_EQ(server.url(), url) << "the game keeps its address";
+  EXPECT_EQ(KeyInfo(uid).at("energy"), energy) << "and the server its data";
+
+  // Held on the game's clock, which here moves only when told.
+  server.Script({.kind = Kind::TimeOut, .route = "game/player/unlock_earn", .times = 2});
+  auto held = std::async(std::launch::async, [&] { return SafePost("game/player/unlock_earn", start); });
+  EXPECT_EQ(held.wait_for(300ms), std::future_status::timeout) << "no answer while the client waits";
+  now += 31;
+  ASSERT_EQ(held.wait_for(10s), std::future_status::ready) << "let go once past the client's patience";
+  EXPECT_EQ(held.get().status, 503);
+  held = std::async(std::launch::async, [&] { return SafePost("game/player/unlock_earn", start); });
+  EXPECT_EQ(held.wait_for(300ms), std::future_status::timeout);
+  server.ClearScripts();
+  EXPECT_EQ(held.wait_for(10s), std::future_status::ready) << "a clear lets go too";
+  EXPECT_EQ(KeyInfo(uid).at("energy"), energy) << "nothing was spent";
 }
 
 }  // namespace

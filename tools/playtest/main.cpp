@@ -13,14 +13,18 @@ namespace {
 
 using namespace game;
 
-void CutLine(App& app, bool reachable) {
+void CutLine(App& app, playtest::Driver& driver, playtest::Line line) {
+  using enum playtest::Line;
+  using Kind = sandbox::Outcome::Kind;
   sandbox::GameServer* server = app.localServer();
   if (!server) return;
-  if (reachable) {
-    server->ClearScripts();
-  } else {
-    server->Script({.kind = sandbox::Outcome::Kind::Outage, .times = 0});
-  }
+  // A held request would stop virtual time for good; the client's own clock has to end it.
+  driver.waitsForWork = line != TimedOut;
+  if (line == Up) return server->ClearScripts();
+  server->Script({.kind = line == Refused    ? Kind::ConnectionRefused
+                          : line == TimedOut ? Kind::TimeOut
+                                             : Kind::Outage,
+                  .times = 0});
 }
 
 void Play(Options options, uint64_t seed, int level) {
@@ -34,7 +38,7 @@ void Play(Options options, uint64_t seed, int level) {
   playtest::Driver driver(clock);
   driver.Frames();
   playtest::MonkeySetup monkey{.seed = seed};
-  monkey.network = [&app](bool reachable) { CutLine(app, reachable); };
+  monkey.network = [&app, &driver](playtest::Line line) { CutLine(app, driver, line); };
   // An announced update would hold a desktop game on a notice that only a phone can act on.
   if (!options.release.empty()) monkey.refusal = "the monkey plays with no release on offer";
   playtest::RunScript(driver, std::cin, std::cout, monkey);

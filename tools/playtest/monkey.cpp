@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -118,7 +119,7 @@ class Monkey {
       }
       Look();
     }
-    if (outageLeft_ > 0) SetNetwork(true);
+    if (outageLeft_ > 0) SetNetwork(Line::Up);
     output
         << fmt::format(
                "monkey: seed {}, {} actions and {} taps looking for a way out, {:.0f} s of play, {} outages, "
@@ -182,22 +183,19 @@ class Monkey {
       deadSince_.reset();
       spinnerSince_.reset();
     } else if (roll < 97 && setup_.network && outageLeft_ == 0) {
-      ++outages_;
+      // The kinds take turns, so that the seeded draws stay as they were.
+      constexpr Line kOutages[] = {Line::Unavailable, Line::Refused, Line::TimedOut};
       outageLeft_ = Uniform(5, 150);
-      SetNetwork(false);
+      SetNetwork(kOutages[static_cast<size_t>(outages_++) % std::size(kOutages)]);
     } else {
       driver_.Frames(Uniform(1, 30));
     }
-    if (outageLeft_ > 0 && --outageLeft_ == 0) SetNetwork(true);
+    if (outageLeft_ > 0 && --outageLeft_ == 0) SetNetwork(Line::Up);
   }
 
-  void SetNetwork(bool reachable) {
-    if (!reachable) {
-      setup_.network(false);
-      return;
-    }
-    outageLeft_ = 0;
-    setup_.network(true);
+  void SetNetwork(Line line) {
+    if (line == Line::Up) outageLeft_ = 0;
+    setup_.network(line);
   }
 
   // Whether something went wrong with the last action.
@@ -236,7 +234,7 @@ class Monkey {
   // Taps the control tried least, again and again, until the window is gone, hidden or home is up. A window
   // that it opens is searched on the way.
   void SearchWayOut() {
-    if (outageLeft_ > 0) SetNetwork(true);
+    if (outageLeft_ > 0) SetNetwork(Line::Up);
     const Ref<Node> stale = window_;
     const auto left = [&] { return !stale || !stale->activeInHierarchy() || IsHome(TopWindow()); };
     std::vector<std::pair<Ref<Node>, int>> tried;

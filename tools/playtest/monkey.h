@@ -10,10 +10,21 @@
 
 namespace playtest {
 
+// The line to the game's server: up, or down in one of the ways that a network fails.
+enum class Line {
+  Up,
+  // The server answers 503 to everything.
+  Unavailable,
+  // Nothing listens: every connection is refused.
+  Refused,
+  // Requests go unanswered until the client gives up on them.
+  TimedOut,
+};
+
 struct MonkeySetup {
   uint64_t seed = 1;
-  // Makes the game's server unreachable (false) and reachable again (true); empty when there is none.
-  std::function<void(bool reachable)> network;
+  // Cuts the line to the game's server in the given way, or brings it back; empty when there is none.
+  std::function<void(Line)> network;
   // Why the monkey may not play this game; empty when it may.
   std::string refusal;
   // Where the picture of a trap goes.
