@@ -10,6 +10,8 @@
 #include "data/player_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "faults/mode_runs.h"
+#include "flows/chip_card_by_taps.h"
 #include "home/home.h"
 #include "home/start_from_home.h"
 #include "net/requests/login.h"
@@ -28,6 +30,7 @@ constexpr int kLevel = 62;
 constexpr char kNetworkError[] = "网络错误";
 constexpr char kRefused[] = "服务器繁忙，请稍后再试";
 constexpr char kCannotConnect[] = "无法连接，请检查网络";
+constexpr char kNoChallenge[] = "获取挑战失败，请检查网络后重试";
 
 struct Fault {
   Kind kind;
@@ -40,26 +43,36 @@ constexpr Fault kFaults[] = {
 };
 
 // What the player does to make the game send a route: nothing beyond starting it, or taps from the home
-// screen. A tap on what a fault took away is skipped.
+// screen, a run of what they opened, and taps once it is over. A tap on what a fault took away is skipped.
+enum class Run { Nothing, Board, Judge, Chain, Poem };
+
 struct Screen {
   const char* name;
   std::vector<std::string> taps;
-  // Plays the board that the taps opened.
-  bool solve = false;
+  Run run = Run::Nothing;
+  std::vector<std::string> after = {};
 };
 
 const Screen kLogin{"login", {}};
-const Screen kLevel1{"level", {"开 始"}, true};
+const Screen kLevel1{"level", {"开 始"}, Run::Board};
+const Screen kHint{"hint", {"开 始", "btnTip"}};
+const Screen kBookAdd{"bookAdd", {"开 始"}, Run::Board, {"item0", "加入生词本"}};
+const Screen kBookDel{"bookDel", {"开 始"}, Run::Board, {"item0", "加入生词本", "移出生词本"}};
 const Screen kLottery{"lottery", {"btnLottery", "知道了", "免费抽奖"}};
 const Screen kRanks{"ranks", {"排行"}};
+const Screen kWorldRank{"worldRank", {"排行", "tab1"}};
 const Screen kSettings{"settings", {"设置", "实名认证"}};
-const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}};
-const Screen kRoleUp{"roleUp", {"roleUpBtn"}};
-const Screen kHouseUp{"houseUp", {"houseUpBtn"}};
+const Screen kDressBuy{"dressBuy", {"装扮", "棋盘", "Level_4", "购买解锁"}};
+const Screen kDressSave{"dressSave", {"装扮", "棋盘", "Level_4", "购买解锁", "ReturnBtn", "保 存"}};
 const Screen kJudge{"judge", {"玩法", "judege", "知道了", "开始断案"}};
+const Screen kJudgeEnd{"judgeEnd", kJudge.taps, Run::Judge};
 const Screen kChain{"chain", {"玩法", "idiom", "知道了", "btnStartGame"}};
+const Screen kChainEnd{"chainEnd", kChain.taps, Run::Chain};
 const Screen kPoem{"poem", {"玩法", "poem", "知道了", "开始对决"}};
+const Screen kPoemEnd{"poemEnd", kPoem.taps, Run::Poem};
 const Screen kChallenge{"challenge", {"玩法", "dailyChallenge", "开始挑战"}};
+const Screen kChallengeEnd{"challengeEnd", kChallenge.taps, Run::Board, {"领 取"}};
+const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排行榜", "tabFlower"}};
 
 struct RouteCase {
   const char* route;
@@ -69,8 +82,9 @@ struct RouteCase {
   // A failed or lost reply leaves client and server apart until the next login settles them: the client keeps
   // its own progress and pushes it, or takes up what the server paid.
   bool settledAtLogin = false;
-  // What it says when the reply never came or did not read.
+  // What it says when the reply never came or did not read, and when the server refused.
   const char* lost = kNetworkError;
+  const char* refused = kRefused;
 };
 
 const RouteCase kRoutes[] = {
@@ -87,15 +101,28 @@ const RouteCase kRoutes[] = {
     {"game/specials/collects", &kLogin, false},
     {"game/player/unlock_earn", &kLevel1, false},
     {"game/player/pass_earn", &kLevel1, false, true},
+    {"game/player/useTip", &kHint, false},
+    {"game/book/add", &kBookAdd, false},
+    {"game/book/del", &kBookDel, false},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect},
     {"game/lottery/start", &kLottery, true, false, kCannotConnect},
-    {"game/rank/week", &kRanks, false},
-    {"game/typo/start", &kJudge, false},
-    {"game/long/count", &kChain, false},
+    {"game/rank/week", &kRanks, true, false, kCannotConnect},
+    {"game/rank/world", &kWorldRank, true, false, kCannotConnect},
+    {"game/decorate/buy", &kDressBuy, true, true},
+    {"game/decorate/makeup", &kDressSave, true, true},
+    {"game/typo/start", &kJudge, true, false, kCannotConnect},
+    {"game/typo/finish-typo-fix", &kJudgeEnd, false, true},
+    {"game/long/count", &kChain, true, false, kCannotConnect},
     {"game/long/start", &kChain, false},
-    {"game/poem/count", &kPoem, false},
+    {"game/long/end", &kChainEnd, true, true},
+    {"game/poem/count", &kPoem, true, false, kCannotConnect},
     {"game/poem/start_game", &kPoem, false},
-    {"game/chall/start", &kChallenge, false},
+    {"game/poem/finish_game", &kPoemEnd, true, true},
+    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge},
+    {"game/chall/finish", &kChallengeEnd, false, true},
+    {"game/chall/getReward", &kChallengeEnd, false, true},
+    {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect},
+    {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect},
 };
 
 // The holdings that the server keeps and the client shows.
@@ -171,26 +198,41 @@ class RouteFaults : public ::test::PlayTest,
 
   void Play(const Screen& screen) {
     for (const std::string& tap : screen.taps) TapIfThere(tap);
-    if (!screen.solve || !driver.WaitFor(::test::BoardIsUp, 5)) return;
-    try {
-      playtest::Solve(driver);
-    } catch (const playtest::Failure&) {
-      // What the fault left of the board is the test's to judge, below.
+    // What a fault left of the run is the test's to judge, below.
+    switch (screen.run) {
+      case Run::Nothing: break;
+      case Run::Board:
+        if (!driver.WaitFor(::test::BoardIsUp, 5)) break;
+        try {
+          playtest::Solve(driver);
+        } catch (const playtest::Failure&) {
+        }
+        break;
+      case Run::Judge: WinJudge(driver); break;
+      case Run::Chain: FinishChain(driver); break;
+      case Run::Poem: FinishPoem(driver); break;
     }
+    if (screen.run != Run::Nothing) Watch(2);
+    for (const std::string& tap : screen.after) TapIfThere(tap);
   }
 
   // Back to the home screen as a player would: giving up what asks to be retried, closing what is open.
   void GoHome() {
     static const std::vector<std::string> kWaysOut = {
-        "放 弃",        "退 出",     "首 页",    "领 取",    "知道了",    "收 下",
-        "确 定",        "继 续",     "btnClose", "closeBtn", "btnBack",   "btnReturn",
-        "btnOverClose", "btnGiveUp", "btnQuit",  "OutBtn",   "ReturnBtn", "btnHome"};
+        "放 弃",     "退 出",     "首 页",    "领 取",     "知道了",  "收 下",     "确 定",
+        "继 续",     "btnNormal", "btnClose", "closeBtn",  "btnBack", "btnReturn", "btnOverClose",
+        "btnGiveUp", "btnQuit",   "OutBtn",   "ReturnBtn", "btnHome"};
     // A screen may be on its way up after a moment, so home counts only when it stays.
     for (int step = 0; step < 20; ++step) {
       Watch(1);
       if (AtHome()) {
         Watch(1);
         if (AtHome()) return;
+      }
+      // A story chip is rubbed open before it lets go.
+      if (Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All)) {
+        ::test::RubTheChipCard(driver);
+        continue;
       }
       for (const std::string& way : kWaysOut) {
         if (playtest::AimAt(way).obstacle.empty()) {
@@ -248,7 +290,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const bool failed = fault.kind == Kind::ServerError || fault.kind == Kind::Silence ||
                       fault.kind == Kind::EarlyClose || fault.kind == Kind::Refusal;
   if (route.tells && failed) {
-    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? kRefused : route.lost)) << "the player is told";
+    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? route.refused : route.lost)) << "the player is told";
   }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
@@ -283,7 +325,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<RouteCase, Fault>>& info) {
-  std::string name = std::get<0>(info.param).route;
+  std::string name = std::string(std::get<0>(info.param).route) + "_" + std::get<0>(info.param).screen->name;
   std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name + "_" + std::get<1>(info.param).name;
 }
