@@ -12,16 +12,24 @@
 #include "modes/poem/state/poem_data.h"
 #include "playtest/poem_solve.h"
 #include "playtest/solve_chain.h"
+#include "puzzle/editor/idiom_tile.h"
+#include "puzzle/editor/tile_create_group_manager.h"
 
 namespace game::test {
 namespace {
 
 constexpr double kUntilPlayable = 15;
+constexpr int kIdiomsOfALevel = 5;
+
+Node* Shown(const char* name) {
+  Node* node = Scene::Instance().root().FindDescendant(name);
+  return node && node->activeInHierarchy() ? node : nullptr;
+}
 
 template <class Part>
 Part* Find(const char* name) {
-  Node* node = Scene::Instance().root().FindDescendant(name);
-  return node && node->activeInHierarchy() ? node->Get<Part>() : nullptr;
+  Node* node = Shown(name);
+  return node ? node->Get<Part>() : nullptr;
 }
 
 }  // namespace
@@ -64,6 +72,24 @@ void FinishPoem(playtest::Driver& driver) {
       if (!driver.WaitFor(playable, kUntilPlayable) || !playtest::SolvePoem(driver)) return;
       driver.Wait(3);
     }
+  } catch (const playtest::Failure&) {
+  }
+}
+
+void MakeLevel(playtest::Driver& driver) {
+  if (!driver.WaitFor([] { return Shown("InCreate") != nullptr; }, 5)) return;
+  driver.Wait(1);
+  try {
+    for (int idiom = 0; idiom < kIdiomsOfALevel; ++idiom) {
+      Node* tray = Shown("InCreate")->FindDescendant("down");
+      std::string choice;
+      for (Node& button : tray->children())
+        if (!button.doomed() && choice.empty()) choice = IdiomText(button.Require<IdiomTile>().Joint().words);
+      if (choice.empty()) return;
+      driver.Tap(choice);
+      driver.Wait(0.3);
+    }
+    driver.Tap("finishBtn");
   } catch (const playtest::Failure&) {
   }
 }

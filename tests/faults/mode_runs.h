@@ -13,5 +13,7 @@ void WinJudge(playtest::Driver& driver);
 void FinishChain(playtest::Driver& driver);
 // Fills every line of the poem duel under way.
 void FinishPoem(playtest::Driver& driver);
+// Lays out a level of five idioms in the open level editor and asks to upload it.
+void MakeLevel(playtest::Driver& driver);
 
 }  // namespace game::test

@@ -44,18 +44,24 @@ constexpr Fault kFaults[] = {
 
 // What the player does to make the game send a route: nothing beyond starting it, or taps from the home
 // screen, a run of what they opened, and taps once it is over. A tap on what a fault took away is skipped.
-enum class Run { Nothing, Board, Judge, Chain, Poem };
+// Taps `before` lead there with the server still sound, past requests of the same route on the way.
+enum class Run { Nothing, Enter, Board, Judge, Chain, Poem, Editor };
 
 struct Screen {
   const char* name;
   std::vector<std::string> taps;
   Run run = Run::Nothing;
   std::vector<std::string> after = {};
+  std::vector<std::string> before = {};
+  // Where the player starts; with `passFirst` a level is played before anything else, so that what it brings
+  // falls due on the sound server.
+  int level = kLevel;
+  bool passFirst = false;
 };
 
 const Screen kLogin{"login", {}};
 const Screen kLevel1{"level", {"开 始"}, Run::Board};
-const Screen kHint{"hint", {"开 始", "btnTip"}};
+const Screen kHint{"hint", {"开 始"}, Run::Enter, {"btnHint"}};
 const Screen kBookAdd{"bookAdd", {"开 始"}, Run::Board, {"item0", "加入生词本"}};
 const Screen kBookDel{"bookDel", {"开 始"}, Run::Board, {"item0", "加入生词本", "移出生词本"}};
 const Screen kLottery{"lottery", {"btnLottery", "知道了", "免费抽奖"}};
@@ -63,7 +69,13 @@ const Screen kRanks{"ranks", {"排行"}};
 const Screen kWorldRank{"worldRank", {"排行", "tab1"}};
 const Screen kSettings{"settings", {"设置", "实名认证"}};
 const Screen kDressBuy{"dressBuy", {"装扮", "棋盘", "Level_4", "购买解锁"}};
-const Screen kDressSave{"dressSave", {"装扮", "棋盘", "Level_4", "购买解锁", "ReturnBtn", "保 存"}};
+// Opening the dress-up asks for what is worn, by the route that saves it.
+const Screen kDressSave{
+    "dressSave", {"保 存"}, Run::Nothing, {}, {"装扮", "棋盘", "Level_4", "购买解锁", "ReturnBtn"}};
+// At these levels the next one passed brings a promotion, a wedding and a new house.
+const Screen kRoleUp{"roleUp", {"roleUpBtn"}, Run::Nothing, {}, {}, 70, true};
+const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}, Run::Nothing, {}, {}, 69, true};
+const Screen kHouseUp{"houseUp", {"houseUpBtn"}, Run::Nothing, {}, {}, 75, true};
 const Screen kJudge{"judge", {"玩法", "judege", "知道了", "开始断案"}};
 const Screen kJudgeEnd{"judgeEnd", kJudge.taps, Run::Judge};
 const Screen kChain{"chain", {"玩法", "idiom", "知道了", "btnStartGame"}};
@@ -72,6 +84,7 @@ const Screen kPoem{"poem", {"玩法", "poem", "知道了", "开始对决"}};
 const Screen kPoemEnd{"poemEnd", kPoem.taps, Run::Poem};
 const Screen kChallenge{"challenge", {"玩法", "dailyChallenge", "开始挑战"}};
 const Screen kChallengeEnd{"challengeEnd", kChallenge.taps, Run::Board, {"领 取"}};
+const Screen kEditor{"editor", {"玩法", "dailyChallenge", "创建关卡", "去创建"}, Run::Editor};
 const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排行榜", "tabFlower"}};
 
 struct RouteCase {
@@ -101,9 +114,12 @@ const RouteCase kRoutes[] = {
     {"game/specials/collects", &kLogin, false},
     {"game/player/unlock_earn", &kLevel1, false},
     {"game/player/pass_earn", &kLevel1, false, true},
-    {"game/player/useTip", &kHint, false},
+    {"game/player/useTip", &kHint, false, true},
     {"game/book/add", &kBookAdd, false},
     {"game/book/del", &kBookDel, false},
+    {"game/player/role_up_safe", &kRoleUp, false, true},
+    {"game/player/call_hero_safe", &kRecruit, false, true},
+    {"game/player/house_up_safe", &kHouseUp, false, true},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect},
     {"game/lottery/start", &kLottery, true, false, kCannotConnect},
     {"game/rank/week", &kRanks, true, false, kCannotConnect},
@@ -121,6 +137,7 @@ const RouteCase kRoutes[] = {
     {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge},
     {"game/chall/finish", &kChallengeEnd, false, true},
     {"game/chall/getReward", &kChallengeEnd, false, true},
+    {"game/question/upload", &kEditor, true, false, "网络错误，请重试", "网络失败，请重试"},
     {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect},
     {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect},
 };
@@ -135,6 +152,11 @@ void PrintTo(const Holdings& h, std::ostream* out) {
   *out << "level " << h.level << ", diamond " << h.diamond << ", tips " << h.tips << ", wives " << h.wives
        << ", role " << h.role << ", house " << h.house;
 }
+
+void PrintTo(const RouteCase& route, std::ostream* out) {
+  *out << route.route << " from " << route.screen->name;
+}
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 class RouteFaults : public ::test::PlayTest,
                     public testing::WithParamInterface<std::tuple<RouteCase, Fault>> {
@@ -196,13 +218,25 @@ class RouteFaults : public ::test::PlayTest,
     Watch(1);
   }
 
+  void Lead(const Screen& screen) {
+    for (const std::string& tap : screen.before) TapIfThere(tap);
+  }
+
+  // A level's board or the day's challenge.
+  static bool Board() {
+    const Node* challenge = Scene::Instance().root().FindDescendant("InChallenge");
+    return ::test::BoardIsUp() || (challenge && challenge->activeInHierarchy() && Input::Instance().enabled);
+  }
+
   void Play(const Screen& screen) {
     for (const std::string& tap : screen.taps) TapIfThere(tap);
     // What a fault left of the run is the test's to judge, below.
     switch (screen.run) {
       case Run::Nothing: break;
+      case Run::Enter: (void)driver.WaitFor(Board, 10); break;
       case Run::Board:
-        if (!driver.WaitFor(::test::BoardIsUp, 5)) break;
+        if (!driver.WaitFor(Board, 10)) break;
+        driver.Wait(1);
         try {
           playtest::Solve(driver);
         } catch (const playtest::Failure&) {
@@ -211,6 +245,7 @@ class RouteFaults : public ::test::PlayTest,
       case Run::Judge: WinJudge(driver); break;
       case Run::Chain: FinishChain(driver); break;
       case Run::Poem: FinishPoem(driver); break;
+      case Run::Editor: MakeLevel(driver); break;
     }
     if (screen.run != Run::Nothing) Watch(2);
     for (const std::string& tap : screen.after) TapIfThere(tap);
@@ -266,7 +301,7 @@ class RouteFaults : public ::test::PlayTest,
 TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const auto& [route, fault] = GetParam();
   const Screen& screen = *route.screen;
-  StartGame();
+  StartGame(screen.level);
   // A silent server holds its transfer open; from then on the client's own clock has to end it.
   const sandbox::Outcome outcome{.kind = fault.kind,
                                  .route = route.route,
@@ -278,7 +313,12 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up";
     ::test::CloseBoard(driver);
     GoHome();
+    if (screen.passFirst) {
+      Play(kLevel1);
+      GoHome();
+    }
   }
+  Lead(screen);
   server().Script(outcome);
   if (&screen == &kLogin) Watch(15, AtHome);
   Play(screen);
@@ -316,6 +356,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   // The next go succeeds and pays once.
   texts.clear();
   if (&screen != &kLogin) {
+    Lead(screen);
     Play(screen);
     Watch(3);
     GoHome();
