@@ -57,6 +57,9 @@ struct Screen {
   // falls due on the sound server.
   int level = kLevel;
   bool passFirst = false;
+  bool cashBags = false;
+  // The story chip that the run won is rubbed open and taken.
+  bool chip = false;
 };
 
 const Screen kLogin{"login", {}};
@@ -72,19 +75,33 @@ const Screen kDressBuy{"dressBuy", {"装扮", "棋盘", "Level_4", "购买解锁
 // Opening the dress-up asks for what is worn, by the route that saves it.
 const Screen kDressSave{
     "dressSave", {"保 存"}, Run::Nothing, {}, {"装扮", "棋盘", "Level_4", "购买解锁", "ReturnBtn"}};
-// At these levels the next one passed brings a promotion, a wedding and a new house.
-const Screen kRoleUp{"roleUp", {"roleUpBtn"}, Run::Nothing, {}, {}, 70, true};
-const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}, Run::Nothing, {}, {}, 69, true};
-const Screen kHouseUp{"houseUp", {"houseUpBtn"}, Run::Nothing, {}, {}, 75, true};
+// At these levels the next one passed brings a promotion, a wedding and a new house; the fortune god, due
+// since the start, comes first.
+const std::vector<std::string> kFortuneGod = {"迎财神", "回 府"};
+const Screen kRoleUp{"roleUp", {"roleUpBtn"}, Run::Nothing, {}, kFortuneGod, 70, true};
+const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}, Run::Nothing, {}, kFortuneGod, 69, true};
+const Screen kHouseUp{"houseUp", {"houseUpBtn"}, Run::Nothing, {}, kFortuneGod, 75, true};
+// An odd level carries a cash bag that opens by its button as the level ends; the wallet lists what was
+// drawn.
+const Screen kCashBag{"cashBag", {"开 始"}, Run::Board, {"btnOpen"}, {}, 5, false, true};
+const Screen kCashHistory{"cashHistory", {"开 始"}, Run::Board, {"btnOpen", "去提现", "提现记录"}, {}, 5,
+                          false,         true};
 const Screen kJudge{"judge", {"玩法", "judege", "知道了", "开始断案"}};
 const Screen kJudgeEnd{"judgeEnd", kJudge.taps, Run::Judge};
 const Screen kChain{"chain", {"玩法", "idiom", "知道了", "btnStartGame"}};
+const Screen kJudgeDouble{"judgeDouble", kJudge.taps, Run::Judge, {"btnDouble"}};
 const Screen kChainEnd{"chainEnd", kChain.taps, Run::Chain};
 const Screen kPoem{"poem", {"玩法", "poem", "知道了", "开始对决"}};
 const Screen kPoemEnd{"poemEnd", kPoem.taps, Run::Poem};
 const Screen kChallenge{"challenge", {"玩法", "dailyChallenge", "开始挑战"}};
 const Screen kChallengeEnd{"challengeEnd", kChallenge.taps, Run::Board, {"领 取"}};
 const Screen kEditor{"editor", {"玩法", "dailyChallenge", "创建关卡", "去创建"}, Run::Editor};
+// The level made in the editor is the player's own to look at from the entry.
+const Screen kOwnLevel{
+    "ownLevel", kEditor.taps, Run::Editor, {"btnHome", "玩法", "dailyChallenge", "我的关卡"}};
+// Home hands out the story chip of the day's solved challenge.
+const Screen kChallengeChip{"challengeChip", kChallenge.taps, Run::Board, {"领 取", "首 页"}, {}, kLevel,
+                            false,           false,           true};
 const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排行榜", "tabFlower"}};
 
 struct RouteCase {
@@ -120,6 +137,10 @@ const RouteCase kRoutes[] = {
     {"game/player/role_up_safe", &kRoleUp, false, true},
     {"game/player/call_hero_safe", &kRecruit, false, true},
     {"game/player/house_up_safe", &kHouseUp, false, true},
+    {"game/earn/open_cbag", &kCashBag, true},
+    {"game/earn/orders", &kCashHistory, true},
+    {"game/welfare/got-free-reward", &kJudgeDouble, false, true},
+    {"game/chall/chip", &kChallengeChip, false},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect},
     {"game/lottery/start", &kLottery, true, false, kCannotConnect},
     {"game/rank/week", &kRanks, true, false, kCannotConnect},
@@ -138,6 +159,7 @@ const RouteCase kRoutes[] = {
     {"game/chall/finish", &kChallengeEnd, false, true},
     {"game/chall/getReward", &kChallengeEnd, false, true},
     {"game/question/upload", &kEditor, true, false, "网络错误，请重试", "网络失败，请重试"},
+    {"game/question/getQues", &kOwnLevel, true, false, "网络错误,请重试", "网络失败,请重试"},
     {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect},
     {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect},
 };
@@ -168,8 +190,8 @@ class RouteFaults : public ::test::PlayTest,
   sandbox::GameServer& server() { return *app->localServer(); }
 
   // At a level, the server's account and the save are made for it; without, the run takes up the saved ones.
-  void StartGame(int level = kLevel) {
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false, .guides = false},
+  void StartGame(int level = kLevel, bool cashBags = false) {
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = cashBags, .guides = false},
                          clock,
                          storage,
                          /*seed=*/1,
@@ -218,8 +240,16 @@ class RouteFaults : public ::test::PlayTest,
     Watch(1);
   }
 
+  // A tap on what may still be on its way up, as after a run's end.
+  void TapOnceThere(const std::string& target, double seconds) {
+    (void)driver.WaitFor([&] { return playtest::AimAt(target).obstacle.empty(); }, seconds);
+    TapIfThere(target);
+  }
+
+  // The way there is sound, so each step is given time to come up.
   void Lead(const Screen& screen) {
-    for (const std::string& tap : screen.before) TapIfThere(tap);
+    for (const std::string& tap : screen.before) TapOnceThere(tap, 3);
+    if (!screen.before.empty()) Watch(2);
   }
 
   // A level's board or the day's challenge.
@@ -248,7 +278,11 @@ class RouteFaults : public ::test::PlayTest,
       case Run::Editor: MakeLevel(driver); break;
     }
     if (screen.run != Run::Nothing) Watch(2);
-    for (const std::string& tap : screen.after) TapIfThere(tap);
+    for (const std::string& tap : screen.after) TapOnceThere(tap, 5);
+    if (screen.chip && driver.WaitFor(ChipCard, 8)) ::test::RubTheChipCard(driver);
+  }
+  static bool ChipCard() {
+    return Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All) != nullptr;
   }
 
   // Back to the home screen as a player would: giving up what asks to be retried, closing what is open.
@@ -265,7 +299,7 @@ class RouteFaults : public ::test::PlayTest,
         if (AtHome()) return;
       }
       // A story chip is rubbed open before it lets go.
-      if (Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All)) {
+      if (ChipCard()) {
         ::test::RubTheChipCard(driver);
         continue;
       }
@@ -301,7 +335,7 @@ class RouteFaults : public ::test::PlayTest,
 TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const auto& [route, fault] = GetParam();
   const Screen& screen = *route.screen;
-  StartGame(screen.level);
+  StartGame(screen.level, screen.cashBags);
   // A silent server holds its transfer open; from then on the client's own clock has to end it.
   const sandbox::Outcome outcome{.kind = fault.kind,
                                  .route = route.route,
@@ -339,7 +373,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   EXPECT_FALSE(Spinner()) << "no spinner stays up";
   if (route.settledAtLogin) {
     app.reset();
-    StartGame(0);
+    StartGame(0, screen.cashBags);
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up again";
     ::test::CloseBoard(driver);
     GoHome();
