@@ -280,7 +280,8 @@ TEST_F(JudgeDataTest, AnOnlineStartTakesTheServersCountOnlyWithExactlyTwentyOneQ
     EXPECT_FALSE(events[0].success);
     EXPECT_EQ(events[0].error, refusal.error) << refusal.reply;
     // Only a refusal has words of the server's to show.
-    EXPECT_EQ(events[0].msg, refusal.error == JudgeEvent::kRefused ? "今天的案子都断完了" : "") << refusal.reply;
+    EXPECT_EQ(events[0].msg, refusal.error == JudgeEvent::kRefused ? "今天的案子都断完了" : "")
+        << refusal.reply;
     EXPECT_EQ(judge().RemainChances, 3) << refusal.reply;
     EXPECT_EQ(judge().LastTime, 55) << refusal.reply;
     EXPECT_EQ(judge().StartTime, 0) << refusal.reply;
