@@ -226,6 +226,11 @@ class RouteFaults : public ::test::PlayTest,
       if (done && done()) return;
     }
   }
+  static std::string Showing() {
+    std::string shown;
+    for (const playtest::SeenText& seen : playtest::VisibleTexts()) shown += "\"" + seen.text + "\" ";
+    return shown;
+  }
   bool Saw(const std::string& text) const {
     return std::ranges::any_of(texts,
                                [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
@@ -368,7 +373,8 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
-                        << (TopWindow() ? TopWindow()->name : std::string("nothing"));
+                        << (TopWindow() ? TopWindow()->name : std::string("nothing")) << ", showing "
+                        << Showing();
   Watch(1);
   EXPECT_FALSE(Spinner()) << "no spinner stays up";
   if (route.settledAtLogin) {

@@ -26,7 +26,6 @@ constexpr float kRowDelay = 0.03f;
 constexpr float kBeforeRows = 0.1f;
 constexpr int kOwnRow = 0;
 constexpr int kWechatInvite = 1;
-constexpr char kCannotConnect[] = "无法连接，请检查网络";
 constexpr int kToastMs = 2000;
 
 // Marks a board's request under way for as long as it lives, also when its task unwinds.
@@ -122,7 +121,7 @@ Task<> RankPanel::Fetch(DisplayType board) {
   std::string failure;
   if (!reply || reply->code == ResponseCode::TIMEOUT) {
     LogWarning("get {} rank request network error", BoardName(board));
-    failure = kCannotConnect;
+    failure = kCannotConnectText;
   } else if (reply->code != ResponseCode::OK) {
     LogWarning("get {} rank request failed", BoardName(board));
     failure = FailureText(*reply);
@@ -133,7 +132,7 @@ Task<> RankPanel::Fetch(DisplayType board) {
       clock.held = true;
     } catch (const JsonError& error) {
       LogWarning("the {} board came unreadable: {}", BoardName(board), error.what());
-      failure = kCannotConnect;
+      failure = kCannotConnectText;
     }
   }
   if (shown() != board) co_return;

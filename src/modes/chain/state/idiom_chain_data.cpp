@@ -33,8 +33,6 @@ struct Exchanged {
   std::string failure;
 };
 
-constexpr char kUnreadable[] = "无法连接，请检查网络";
-
 template <class Request>
 Task<Exchanged> Exchange(Request request) {
   request.uid = PlayerData::Instance().GetUidStr();
@@ -42,7 +40,7 @@ Task<Exchanged> Exchange(Request request) {
   const std::shared_ptr<HttpContext> reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
   if (!reply || reply->code != ResponseCode::OK) {
     LogError("idiomchain {}", reply ? reply->error : std::string("no client"));
-    co_return Exchanged{.failure = reply ? FailureText(*reply) : kUnreadable};
+    co_return Exchanged{.failure = reply ? FailureText(*reply) : kCannotConnectText};
   }
   try {
     const Json* response = reply->response.get();
@@ -51,7 +49,7 @@ Task<Exchanged> Exchange(Request request) {
     co_return Exchanged{.reply = JsonExtensions::FromJson<ChainReply>(response->at("data"))};
   } catch (const JsonError& error) {
     LogError("idiomchain {}", error.what());
-    co_return Exchanged{.failure = kUnreadable};
+    co_return Exchanged{.failure = kCannotConnectText};
   }
 }
 

@@ -37,7 +37,6 @@ constexpr int kOwnFlowerRow = 0;
 constexpr int kOwnDailyRow = 1;
 constexpr int kWechatInvite = 2;
 constexpr char kWxLogin[] = "wx_login";
-constexpr char kCannotConnect[] = "无法连接，请检查网络";
 constexpr int kToastMs = 2000;
 constexpr char kMe[] = "我";
 
@@ -83,14 +82,14 @@ Task<std::optional<Rows>> Fetch(Request request, const char* what) {
   const auto sent = request.Send();
   const auto reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
   if (!Succeeded(reply, what)) {
-    CommonUtils::ShowToast(reply ? FailureText(*reply) : kCannotConnect, kToastMs);
+    CommonUtils::ShowToast(reply ? FailureText(*reply) : kCannotConnectText, kToastMs);
     co_return std::nullopt;
   }
   try {
     co_return rank_rules::ReadRankList<Rows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the {} rank came unreadable: {}", what, error.what());
-    CommonUtils::ShowToast(kCannotConnect, kToastMs);
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return std::nullopt;
   }
 }

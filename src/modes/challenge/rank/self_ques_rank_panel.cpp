@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-constexpr char kCannotConnect[] = "无法连接，请检查网络";
 constexpr int kToastMs = 2000;
 
 }  // namespace
@@ -42,7 +41,7 @@ Task<> SelfQuesRankPanel::GetData() {
   // A list that did not come says why, or its empty page would pass for nobody having played.
   if (!reply || reply->code == ResponseCode::TIMEOUT) {
     LogWarning("get self ques rank request network error");
-    CommonUtils::ShowToast(kCannotConnect, kToastMs);
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return;
   }
   if (reply->code != ResponseCode::OK) {
@@ -55,7 +54,7 @@ Task<> SelfQuesRankPanel::GetData() {
     itemInfos = rank_rules::ReadRankList<DailyRankRows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the own level's rank came unreadable: {}", error.what());
-    CommonUtils::ShowToast(kCannotConnect, kToastMs);
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return;
   }
   Populate();

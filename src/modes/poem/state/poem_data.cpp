@@ -23,7 +23,6 @@ namespace {
 
 constexpr char kBadBankText[] = "诗词题目加载失败，请稍后再试";
 constexpr char kRefusedText[] = "请求失败，请稍后再试";
-constexpr char kUnreadableText[] = "无法连接，请检查网络";
 
 // The start reply's record; what it lacks stays as it was.
 struct BankRecord {
@@ -225,7 +224,7 @@ Task<std::string> C2S::ReqCount() {
   Requets::PoemCount request;
   request.uid = PlayerData::Instance().GetUidStr();
   const auto sent = request.Send();
-  if (!sent) co_return kUnreadableText;
+  if (!sent) co_return kCannotConnectText;
   const auto context = co_await sent->WaitForResponseAsync();
   if (context->code != ResponseCode::OK) co_return FailureText(*context);
   const Json* data = DataOf(context->response);
@@ -235,7 +234,7 @@ Task<std::string> C2S::ReqCount() {
     PoemAutoGenerator::Instance().GameLeft = *record.countLeft;
   } catch (const JsonError& error) {
     LogError("The poem count reply cannot be read: {}", error.what());
-    co_return kUnreadableText;
+    co_return kCannotConnectText;
   }
   co_return "";
 }
