@@ -10,6 +10,8 @@
 #include "data/player_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "faults/mode_runs.h"
+#include "flows/chip_card_by_taps.h"
 #include "home/home.h"
 #include "home/start_from_home.h"
 #include "net/requests/login.h"
@@ -28,6 +30,7 @@ constexpr int kLevel = 62;
 constexpr char kNetworkError[] = "网络错误";
 constexpr char kRefused[] = "服务器繁忙，请稍后再试";
 constexpr char kCannotConnect[] = "无法连接，请检查网络";
+constexpr char kNoChallenge[] = "获取挑战失败，请检查网络后重试";
 
 struct Fault {
   Kind kind;
@@ -40,26 +43,66 @@ constexpr Fault kFaults[] = {
 };
 
 // What the player does to make the game send a route: nothing beyond starting it, or taps from the home
-// screen. A tap on what a fault took away is skipped.
+// screen, a run of what they opened, and taps once it is over. A tap on what a fault took away is skipped.
+// Taps `before` lead there with the server still sound, past requests of the same route on the way.
+enum class Run { Nothing, Enter, Board, Judge, Chain, Poem, Editor };
+
 struct Screen {
   const char* name;
   std::vector<std::string> taps;
-  // Plays the board that the taps opened.
-  bool solve = false;
+  Run run = Run::Nothing;
+  std::vector<std::string> after = {};
+  std::vector<std::string> before = {};
+  // Where the player starts; with `passFirst` a level is played before anything else, so that what it brings
+  // falls due on the sound server.
+  int level = kLevel;
+  bool passFirst = false;
+  bool cashBags = false;
+  // The story chip that the run won is rubbed open and taken.
+  bool chip = false;
 };
 
 const Screen kLogin{"login", {}};
-const Screen kLevel1{"level", {"开 始"}, true};
+const Screen kLevel1{"level", {"开 始"}, Run::Board};
+const Screen kHint{"hint", {"开 始"}, Run::Enter, {"btnHint"}};
+const Screen kBookAdd{"bookAdd", {"开 始"}, Run::Board, {"item0", "加入生词本"}};
+const Screen kBookDel{"bookDel", {"开 始"}, Run::Board, {"item0", "加入生词本", "移出生词本"}};
 const Screen kLottery{"lottery", {"btnLottery", "知道了", "免费抽奖"}};
 const Screen kRanks{"ranks", {"排行"}};
+const Screen kWorldRank{"worldRank", {"排行", "tab1"}};
 const Screen kSettings{"settings", {"设置", "实名认证"}};
-const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}};
-const Screen kRoleUp{"roleUp", {"roleUpBtn"}};
-const Screen kHouseUp{"houseUp", {"houseUpBtn"}};
+const Screen kDressBuy{"dressBuy", {"装扮", "棋盘", "Level_4", "购买解锁"}};
+// Opening the dress-up asks for what is worn, by the route that saves it.
+const Screen kDressSave{
+    "dressSave", {"保 存"}, Run::Nothing, {}, {"装扮", "棋盘", "Level_4", "购买解锁", "ReturnBtn"}};
+// At these levels the next one passed brings a promotion, a wedding and a new house; the fortune god, due
+// since the start, comes first.
+const std::vector<std::string> kFortuneGod = {"迎财神", "回 府"};
+const Screen kRoleUp{"roleUp", {"roleUpBtn"}, Run::Nothing, {}, kFortuneGod, 70, true};
+const Screen kRecruit{"recruit", {"wifeUpBtn", "Sedan1/TapBtn"}, Run::Nothing, {}, kFortuneGod, 69, true};
+const Screen kHouseUp{"houseUp", {"houseUpBtn"}, Run::Nothing, {}, kFortuneGod, 75, true};
+// An odd level carries a cash bag that opens by its button as the level ends; the wallet lists what was
+// drawn.
+const Screen kCashBag{"cashBag", {"开 始"}, Run::Board, {"btnOpen"}, {}, 5, false, true};
+const Screen kCashHistory{"cashHistory", {"开 始"}, Run::Board, {"btnOpen", "去提现", "提现记录"}, {}, 5,
+                          false,         true};
 const Screen kJudge{"judge", {"玩法", "judege", "知道了", "开始断案"}};
+const Screen kJudgeEnd{"judgeEnd", kJudge.taps, Run::Judge};
 const Screen kChain{"chain", {"玩法", "idiom", "知道了", "btnStartGame"}};
+const Screen kJudgeDouble{"judgeDouble", kJudge.taps, Run::Judge, {"btnDouble"}};
+const Screen kChainEnd{"chainEnd", kChain.taps, Run::Chain};
 const Screen kPoem{"poem", {"玩法", "poem", "知道了", "开始对决"}};
+const Screen kPoemEnd{"poemEnd", kPoem.taps, Run::Poem};
 const Screen kChallenge{"challenge", {"玩法", "dailyChallenge", "开始挑战"}};
+const Screen kChallengeEnd{"challengeEnd", kChallenge.taps, Run::Board, {"领 取"}};
+const Screen kEditor{"editor", {"玩法", "dailyChallenge", "创建关卡", "去创建"}, Run::Editor};
+// The level made in the editor is the player's own to look at from the entry.
+const Screen kOwnLevel{
+    "ownLevel", kEditor.taps, Run::Editor, {"btnHome", "玩法", "dailyChallenge", "我的关卡"}};
+// Home hands out the story chip of the day's solved challenge.
+const Screen kChallengeChip{"challengeChip", kChallenge.taps, Run::Board, {"领 取", "首 页"}, {}, kLevel,
+                            false,           false,           true};
+const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排行榜", "tabFlower"}};
 
 struct RouteCase {
   const char* route;
@@ -69,8 +112,9 @@ struct RouteCase {
   // A failed or lost reply leaves client and server apart until the next login settles them: the client keeps
   // its own progress and pushes it, or takes up what the server paid.
   bool settledAtLogin = false;
-  // What it says when the reply never came or did not read.
+  // What it says when the reply never came or did not read, and when the server refused.
   const char* lost = kNetworkError;
+  const char* refused = kRefused;
 };
 
 const RouteCase kRoutes[] = {
@@ -87,15 +131,37 @@ const RouteCase kRoutes[] = {
     {"game/specials/collects", &kLogin, false},
     {"game/player/unlock_earn", &kLevel1, false},
     {"game/player/pass_earn", &kLevel1, false, true},
+    {"game/player/useTip", &kHint, false, true},
+    {"game/book/add", &kBookAdd, false},
+    {"game/book/del", &kBookDel, false},
+    {"game/player/role_up_safe", &kRoleUp, false, true},
+    {"game/player/call_hero_safe", &kRecruit, false, true},
+    {"game/player/house_up_safe", &kHouseUp, false, true},
+    {"game/earn/open_cbag", &kCashBag, true},
+    {"game/earn/orders", &kCashHistory, true},
+    {"game/welfare/got-free-reward", &kJudgeDouble, false, true},
+    {"game/chall/chip", &kChallengeChip, false},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect},
     {"game/lottery/start", &kLottery, true, false, kCannotConnect},
-    {"game/rank/week", &kRanks, false},
-    {"game/typo/start", &kJudge, false},
-    {"game/long/count", &kChain, false},
+    {"game/rank/week", &kRanks, true, false, kCannotConnect},
+    {"game/rank/world", &kWorldRank, true, false, kCannotConnect},
+    {"game/decorate/buy", &kDressBuy, true, true},
+    {"game/decorate/makeup", &kDressSave, true, true},
+    {"game/typo/start", &kJudge, true, false, kCannotConnect},
+    {"game/typo/finish-typo-fix", &kJudgeEnd, false, true},
+    {"game/long/count", &kChain, true, false, kCannotConnect},
     {"game/long/start", &kChain, false},
-    {"game/poem/count", &kPoem, false},
+    {"game/long/end", &kChainEnd, true, true},
+    {"game/poem/count", &kPoem, true, false, kCannotConnect},
     {"game/poem/start_game", &kPoem, false},
-    {"game/chall/start", &kChallenge, false},
+    {"game/poem/finish_game", &kPoemEnd, true, true},
+    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge},
+    {"game/chall/finish", &kChallengeEnd, false, true},
+    {"game/chall/getReward", &kChallengeEnd, false, true},
+    {"game/question/upload", &kEditor, true, false, "网络错误，请重试", "网络失败，请重试"},
+    {"game/question/getQues", &kOwnLevel, true, false, "网络错误,请重试", "网络失败,请重试"},
+    {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect},
+    {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect},
 };
 
 // The holdings that the server keeps and the client shows.
@@ -109,6 +175,11 @@ void PrintTo(const Holdings& h, std::ostream* out) {
        << ", role " << h.role << ", house " << h.house;
 }
 
+void PrintTo(const RouteCase& route, std::ostream* out) {
+  *out << route.route << " from " << route.screen->name;
+}
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class RouteFaults : public ::test::PlayTest,
                     public testing::WithParamInterface<std::tuple<RouteCase, Fault>> {
  protected:
@@ -119,8 +190,8 @@ class RouteFaults : public ::test::PlayTest,
   sandbox::GameServer& server() { return *app->localServer(); }
 
   // At a level, the server's account and the save are made for it; without, the run takes up the saved ones.
-  void StartGame(int level = kLevel) {
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = false, .guides = false},
+  void StartGame(int level = kLevel, bool cashBags = false) {
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = cashBags, .guides = false},
                          clock,
                          storage,
                          /*seed=*/1,
@@ -155,6 +226,11 @@ class RouteFaults : public ::test::PlayTest,
       if (done && done()) return;
     }
   }
+  static std::string Showing() {
+    std::string shown;
+    for (const playtest::SeenText& seen : playtest::VisibleTexts()) shown += "\"" + seen.text + "\" ";
+    return shown;
+  }
   bool Saw(const std::string& text) const {
     return std::ranges::any_of(texts,
                                [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
@@ -169,28 +245,68 @@ class RouteFaults : public ::test::PlayTest,
     Watch(1);
   }
 
+  // A tap on what may still be on its way up, as after a run's end.
+  void TapOnceThere(const std::string& target, double seconds) {
+    (void)driver.WaitFor([&] { return playtest::AimAt(target).obstacle.empty(); }, seconds);
+    TapIfThere(target);
+  }
+
+  // The way there is sound, so each step is given time to come up.
+  void Lead(const Screen& screen) {
+    for (const std::string& tap : screen.before) TapOnceThere(tap, 3);
+    if (!screen.before.empty()) Watch(2);
+  }
+
+  // A level's board or the day's challenge.
+  static bool Board() {
+    const Node* challenge = Scene::Instance().root().FindDescendant("InChallenge");
+    return ::test::BoardIsUp() || (challenge && challenge->activeInHierarchy() && Input::Instance().enabled);
+  }
+
   void Play(const Screen& screen) {
     for (const std::string& tap : screen.taps) TapIfThere(tap);
-    if (!screen.solve || !driver.WaitFor(::test::BoardIsUp, 5)) return;
-    try {
-      playtest::Solve(driver);
-    } catch (const playtest::Failure&) {
-      // What the fault left of the board is the test's to judge, below.
+    // What a fault left of the run is the test's to judge, below.
+    switch (screen.run) {
+      case Run::Nothing: break;
+      case Run::Enter: (void)driver.WaitFor(Board, 10); break;
+      case Run::Board:
+        if (!driver.WaitFor(Board, 10)) break;
+        driver.Wait(1);
+        try {
+          playtest::Solve(driver);
+        } catch (const playtest::Failure&) {
+        }
+        break;
+      case Run::Judge: WinJudge(driver); break;
+      case Run::Chain: FinishChain(driver); break;
+      case Run::Poem: FinishPoem(driver); break;
+      case Run::Editor: MakeLevel(driver); break;
     }
+    if (screen.run != Run::Nothing) Watch(2);
+    for (const std::string& tap : screen.after) TapOnceThere(tap, 5);
+    if (screen.chip && driver.WaitFor(ChipCard, 8)) ::test::RubTheChipCard(driver);
+  }
+  static bool ChipCard() {
+    return Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All) != nullptr;
   }
 
   // Back to the home screen as a player would: giving up what asks to be retried, closing what is open.
   void GoHome() {
     static const std::vector<std::string> kWaysOut = {
-        "放 弃",        "退 出",     "首 页",    "领 取",    "知道了",    "收 下",
-        "确 定",        "继 续",     "btnClose", "closeBtn", "btnBack",   "btnReturn",
-        "btnOverClose", "btnGiveUp", "btnQuit",  "OutBtn",   "ReturnBtn", "btnHome"};
+        "放 弃",     "退 出",     "首 页",    "领 取",     "知道了",  "收 下",     "确 定",
+        "继 续",     "btnNormal", "btnClose", "closeBtn",  "btnBack", "btnReturn", "btnOverClose",
+        "btnGiveUp", "btnQuit",   "OutBtn",   "ReturnBtn", "btnHome"};
     // A screen may be on its way up after a moment, so home counts only when it stays.
     for (int step = 0; step < 20; ++step) {
       Watch(1);
       if (AtHome()) {
         Watch(1);
         if (AtHome()) return;
+      }
+      // A story chip is rubbed open before it lets go.
+      if (ChipCard()) {
+        ::test::RubTheChipCard(driver);
+        continue;
       }
       for (const std::string& way : kWaysOut) {
         if (playtest::AimAt(way).obstacle.empty()) {
@@ -224,7 +340,7 @@ class RouteFaults : public ::test::PlayTest,
 TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const auto& [route, fault] = GetParam();
   const Screen& screen = *route.screen;
-  StartGame();
+  StartGame(screen.level, screen.cashBags);
   // A silent server holds its transfer open; from then on the client's own clock has to end it.
   const sandbox::Outcome outcome{.kind = fault.kind,
                                  .route = route.route,
@@ -236,7 +352,12 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up";
     ::test::CloseBoard(driver);
     GoHome();
+    if (screen.passFirst) {
+      Play(kLevel1);
+      GoHome();
+    }
   }
+  Lead(screen);
   server().Script(outcome);
   if (&screen == &kLogin) Watch(15, AtHome);
   Play(screen);
@@ -248,16 +369,17 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const bool failed = fault.kind == Kind::ServerError || fault.kind == Kind::Silence ||
                       fault.kind == Kind::EarlyClose || fault.kind == Kind::Refusal;
   if (route.tells && failed) {
-    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? kRefused : route.lost)) << "the player is told";
+    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? route.refused : route.lost)) << "the player is told";
   }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
-                        << (TopWindow() ? TopWindow()->name : std::string("nothing"));
+                        << (TopWindow() ? TopWindow()->name : std::string("nothing")) << ", showing "
+                        << Showing();
   Watch(1);
   EXPECT_FALSE(Spinner()) << "no spinner stays up";
   if (route.settledAtLogin) {
     app.reset();
-    StartGame(0);
+    StartGame(0, screen.cashBags);
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up again";
     ::test::CloseBoard(driver);
     GoHome();
@@ -274,6 +396,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   // The next go succeeds and pays once.
   texts.clear();
   if (&screen != &kLogin) {
+    Lead(screen);
     Play(screen);
     Watch(3);
     GoHome();
@@ -283,7 +406,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<RouteCase, Fault>>& info) {
-  std::string name = std::get<0>(info.param).route;
+  std::string name = std::string(std::get<0>(info.param).route) + "_" + std::get<0>(info.param).screen->name;
   std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name + "_" + std::get<1>(info.param).name;
 }

@@ -12,6 +12,7 @@
 #include "home/leaderboard/rank_item.h"
 #include "home/leaderboard/rank_item_info.h"
 #include "home/leaderboard/rank_panel.h"
+#include "net/failure_text.h"
 #include "net/requests/modes.h"
 #include "ui_toolkit/buttons/content_switcher_ui.h"
 
@@ -25,6 +26,7 @@ constexpr float kRowDelay = 0.03f;
 constexpr float kBeforeRows = 0.1f;
 constexpr int kOwnRow = 0;
 constexpr int kWechatInvite = 1;
+constexpr int kToastMs = 2000;
 
 // Marks a board's request under way for as long as it lives, also when its task unwinds.
 struct ScopedFlag {
@@ -116,10 +118,13 @@ Task<> RankPanel::Fetch(DisplayType board) {
     const ScopedFlag waiting(PendingOf(board));
     reply = co_await AskFor(board);
   }
+  std::string failure;
   if (!reply || reply->code == ResponseCode::TIMEOUT) {
     LogWarning("get {} rank request network error", BoardName(board));
+    failure = kCannotConnectText;
   } else if (reply->code != ResponseCode::OK) {
     LogWarning("get {} rank request failed", BoardName(board));
+    failure = FailureText(*reply);
   } else {
     LogInfo("get {} rank request succeed", BoardName(board));
     try {
@@ -127,10 +132,13 @@ Task<> RankPanel::Fetch(DisplayType board) {
       clock.held = true;
     } catch (const JsonError& error) {
       LogWarning("the {} board came unreadable: {}", BoardName(board), error.what());
+      failure = kCannotConnectText;
     }
   }
-  // A list that did not come shows as an empty one.
-  if (shown() == board) Populate();
+  if (shown() != board) co_return;
+  // A list that did not come shows as an empty one, and says why, or an empty board would pass for the truth.
+  Populate();
+  if (!failure.empty()) CommonUtils::ShowToast(failure, kToastMs);
 }
 
 void RankPanel::Populate() {

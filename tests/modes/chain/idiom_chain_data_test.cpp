@@ -22,21 +22,32 @@ class ChainDataTest : public test::ProgressTest {
   static IdiomChainData& data() { return IdiomChainData::Instance(); }
 };
 
-TEST_F(ChainDataTest, ACountTakesThePlaysLeftAndAnyFailureLeavesNone) {
+TEST_F(ChainDataTest, ACountTakesThePlaysLeftAndAnyFailureLeavesNoneAndSaysWhy) {
   server.Answer(kCount, R"({"errcode":0,"data":{"countLeft":2}})");
-  EXPECT_TRUE(Await(data().ReqSync()));
+  EXPECT_EQ(Await(data().ReqSync()), "");
   EXPECT_EQ(data().timesLeft, 2);
   EXPECT_EQ(server.Sent(kCount).back().at("uid"), "42");
 
-  for (const char* reply : {R"({"errcode":42001,"errmsg":"no"})", R"({"errcode":0})",
-                            R"({"errcode":0,"data":{"countLeft":"many"}})", ""}) {
+  // A refusal is told in the server's words; only a lost or unreadable reply blames the network.
+  constexpr char kNetwork[] = "无法连接，请检查网络";
+  const struct {
+    const char* reply;
+    const char* told;
+  } kFailures[] = {
+      {R"({"errcode":42001,"errmsg":"今日已关闭"})", "今日已关闭"},
+      {R"({"errcode":42001,"errmsg":""})", "请求失败，请稍后再试"},
+      {R"({"errcode":0})", kNetwork},
+      {R"({"errcode":0,"data":{"countLeft":"many"}})", kNetwork},
+      {"", kNetwork},
+  };
+  for (const auto& failure : kFailures) {
     data().timesLeft = 2;
-    if (*reply)
-      server.Answer(kCount, reply);
+    if (*failure.reply)
+      server.Answer(kCount, failure.reply);
     else
       server.Fail(kCount);
-    EXPECT_FALSE(Await(data().ReqSync())) << reply;
-    EXPECT_EQ(data().timesLeft, 0) << reply;
+    EXPECT_EQ(Await(data().ReqSync()), failure.told) << failure.reply;
+    EXPECT_EQ(data().timesLeft, 0) << failure.reply;
   }
 }
 

@@ -49,20 +49,34 @@ TEST_F(SelfQuesRankPanelTest, ListsEveryTakerWithTheirTimeAndCountsThem) {
   EXPECT_EQ(server.Sent(kRoute).size(), 2u);
 }
 
-TEST_F(SelfQuesRankPanelTest, NobodyYetOrNoAnswerLeavesTheTemplatesWords) {
-  for (const bool fails : {false, true}) {
-    SCOPED_TRACE(fails);
-    if (fails) {
-      server.Fail(kRoute);
+TEST_F(SelfQuesRankPanelTest, NobodyYetOrNoAnswerLeavesTheTemplatesWordsAndAFailureSaysWhy) {
+  // An empty list is the truth; a list that did not come says so, in the server's words for a refusal.
+  const struct {
+    const char* reply;
+    const char* told;
+  } kCases[] = {
+      {R"({"errcode":0,"data":{"ranks":[]}})", nullptr},
+      {"", "无法连接，请检查网络"},
+      {R"({"errcode":49001,"errmsg":"排行稍后开放"})", "排行稍后开放"},
+  };
+  for (const auto& go : kCases) {
+    SCOPED_TRACE(go.reply);
+    if (*go.reply) {
+      server.Answer(kRoute, go.reply);
     } else {
-      server.Answer(kRoute, Json{{"errcode", 0}, {"data", {{"ranks", Json::array()}}}}.dump());
+      server.Fail(kRoute);
     }
     Open();
     EXPECT_EQ(Find("content").childCount(), 0);
     EXPECT_EQ(Subtitle(), "还没有人挑战您创建的关卡");
     EXPECT_TRUE(Find("emptyLabel").activeSelf());
+    if (go.told) {
+      EXPECT_TRUE(driver.Sees(go.told));
+    } else {
+      EXPECT_FALSE(driver.Sees("无法连接"));
+    }
     driver.Tap("closeBtn");
-    driver.Wait(0.5);
+    driver.Wait(3.5);  // Past the toast.
   }
 }
 

@@ -59,7 +59,8 @@ Task<> IdiomChainLayer::Show() {
     co_return;
   }
   // A failed count leaves no plays, so the window opens on its closed page, from which a video still helps.
-  if (!co_await IdiomChainData::Instance().ReqSync()) CommonUtils::ShowToast(kOffline, kToastMs);
+  if (const std::string failure = co_await IdiomChainData::Instance().ReqSync(); !failure.empty())
+    CommonUtils::ShowToast(failure, kToastMs);
   co_await UIManager::ShowUI(UIPATH);
 }
 

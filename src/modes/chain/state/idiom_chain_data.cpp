@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
+#include "net/failure_text.h"
 #include "net/http_context.h"
 #include "net/requests/pastimes.h"
 
@@ -26,24 +27,29 @@ struct ChainReply {
   void DescribeJson(JsonFields& json) { JSON_FIELDS(json, countLeft, slotID); }
 };
 
-// The reply's data when the server granted the request; null, logged, otherwise.
+// The reply's data when the server granted the request; otherwise, logged, what to tell the player.
+struct Exchanged {
+  std::optional<ChainReply> reply;
+  std::string failure;
+};
+
 template <class Request>
-Task<std::optional<ChainReply>> Exchange(Request request) {
+Task<Exchanged> Exchange(Request request) {
   request.uid = PlayerData::Instance().GetUidStr();
   const std::shared_ptr<HttpContext> sent = request.Send();
   const std::shared_ptr<HttpContext> reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
   if (!reply || reply->code != ResponseCode::OK) {
     LogError("idiomchain {}", reply ? reply->error : std::string("no client"));
-    co_return std::nullopt;
+    co_return Exchanged{.failure = reply ? FailureText(*reply) : kCannotConnectText};
   }
   try {
     const Json* response = reply->response.get();
     if (!response || !response->is_object() || !response->contains("data"))
       throw JsonError("the reply has no data");
-    co_return JsonExtensions::FromJson<ChainReply>(response->at("data"));
+    co_return Exchanged{.reply = JsonExtensions::FromJson<ChainReply>(response->at("data"))};
   } catch (const JsonError& error) {
     LogError("idiomchain {}", error.what());
-    co_return std::nullopt;
+    co_return Exchanged{.failure = kCannotConnectText};
   }
 }
 
@@ -61,16 +67,15 @@ void IdiomChainData::Dispose() {
   data.reset();
 }
 
-Task<bool> IdiomChainData::ReqSync() {
+Task<std::string> IdiomChainData::ReqSync() {
   timesLeft = 0;
-  const std::optional<ChainReply> reply = co_await Exchange(Requets::IdiomChainSync{});
-  if (!reply) co_return false;
-  timesLeft = reply->countLeft;
-  co_return true;
+  const Exchanged exchanged = co_await Exchange(Requets::IdiomChainSync{});
+  if (exchanged.reply) timesLeft = exchanged.reply->countLeft;
+  co_return exchanged.failure;
 }
 
 Task<bool> IdiomChainData::ReqStart() {
-  const std::optional<ChainReply> reply = co_await Exchange(Requets::IdiomChainStart{});
+  const std::optional<ChainReply> reply = (co_await Exchange(Requets::IdiomChainStart{})).reply;
   if (!reply) co_return false;
   timesLeft = reply->countLeft;
   chipId = reply->slotID;

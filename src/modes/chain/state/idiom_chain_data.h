@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/common.h"
 #include "modes/chain/state/idiom_chain_level.h"
@@ -27,8 +28,9 @@ class IdiomChainData : public Object {
   // Null until the first run starts; reused after that.
   std::unique_ptr<IdiomChainLevelData> levelData;
 
-  // Reads the day's plays from the server; a failure leaves 0.
-  Task<bool> ReqSync();
+  // Reads the day's plays from the server; a failure leaves 0 and answers what to tell the player (empty
+  // after a count).
+  Task<std::string> ReqSync();
   // Asks the server for a play; on success takes the plays left and the run's chip, else changes nothing.
   Task<bool> ReqStart();
 

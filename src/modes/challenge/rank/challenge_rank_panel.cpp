@@ -19,6 +19,7 @@
 #include "home/menu/menu_panel.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
 #include "modes/challenge/state/challenge_data.h"
+#include "net/failure_text.h"
 #include "net/login/app_login_manager.h"
 #include "net/requests/modes.h"
 #include "ui_toolkit/buttons/content_switcher_ui.h"
@@ -36,6 +37,7 @@ constexpr int kOwnFlowerRow = 0;
 constexpr int kOwnDailyRow = 1;
 constexpr int kWechatInvite = 2;
 constexpr char kWxLogin[] = "wx_login";
+constexpr int kToastMs = 2000;
 constexpr char kMe[] = "我";
 
 struct LivePanel {
@@ -74,15 +76,20 @@ bool Succeeded(const Reply& reply, const char* what) {
   return true;
 }
 
+// A list that did not come says why, or its empty page would pass for the truth.
 template <class Rows, class Request>
 Task<std::optional<Rows>> Fetch(Request request, const char* what) {
   const auto sent = request.Send();
   const auto reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
-  if (!Succeeded(reply, what)) co_return std::nullopt;
+  if (!Succeeded(reply, what)) {
+    CommonUtils::ShowToast(reply ? FailureText(*reply) : kCannotConnectText, kToastMs);
+    co_return std::nullopt;
+  }
   try {
     co_return rank_rules::ReadRankList<Rows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the {} rank came unreadable: {}", what, error.what());
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return std::nullopt;
   }
 }

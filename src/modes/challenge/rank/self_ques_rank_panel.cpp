@@ -5,9 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
 #include "home/leaderboard/rank_rules.h"
 #include "modes/challenge/rank/challenge_rank_items.h"
+#include "net/failure_text.h"
 #include "net/requests/modes.h"
 #include "ui_toolkit/effects/zoom_in.h"
 #include "ui_toolkit/text/text_ex.h"
@@ -16,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
+constexpr int kToastMs = 2000;
 
 }  // namespace
 
@@ -35,12 +38,15 @@ Task<> SelfQuesRankPanel::GetData() {
   request.qid = player.questionId.value_or("");
   const auto sent = request.Send();
   const auto reply = sent ? co_await sent->WaitForResponseAsync() : nullptr;
+  // A list that did not come says why, or its empty page would pass for nobody having played.
   if (!reply || reply->code == ResponseCode::TIMEOUT) {
     LogWarning("get self ques rank request network error");
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return;
   }
   if (reply->code != ResponseCode::OK) {
     LogWarning("get self ques rank request failed");
+    CommonUtils::ShowToast(FailureText(*reply), kToastMs);
     co_return;
   }
   LogInfo("get self ques rank request succeed");
@@ -48,6 +54,7 @@ Task<> SelfQuesRankPanel::GetData() {
     itemInfos = rank_rules::ReadRankList<DailyRankRows>(*reply->response);
   } catch (const JsonError& error) {
     LogWarning("the own level's rank came unreadable: {}", error.what());
+    CommonUtils::ShowToast(kCannotConnectText, kToastMs);
     co_return;
   }
   Populate();

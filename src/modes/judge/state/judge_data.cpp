@@ -38,8 +38,13 @@ void Announce(JudgeEvent event) { Events().FireEvent(JudgeData::kGameStartedEven
 void AnnounceFailure(int error) { Announce({.success = false, .error = error}); }
 
 // The failure of a start or finish, as the event says it.
-void AnnounceFailedReply(int code) {
-  AnnounceFailure(code == ResponseCode::TIMEOUT ? JudgeEvent::kNoConnection : JudgeEvent::kRefused);
+// A refusal carries the server's own words, for the play panel to show.
+void AnnounceFailedReply(const HttpContext* context) {
+  if (!context || context->code == ResponseCode::TIMEOUT) {
+    AnnounceFailure(JudgeEvent::kNoConnection);
+    return;
+  }
+  Announce({.success = false, .error = JudgeEvent::kRefused, .msg = context->error});
 }
 
 // A reply's "data", whatever it holds; null when it has none.
@@ -190,7 +195,7 @@ Task<bool> JudgeData::startGame() {
   request.uid = PlayerData::Instance().GetUidStr();
   const auto context = co_await progress::Exchange(request);
   if (!context || context->code != ResponseCode::OK) {
-    AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
+    AnnounceFailedReply(context.get());
     co_return false;
   }
   const Json* data = DataOf(*context);
@@ -246,7 +251,7 @@ Task<int> JudgeData::finishGame(bool success, int duration) {
   if (!context || context->code != ResponseCode::OK) {
     // An end that got no answer may or may not have been paid.
     if (success && (!context || context->code == ResponseCode::TIMEOUT)) CountWin(true);
-    AnnounceFailedReply(context ? context->code : ResponseCode::TIMEOUT);
+    AnnounceFailedReply(context.get());
     co_return chipId;
   }
   if (success) {

@@ -52,8 +52,8 @@ REGISTER_COMPONENT(PoemLayer);
 
 Task<> PoemLayer::Show() {
   if (CommonUtils::CheckNoNetwork(true)) co_return;
-  if (!co_await poem::C2S::ReqCount()) {
-    CommonUtils::ShowToast(kOffline, kToastMs);
+  if (const std::string failure = co_await poem::C2S::ReqCount(); !failure.empty()) {
+    CommonUtils::ShowToast(failure, kToastMs);
     co_return;
   }
   co_await UIManager::ShowUI(UIPATH);

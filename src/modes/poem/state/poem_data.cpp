@@ -14,6 +14,7 @@
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/util/common_utils.h"
+#include "net/failure_text.h"
 #include "net/http_context.h"
 #include "net/requests/pastimes.h"
 
@@ -219,13 +220,13 @@ Task<StartReply> C2S::ReqStart() {
   co_return StartReply{.ok = true};
 }
 
-Task<bool> C2S::ReqCount() {
+Task<std::string> C2S::ReqCount() {
   Requets::PoemCount request;
   request.uid = PlayerData::Instance().GetUidStr();
   const auto sent = request.Send();
-  if (!sent) co_return false;
+  if (!sent) co_return kCannotConnectText;
   const auto context = co_await sent->WaitForResponseAsync();
-  if (context->code != ResponseCode::OK) co_return false;
+  if (context->code != ResponseCode::OK) co_return FailureText(*context);
   const Json* data = DataOf(context->response);
   try {
     const auto record = data ? JsonExtensions::FromJson<CountRecord>(*data) : CountRecord();
@@ -233,9 +234,9 @@ Task<bool> C2S::ReqCount() {
     PoemAutoGenerator::Instance().GameLeft = *record.countLeft;
   } catch (const JsonError& error) {
     LogError("The poem count reply cannot be read: {}", error.what());
-    co_return false;
+    co_return kCannotConnectText;
   }
-  co_return true;
+  co_return "";
 }
 
 Task<std::optional<std::vector<ItemNode>>> C2S::ReqFinish() {

@@ -102,8 +102,8 @@ struct StartReply {
 struct C2S {
   // A play is spent and the run's poems arrive; a bank that gives no game fails the start.
   static Task<StartReply> ReqStart();
-  // Whether the count came; on success GameLeft holds it.
-  static Task<bool> ReqCount();
+  // On success GameLeft holds the count, and the answer is empty; else it is what to tell the player.
+  static Task<std::string> ReqCount();
   // The run's rewards to show, or none when the request failed and was given up.
   static Task<std::optional<std::vector<ItemNode>>> ReqFinish();
 };

@@ -279,7 +279,9 @@ TEST_F(JudgeDataTest, AnOnlineStartTakesTheServersCountOnlyWithExactlyTwentyOneQ
     ASSERT_EQ(events.size(), 1u) << refusal.reply;
     EXPECT_FALSE(events[0].success);
     EXPECT_EQ(events[0].error, refusal.error) << refusal.reply;
-    EXPECT_EQ(events[0].msg, "");
+    // Only a refusal has words of the server's to show.
+    EXPECT_EQ(events[0].msg, refusal.error == JudgeEvent::kRefused ? "今天的案子都断完了" : "")
+        << refusal.reply;
     EXPECT_EQ(judge().RemainChances, 3) << refusal.reply;
     EXPECT_EQ(judge().LastTime, 55) << refusal.reply;
     EXPECT_EQ(judge().StartTime, 0) << refusal.reply;

@@ -147,16 +147,28 @@ TEST_F(PoemDataTest, AStartTakesAPlayableBankAndFailsOnARefusalOrABankThatGivesN
   EXPECT_EQ(server.Sent(kStart).back().at("uid"), "42");
 }
 
-TEST_F(PoemDataTest, TheCountIsTakenOnlyFromASuccessfulReply) {
+TEST_F(PoemDataTest, TheCountIsTakenOnlyFromASuccessfulReplyAndAFailureSaysWhy) {
   generator().GameLeft = 5;
-  for (const std::string& reply : {std::string(R"({"errcode":1,"errmsg":"","data":{"countLeft":1}})"),
-                                   std::string(R"({"errcode":0,"data":{}})")}) {
-    server.Answer(kCount, reply);
-    EXPECT_FALSE(Await(poem::C2S::ReqCount())) << reply;
+  // A refusal is told in the server's words; only a lost or unreadable reply blames the network.
+  const struct {
+    std::string reply;
+    const char* told;
+  } kFailures[] = {
+      {R"({"errcode":1,"errmsg":"","data":{"countLeft":1}})", "请求失败，请稍后再试"},
+      {R"({"errcode":49001,"errmsg":"服务器繁忙"})", "服务器繁忙"},
+      {R"({"errcode":0,"data":{}})", "无法连接，请检查网络"},
+      {"", "无法连接，请检查网络"},
+  };
+  for (const auto& failure : kFailures) {
+    if (failure.reply.empty())
+      server.Fail(kCount);
+    else
+      server.Answer(kCount, failure.reply);
+    EXPECT_EQ(Await(poem::C2S::ReqCount()), failure.told) << failure.reply;
     EXPECT_EQ(generator().GameLeft, 5);
   }
   server.Answer(kCount, Reply({{"countLeft", 2}}));
-  EXPECT_TRUE(Await(poem::C2S::ReqCount()));
+  EXPECT_EQ(Await(poem::C2S::ReqCount()), "");
   EXPECT_EQ(PoemData::Instance().LeftTime(), 2);
 }
 
