@@ -140,7 +140,7 @@ struct Bare {
 };
 
 Bare FirstFrames(const Settings& settings, Table& table) {
-  std::vector<double> bareTimes, bareMemory, gameTimes, gameMemory;
+  std::vector<double> bareTimes, bareMemory, gameTimes, gameMemory, completeTimes, completeFrames;
   // Taken in turns, so that a change in the machine's load falls on both alike.
   for (int run = 0; run < settings.runs; ++run) {
     for (const bool game : {false, true}) {
@@ -151,6 +151,10 @@ Bare FirstFrames(const Settings& settings, Table& table) {
         throw std::runtime_error(game ? "the game did not start" : "no bare window");
       (game ? gameTimes : bareTimes).push_back(ready->at);
       (game ? gameMemory : bareMemory).push_back(std::stod(rss->words[1]) / kMiB);
+      if (const Line* complete = game ? Find(child, "complete") : nullptr) {
+        completeTimes.push_back(complete->at);
+        completeFrames.push_back(std::stod(complete->words[1]));
+      }
     }
   }
   const Bare bare{Median(bareTimes), Median(bareMemory)};
@@ -164,6 +168,9 @@ Bare FirstFrames(const Settings& settings, Table& table) {
                          *std::ranges::min_element(gameTimes), *std::ranges::max_element(gameTimes),
                          *std::ranges::min_element(bareTimes), *std::ranges::max_element(bareTimes),
                          Median(gameMemory)));
+  if (!completeTimes.empty())
+    table.Note(fmt::format("the loading art complete at {:.3f} s, in frame {:.0f} (medians)",
+                           Median(completeTimes), Median(completeFrames)));
   return bare;
 }
 

@@ -77,7 +77,9 @@ class Frames {
   void Run() {
     const double start = ThreadCpuSeconds();
     engine_.Frame();
-    const DrawList& list = engine_.Paint(engine_.display().pictureHeight() / engine_.screen().viewHeight);
+    // As the window's own frames, which leave new large pictures out until they are decoded.
+    const DrawList& list = engine_.Paint(engine_.display().pictureHeight() / engine_.screen().viewHeight,
+                                         /*waitForPictures=*/false);
     const double spent = ThreadCpuSeconds() - start;
     ++count_;
     byScreen_[ScreenName()].push_back(spent);
@@ -250,6 +252,14 @@ int FirstFrame() {
   engine.Draw();
   Say("ready");
   Say(fmt::format("rss {}", ResidentKiB()));
+  // The loading art may come a few frames later, once it is decoded.
+  int frames = 1;
+  for (; engine.decodingPictures(); ++frames) {
+    engine.display().PollEvents();
+    engine.Frame();
+    engine.Draw();
+  }
+  Say(fmt::format("complete {}", frames));
   return 0;
 }
 

@@ -89,6 +89,7 @@ App::App(const AppSetup& setup)
     : contentFolder_(Checked(setup.contentFolder)),
       lock_(setup.options.dataFolder),
       developer_(ReadDeveloperSettings(setup.storage, setup.options.dataFolder)),
+      serverStart_(StartLocalServer(setup)),
       engine_({setup.clock, setup.storage, setup.options.dataFolder, contentFolder_, setup.seed,
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
@@ -118,18 +119,29 @@ void App::StartAtLevel(const AppSetup& setup, const std::string& account) {
   StartSaveAs(record);
 }
 
+// Its tables and its store take as long as the window to open, and nothing needs it before.
+std::future<std::unique_ptr<sandbox::GameServer>> App::StartLocalServer(const AppSetup& setup) {
+  if (setup.options.offline || !setup.options.server.empty()) return {};
+  return std::async(std::launch::async,
+                    [options = LocalServerOptions(setup, contentFolder_, developer_.testAccount)] {
+                      auto server = std::make_unique<sandbox::GameServer>();
+                      server->Start(options);
+                      return server;
+                    });
+}
+
 void App::ChooseServer(const AppSetup& setup) {
   if (setup.options.offline) return;
   if (!setup.options.server.empty()) {
     serverUrl_ = ServerRoot(setup.options.server);
     return;
   }
-  localServer_ = std::make_unique<sandbox::GameServer>();
   try {
-    serverUrl_ = localServer_->Start(LocalServerOptions(setup, contentFolder_, developer_.testAccount));
+    localServer_ = serverStart_.get();
   } catch (const std::exception& error) {
     throw std::runtime_error(std::string("the game's own server cannot start: ") + error.what());
   }
+  serverUrl_ = localServer_->url();
 }
 
 }  // namespace game

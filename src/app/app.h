@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "app/debug/developer_settings.h"
 #include "app/options.h"
 #include "engine/engine.h"
@@ -39,6 +41,7 @@ class App {
   sandbox::GameServer* localServer() { return localServer_.get(); }
 
  private:
+  std::future<std::unique_ptr<sandbox::GameServer>> StartLocalServer(const AppSetup& setup);
   void ChooseServer(const AppSetup& setup);
   void StartAtLevel(const AppSetup& setup, const std::string& account);
 
@@ -46,6 +49,8 @@ class App {
   FolderLock lock_;
   // Read once, for the debug panel and the game's own server.
   DeveloperSettings developer_;
+  // The game's own server starts while the window opens.
+  std::future<std::unique_ptr<sandbox::GameServer>> serverStart_;
   Engine engine_;
   // Stops before the engine goes, as a server would that the game merely loses.
   std::unique_ptr<sandbox::GameServer> localServer_;

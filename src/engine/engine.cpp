@@ -58,7 +58,9 @@ Display& Engine::display() {
   return *setup_.window;
 }
 
-void Engine::Draw() { display().Present(Paint(display().pictureHeight() / screen_.viewHeight)); }
+void Engine::Draw() {
+  display().Present(Paint(display().pictureHeight() / screen_.viewHeight, /*waitForPictures=*/false));
+}
 
 Bitmap Engine::Capture() { return display().Capture(Paint(screen_.size().y / screen_.viewHeight)); }
 

@@ -48,8 +48,14 @@ class Engine : public Current<Engine> {
   void Frame();
   void Draw();
   Bitmap Capture();
-  // What a frame would draw, without rasterising it.
-  const DrawList& Paint(float pixelsPerUnit = 1) { return painter_.Paint(scene_.root(), pixelsPerUnit); }
+  // What a frame would draw, without rasterising it. The window's own frames do not wait for new large
+  // pictures; a capture does.
+  const DrawList& Paint(float pixelsPerUnit = 1, bool waitForPictures = true) {
+    return painter_.Paint(scene_.root(), pixelsPerUnit, waitForPictures);
+  }
+
+  // Whether the last frame drawn left out pictures that are still being decoded.
+  bool decodingPictures() const { return painter_.decoding(); }
 
   // As when a phone app goes to the background. No frames should be run meanwhile.
   void SetPaused(bool paused);

@@ -16,10 +16,10 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) { return Quad::Of(rect, {}).corn
 
 }  // namespace
 
-const DrawList& Painter::Paint(const Node& root, float pixelsPerUnit) {
+const DrawList& Painter::Paint(const Node& root, float pixelsPerUnit, bool waitForPictures) {
   // In steps, so that dragging the window's edge does not rasterise all text anew each frame.
   textDensity_ = std::max(kLeastTextDensity, std::ceil(pixelsPerUnit * 4) / 4);
-  textures_.BeginFrame();
+  textures_.BeginFrame(waitForPictures);
   list_.view = root.rect();
   list_.vertices.clear();
   list_.batches.clear();
@@ -40,8 +40,9 @@ void Painter::Draw(const Quad& quad, const Sprite* sprite, const Rect& part, boo
 void Painter::Draw(const Quad& quad, const Sprite* sprite, const std::array<Vec2, 4>& points, bool additive) {
   const Quad world = quad.Mapped(current_->toWorld);
   if (!IsSeen(world)) return;
-  Emit(world, sprite ? textures_.Of(*sprite, current_->graphic->effect) : textures_.White(), points,
-       additive);
+  const TextureCache::Region region =
+      sprite ? textures_.Of(*sprite, current_->graphic->effect) : textures_.White();
+  if (region.texture) Emit(world, region, points, additive);
 }
 
 void Painter::Draw(const Quad& quad, const Glyph& glyph, float fontSize) {

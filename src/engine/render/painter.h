@@ -28,8 +28,9 @@ class Painter {
  public:
   static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-  // The list is valid until the next call. Text is rasterised to be sharp at `pixelsPerUnit`.
-  const DrawList& Paint(const Node& root, float pixelsPerUnit);
+  // The list is valid until the next call. Text is rasterised to be sharp at `pixelsPerUnit`. A frame that
+  // does not wait for its pictures leaves out the large new ones until they are decoded.
+  const DrawList& Paint(const Node& root, float pixelsPerUnit, bool waitForPictures = true);
 
   // For Graphic::Draw. The graphic's tint and effect and its ancestors' alpha are applied here.
   // `part` is in fractions of the sprite from its lower left; without a sprite the quad is a plain colour.
@@ -37,6 +38,8 @@ class Painter {
   // The same with a point of the sprite for each corner.
   void Draw(const Quad& quad, const Sprite* sprite, const std::array<Vec2, 4>& points, bool additive = false);
   void Draw(const Quad& quad, const Glyph& glyph, float fontSize);
+  // Whether the last list left out pictures that are still being decoded.
+  bool decoding() const { return textures_.decoding(); }
 
  private:
   void Emit(const Quad& world, TextureCache::Region region, const std::array<Vec2, 4>& points, bool additive);

@@ -12,6 +12,10 @@ constexpr int kPageSide = 2048;
 constexpr int kLargestPackedSide = 512;
 constexpr int kFramesKeptUnseen = 300;
 constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
+// Pictures this small, in logical units, take well under a millisecond and are decoded at once, up to the
+// frame's allowance, so that icons and tiles do not come a frame after their window.
+constexpr float kSmallArea = 128 * 128;
+constexpr float kAreaDecodedHereAFrame = 4 * kSmallArea;
 
 Pixel Prepared(Pixel pixel, Effect effect) {
   if (effect == Effect::OneColor) pixel.r = pixel.g = pixel.b = 255;
@@ -23,14 +27,12 @@ Pixel Prepared(Pixel pixel, Effect effect) {
   return {premultiply(pixel.r), premultiply(pixel.g), premultiply(pixel.b), pixel.a};
 }
 
-Bitmap Prepared(const Sprite& sprite, Effect effect) {
+// Nothing for a damaged picture. Runs on the decoder's threads as well.
+std::optional<Bitmap> Prepared(const Sprite& sprite, Effect effect) {
   std::optional<Bitmap> bitmap = sprite.Decode();
-  if (!bitmap) {
-    LogError("a picture is damaged and is left out");
-    return Bitmap(1, 1);
-  }
-  for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
-  return std::move(*bitmap);
+  if (bitmap)
+    for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
+  return bitmap;
 }
 
 // Repeats the edge once all round, so that filtering never picks up a neighbour in the atlas.
@@ -47,8 +49,11 @@ Bitmap WithBorder(const Bitmap& source) {
 
 }  // namespace
 
-void TextureCache::BeginFrame() {
+void TextureCache::BeginFrame(bool waitForPictures) {
   ++frame_;
+  waitForPictures_ = waitForPictures;
+  areaDecodedHere_ = 0;
+  decoder_.DropUnasked();
   std::erase_if(large_,
                 [&](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKeptUnseen; });
   if (pages_.size() <= pageLimit_) return;
@@ -80,7 +85,9 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect) {
 
   auto large = large_.find(key);
   if (large == large_.end()) {
-    Bitmap pixels = Prepared(sprite, effect);
+    std::optional<Bitmap> decoded = Decoded(key, sprite, effect);
+    if (!decoded) return {};
+    Bitmap pixels = std::move(*decoded);
     if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {
       const Rect inner{{1, pixels.height + 1.f}, {pixels.width + 1.f, 1}};
       return sprites_[key] = Pack(WithBorder(pixels), inner);
@@ -90,6 +97,27 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect) {
   }
   large->second.lastDrawn = frame_;
   return {&large->second.texture, {{0, 1}, {1, 0}}};
+}
+
+// Nothing while a worker decodes the picture.
+std::optional<Bitmap> TextureCache::Decoded(uint64_t key, const Sprite& sprite, Effect effect) {
+  const float area = sprite.size().x * sprite.size().y;
+  const bool here =
+      waitForPictures_ || (area <= kSmallArea && areaDecodedHere_ + area <= kAreaDecodedHereAFrame);
+  std::optional<PictureDecoder::Result> result;
+  if (here) {
+    areaDecodedHere_ += area;
+    result = decoder_.Wait(key);
+    if (!result) result = PictureDecoder::Result{Prepared(sprite, effect)};
+  } else {
+    result = decoder_.Poll(key, [&]() -> PictureDecoder::Job {
+      return [copy = std::make_shared<const Sprite>(sprite), effect] { return Prepared(*copy, effect); };
+    });
+    if (!result) return std::nullopt;
+  }
+  if (result->pixels) return std::move(result->pixels);
+  LogError("a picture is damaged and is left out");
+  return Bitmap(1, 1);
 }
 
 TextureCache::Region TextureCache::Of(const Glyph& glyph, int pixelsPerEm) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 
@@ -28,13 +29,17 @@ class TextureCache {
     Rect uv;
   };
 
-  // Regions are valid until this is called again.
-  void BeginFrame();
+  // Regions are valid until this is called again. Unless the frame waits for its pictures, a large one that
+  // is new is decoded meanwhile on another thread, and has no region until it is ready.
+  void BeginFrame(bool waitForPictures = true);
 
+  // No texture while the picture is being decoded.
   Region Of(const Sprite& sprite, Effect effect);
   // The region that Glyph::box stands for.
   Region Of(const Glyph& glyph, int pixelsPerEm);
   Region White();
+  // Whether pictures asked for are still being decoded.
+  bool decoding() const { return decoder_.pending() > 0; }
 
  private:
   struct Shelf {
@@ -52,6 +57,7 @@ class TextureCache {
   };
 
   bool ScreenNeedsItsPages() const;
+  std::optional<Bitmap> Decoded(uint64_t key, const Sprite& sprite, Effect effect);
   Region Pack(Bitmap pixels, Rect inner);
   static std::optional<Texture::Patch> Reserve(Page& page, int width, int height);
 
@@ -65,6 +71,11 @@ class TextureCache {
   size_t pageLimit_ = kUsualPages;
   int64_t frame_ = 0;
   int64_t lastReset_ = 0;
+  bool waitForPictures_ = true;
+  // Of the small pictures decoded on the game's thread this frame.
+  float areaDecodedHere_ = 0;
+  // Last, so that its workers stop before what they might touch goes.
+  PictureDecoder decoder_;
 
   static constexpr size_t kUsualPages = 2;
 };

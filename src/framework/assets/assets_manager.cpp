@@ -29,13 +29,15 @@ std::shared_ptr<const Resource> AssetsManager::LoadResource(const std::string& p
   return handle ? handle->asset : nullptr;
 }
 
-Task<std::shared_ptr<const Resource>> AssetsManager::LoadResourceAsync(std::string path,
-                                                                       std::type_index type) {
+Task<std::shared_ptr<const Resource>> AssetsManager::LoadResourceAsync(std::string path, std::type_index type,
+                                                                       bool atOnceIfLoaded) {
   // A content update clears the loader under whoever is waiting, who then has to ask again.
   while (const AssetPtr handle = Assets::LoadAsync(path, type)) {
-    do {
-      co_await RealDelay(kPollSeconds);
-    } while (!handle->isDone());
+    if (!atOnceIfLoaded || !handle->isDone()) {
+      do {
+        co_await RealDelay(kPollSeconds);
+      } while (!handle->isDone());
+    }
     if (handle->loadState() != LoadState::Unload) co_return handle->asset;
   }
   co_return nullptr;

@@ -21,17 +21,19 @@ class AssetsManager {
     return std::dynamic_pointer_cast<const T>(LoadResource(path, typeid(T)));
   }
 
-  // Takes a few frames even for what is loaded already.
+  // Takes a few frames even for what is loaded already, unless `atOnceIfLoaded`, as a window's opening is.
   template <class T>
-  static Task<std::shared_ptr<const T>> LoadAsync(std::string path) {
-    auto loaded = std::dynamic_pointer_cast<const T>(co_await LoadResourceAsync(path, typeid(T)));
+  static Task<std::shared_ptr<const T>> LoadAsync(std::string path, bool atOnceIfLoaded = false) {
+    auto loaded =
+        std::dynamic_pointer_cast<const T>(co_await LoadResourceAsync(path, typeid(T), atOnceIfLoaded));
     if (!loaded) LogLoadError(path);
     co_return loaded;
   }
 
  private:
   static std::shared_ptr<const Resource> LoadResource(const std::string& path, std::type_index type);
-  static Task<std::shared_ptr<const Resource>> LoadResourceAsync(std::string path, std::type_index type);
+  static Task<std::shared_ptr<const Resource>> LoadResourceAsync(std::string path, std::type_index type,
+                                                                 bool atOnceIfLoaded);
   static void LogLoadError(const std::string& path);
 };
 

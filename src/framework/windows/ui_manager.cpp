@@ -34,7 +34,9 @@ Node& Place(const LayoutPtr& layout, const std::string& assetPath) {
 Task<Ref<Node>> UIManager::ShowUI(std::string path, std::any args, bool autoPath) {
   const std::string assetPath = AssetPath(path, autoPath);
   const DisableTouch block;
-  const Ref<Node> ui = Place(co_await AssetsManager::LoadAsync<Layout>(assetPath), assetPath);
+  // Once its layout is loaded, a window opens in the frame it is asked for.
+  const Ref<Node> ui =
+      Place(co_await AssetsManager::LoadAsync<Layout>(assetPath, /*atOnceIfLoaded=*/true), assetPath);
   co_await DoWindow(ui, std::move(args));
   co_return ui;
 }

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -82,6 +84,45 @@ TEST_F(PainterTest, TheAtlasSettlesOnAScreenThatKeepsReturningToMoreThanItUsuall
     }
   }
   EXPECT_EQ(decoded, 0u);
+}
+
+// The window's frames go on while a large new picture is decoded elsewhere; a capture never leaves one out.
+TEST_F(PainterTest, ALargeNewPictureComesOnceDecodedWhileSmallOnesComeAtOnce) {
+  Build(R"(<node inset="0"><node name="large" size="600"><Image/></node>
+    <node name="small" pos="0 400" size="40"><Image/></node></node>)");
+  auto& large = Find("large").Require<Image>();
+  large.sprite = Sprite::FromPng(Bitmap(600, 600, {255, 255, 255, 255}).EncodePng());
+  Find("small").Require<Image>().sprite = Flag({});
+  const auto texturesDrawn = [&] {
+    std::set<const Texture*> textures;
+    for (const DrawList::Batch& batch : engine().Paint(1, /*waitForPictures=*/false).batches)
+      textures.insert(batch.texture);
+    return textures.size();
+  };
+  EXPECT_EQ(texturesDrawn(), 1u) << "the small one, from the atlas";
+  EXPECT_TRUE(engine().decodingPictures());
+  size_t drawn = 1;
+  for (int frame = 0; frame < 500 && drawn == 1; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    drawn = texturesDrawn();
+  }
+  EXPECT_EQ(drawn, 2u) << "the large one has its own texture";
+  EXPECT_FALSE(engine().decodingPictures());
+
+  large.sprite = Sprite::FromPng(Bitmap(600, 600, {0, 0, 255, 255}).EncodePng());
+  ExpectPixel(engine().Capture(), {0, 0}, {0, 0, 255});
+}
+
+TEST_F(PainterTest, APictureThatGoesWhileDecodedIsNotKept) {
+  auto& image = Build(R"(<node size="600"><Image/></node>)").Require<Image>();
+  image.sprite = Sprite::FromPng(Bitmap(600, 600, {255, 255, 255, 255}).EncodePng());
+  engine().Paint(1, /*waitForPictures=*/false);
+  image.sprite = nullptr;
+  for (int frame = 0; frame < 500 && engine().decodingPictures(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    engine().Paint(1, /*waitForPictures=*/false);
+  }
+  EXPECT_FALSE(engine().decodingPictures());
 }
 
 TEST(Sprite, RefusesDamagedAndOversizedDownloads) {

@@ -39,6 +39,21 @@ TEST_F(UIManagerTest, BlocksTouchUntilTheWindowHasOpenedOverItsBackground) {
   EXPECT_THAT(adStates, testing::ElementsAre(false)) << "the spinner leaves the banner alone";
 }
 
+TEST_F(UIManagerTest, AWindowWhoseLayoutIsLoadedIsPlacedInTheFrameItIsAskedFor) {
+  const auto placed = [] { return gameUI().FindDescendant("SlowWindow") != nullptr; };
+  const auto first = UIManager::ShowUI("Fixtures/SlowWindow");
+  EXPECT_FALSE(placed()) << "its layout is still to be loaded";
+  Await(first)->Destroy();
+  driver.Wait(0.1);
+
+  const auto second = UIManager::ShowUI("Fixtures/SlowWindow");
+  EXPECT_TRUE(placed());
+  Await(second);
+  const auto other = AssetsManager::LoadAsync<Layout>("Assets/Res/UI/Fixtures/SlowWindow.ui");
+  EXPECT_FALSE(other.done()) << "other loads still wait for the loader's step";
+  EXPECT_TRUE(Await(other));
+}
+
 TEST_F(UIManagerTest, AHiddenWindowComesBackOnTopWithItsOneBackground) {
   Ref<SlowWindow> kept;
   const Ref<Node> first = Await(UIManager::ShowUI(kept, "Fixtures/SlowWindow", {}));
