@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "crash/kill_play.h"
@@ -44,7 +45,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   const fs::path log = home / "child.log";
 
   Progress before;  // On the disk after the last kill.
-  std::map<std::string, int> killedIn;
+  std::map<std::string, int> killedIn, begun;
   int startsSeen = 0, diedByThemselves = 0, changedSaves = 0;
   for (uint64_t k = 0; k < kills && !testing::Test::HasFailure(); ++k) {
     SCOPED_TRACE(fmt::format("kill {} of run {}", k + 1, seed));
@@ -107,11 +108,10 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
         EXPECT_EQ(CountsLost(before, started, report.at("judgeRenews")), "")
             << "offline, the disk is all there is";
       // The child names each thing it goes on to do, so the last name is where it was killed.
-      const std::string names = said.substr(lineEnd + 1);
-      const auto lastName = names.find_last_of('\n', names.size() - 2);
-      ++killedIn[names.empty()                   ? "the first screen"
-                 : lastName == std::string::npos ? names.substr(0, names.size() - 1)
-                                                 : names.substr(lastName + 1, names.size() - lastName - 2)];
+      std::istringstream names(said.substr(lineEnd + 1));
+      std::string name, last = "the first screen";
+      while (std::getline(names, name)) ++begun[last = name];
+      ++killedIn[last];
     } else {
       ++killedIn["the start"];
     }
@@ -122,7 +122,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       "{} kills (run {}): {} starts reached the first screen, {} ended by themselves, the save moved on "
       "between {} pairs of kills, and stood at {}\n",
       kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before));
-  for (const auto& [where, times] : killedIn) std::cout << fmt::format("  {} killed in {}\n", times, where);
+  for (const auto& [where, times] : killedIn)
+    std::cout << fmt::format("  {} killed in {} (begun {} times)\n", times, where, begun[where]);
 }
 
 }  // namespace
