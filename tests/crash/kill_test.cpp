@@ -122,8 +122,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       "{} kills (run {}): {} starts reached the first screen, {} ended by themselves, the save moved on "
       "between {} pairs of kills, and stood at {}\n",
       kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before));
-  for (const auto& [where, times] : killedIn)
-    std::cout << fmt::format("  {} killed in {} (begun {} times)\n", times, where, begun[where]);
+  for (const auto& [where, times] : killedIn) std::cout << fmt::format("  {} killed in {}\n", times, where);
+  for (const auto& [what, times] : begun) std::cout << fmt::format("  {} begun {} times\n", what, times);
 }
 
 }  // namespace
