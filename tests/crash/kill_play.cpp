@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "crash/saved_progress.h"
@@ -193,13 +194,16 @@ class Player {
     driver_.Tap("btnClose");
   }
 
-  // A board skin bought with ingots, worn and saved.
+  // An item of some kind bought with ingots, worn and saved.
   void Dress() {
+    constexpr std::pair<const char*, const char*> kKinds[] = {
+        {"地面", "Ground"}, {"天空", "Sky"}, {"远景", "Scenery"}, {"摆件", "Adorn"}, {"棋盘", "Level"}};
+    const auto& [tab, kind] = kKinds[dice_() % std::size(kKinds)];
     driver_.Tap("装扮");
     driver_.Wait(0.6);
-    driver_.Tap("棋盘");
+    driver_.Tap(tab);
     driver_.Wait(0.6);
-    driver_.Tap(fmt::format("Level_{}", 2 + dice_() % 5));
+    driver_.Tap(fmt::format("{}_{}", kind, 2 + dice_() % 5));
     driver_.Wait(0.6);
     if (driver_.Sees("购买解锁")) {
       driver_.Tap("购买解锁");
