@@ -73,7 +73,7 @@ TEST_P(RefusingDisk, LosesNoEarlierSaveWhileTheGamePlaysOnAndTheNextStartHasIt) 
   PlayALevel();
   const std::optional<Progress> saved = OnDisk(dataFolder.path());
   ASSERT_TRUE(saved);
-  ASSERT_EQ(saved->level, 2);
+  ASSERT_EQ(saved->Grown("level"), 2);
 
   disk.Refuse(GetParam());
   driver.Tap("开 始");
@@ -110,7 +110,7 @@ TEST_P(RefusingDisk, LosesNoEarlierSaveWhileTheGamePlaysOnAndTheNextStartHasIt) 
   test::CloseBoard(driver);
   driver.Tap("开 始");
   PlayALevel();
-  EXPECT_EQ(OnDisk(dataFolder.path())->level, 3) << "saving again";
+  EXPECT_EQ(OnDisk(dataFolder.path())->Grown("level"), 3) << "saving again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RefusingDisk,

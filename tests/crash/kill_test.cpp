@@ -9,105 +9,26 @@
 
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
-#include <set>
+#include <sstream>
+#include <string>
 
-#include "app/app.h"
+#include "crash/kill_play.h"
 #include "crash/saved_progress.h"
-#include "data/player_data.h"
 #include "engine/io/file.h"
-#include "home/home.h"
-#include "home/start_from_home.h"
-#include "playtest/popups.h"
-#include "playtest/solve.h"
-#include "rewards/finish/finish_layer.h"
-#include "support/pointing_hand.h"
 #include "support/temp_folder.h"
-#include "tutorial/guides/home/home_guide_parts.h"
 
-// The real game played in a child process and killed with SIGKILL at random moments, again and again on one
-// data folder. What the disk held before a kill must be there after it, and the next start must have it.
-// KILLS and KILL_SEED in the environment set the run's length and its dice.
+// The real game played in a child process and killed with SIGKILL at random moments, in a level, a mode, a
+// purchase or a cash bag, again and again on one data folder. What the disk held before a kill must be there
+// after it, and the next start must have it. KILLS and KILL_SEED in the environment set the run's length and
+// its dice.
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void CloseWhatIsOpen(playtest::Driver& driver) {
-  playtest::ClearPopups(driver, 1);
-  for (const char* close : {"btnClose", "closeBtn", "首 页"}) {
-    const Node* button = Scene::Instance().root().FindDescendant(close);
-    if (button && button->activeInHierarchy()) return driver.Tap(close);
-  }
-}
-
-// The child: starts the game, says what it started with, then plays level after level until it is killed.
-// The first start gives the player energy for hundreds of levels; each start comes an hour after the last.
-[[noreturn]] void PlayUntilKilled(const fs::path& folder, bool offline, uint64_t seed, int start,
-                                  int report) {
-  try {
-    VirtualClock clock;
-    clock.SetNow(clock.Now() + std::chrono::hours(start));
-    DiskStorage storage;
-    App app({{.dataFolder = folder, .offline = offline, .cashBags = false, .guides = false},
-             clock,
-             storage,
-             seed,
-             /*headless=*/true,
-             /*level=*/start == 0 ? 1 : 0});
-    playtest::Driver driver(clock);
-    driver.Frames();
-    if (!driver.WaitFor([] { return test::HomeIsUp() || test::BoardIsUp(); }, 60)) _exit(3);
-    const std::string line = Show(Progress::Of(PlayerData::Instance())) + "\n";
-    if (write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(4);
-    std::mt19937_64 dice(seed);
-    for (;;) {
-      try {
-        // The guides that show up on the way, followed as a player follows them.
-        if (const Node* hand = test::PointingHand()) {
-          driver.Wait(0.5);
-          driver.TapAt(test::Fingertip(*hand));
-          driver.Wait(0.5);
-        } else if (test::HomeIsUp()) {
-          test::CloseBoard(driver);
-          // The ranks and the house as they fall due, so that they are progress to keep too.
-          for (const char* rankUp : {"fortuneGodUpBtn", "roleUpBtn", "houseUpBtn"}) {
-            Node* button = Home::instance()->node().FindDescendant(rankUp);
-            if (button && Offered(*button)) {
-              driver.Tap(rankUp);
-              driver.Wait(3);
-              CloseWhatIsOpen(driver);
-            }
-          }
-          driver.Tap("开 始");
-          (void)driver.WaitFor(test::BoardIsUp, 30);
-        } else if (test::BoardIsUp()) {
-          playtest::ClearPopups(driver, 1);
-          playtest::Solve(driver);
-          (void)driver.WaitFor(
-              [] { return Scene::Instance().root().GetInChildren<FinishLayer>(Among::Active) != nullptr; },
-              30);
-          playtest::ClearPopups(driver, 1);
-          driver.Tap(dice() % 2 ? "homeBtn" : "spendBtn");
-        } else {
-          CloseWhatIsOpen(driver);
-        }
-      } catch (const playtest::Failure&) {
-        // Something else is open, such as a panel that a guide led to.
-        try {
-          CloseWhatIsOpen(driver);
-        } catch (const playtest::Failure&) {
-          driver.Wait(1);
-        }
-      }
-    }
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "the game stopped: {}\n", error.what());
-    _exit(2);
-  }
-}
 
 uint64_t FromEnvironment(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
@@ -124,6 +45,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   const fs::path log = home / "child.log";
 
   Progress before;  // On the disk after the last kill.
+  std::map<std::string, int> killedIn, begun;
   int startsSeen = 0, diedByThemselves = 0, changedSaves = 0;
   for (uint64_t k = 0; k < kills && !testing::Test::HasFailure(); ++k) {
     SCOPED_TRACE(fmt::format("kill {} of run {}", k + 1, seed));
@@ -142,8 +64,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     }
     close(pipeEnds[1]);
 
-    // From the first moments of the start-up to some levels into the play.
-    const auto killAt = Clock::now() + std::chrono::milliseconds(200 + dice() % 9000);
+    // From the first moments of the start-up to some levels or a mode into the play.
+    const auto killAt = Clock::now() + std::chrono::milliseconds(200 + dice() % 12000);
     std::string said;
     int status = 0;
     bool ended = false;
@@ -176,11 +98,22 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     EXPECT_TRUE(after->Covers(before)) << Show(*after) << " lacks some of " << Show(before);
     if (!said.empty()) {
       ++startsSeen;
-      const Progress started = Progress::FromJson(nlohmann::json::parse(said));
-      // Online, the server may have heard of a level passed after the last save.
-      if (offline) EXPECT_EQ(started.level, std::max(before.level, 1)) << "offline, the disk is all there is";
+      const auto lineEnd = said.find('\n');
+      const nlohmann::json report = nlohmann::json::parse(said.substr(0, lineEnd));
+      const Progress started = Progress::FromJson(report.at("progress"));
       EXPECT_TRUE(started.Covers(before)) << "the start had " << Show(started) << ", the disk "
                                           << Show(before) << (offline ? " offline" : "");
+      // Online, the server may have heard of a level passed or an ingot spent after the last save.
+      if (offline && !before.grown.empty())
+        EXPECT_EQ(CountsLost(before, started, report.at("judgeRenews")), "")
+            << "offline, the disk is all there is";
+      // The child names each thing it goes on to do, so the last name is where it was killed.
+      std::istringstream names(said.substr(lineEnd + 1));
+      std::string name, last = "the first screen";
+      while (std::getline(names, name)) ++begun[last = name];
+      ++killedIn[last];
+    } else {
+      ++killedIn["the start"];
     }
     changedSaves += after->ToJson() != before.ToJson();
     before = *after;
@@ -189,6 +122,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       "{} kills (run {}): {} starts reached the first screen, {} ended by themselves, the save moved on "
       "between {} pairs of kills, and stood at {}\n",
       kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before));
+  for (const auto& [where, times] : killedIn) std::cout << fmt::format("  {} killed in {}\n", times, where);
+  for (const auto& [what, times] : begun) std::cout << fmt::format("  {} begun {} times\n", what, times);
 }
 
 }  // namespace

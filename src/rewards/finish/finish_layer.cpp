@@ -18,7 +18,9 @@
 #include "home/dress/dress_pictures.h"
 #include "home/energy/energy_bar.h"
 #include "platform_bridge/ads/ad_platform_manager.h"
+#include "puzzle/level/game_controller.h"
 #include "puzzle/level/headbar.h"
+#include "puzzle/level/in_game.h"
 #include "rewards/collection/word_book/word_list.h"
 #include "rewards/finish/finish_tip.h"
 #include "rewards/finish/finish_title.h"
@@ -61,7 +63,12 @@ Task<> FinishLayer::OnShowAsync(std::any args) {
   const bool pacingHere = co_await PlayFlyAnimation();
   Events().OnFinishShowing.Raise(*this);
   Events().OnFlowAdState.Add(this, &FinishLayer::onNativeAdState);
-  Events().OnInGameShowed.Add(this, [this](InGame&) { OnHomeLevelStart(); });
+  // A level that ended as its screen faded in finishes that fade under this screen: only a level now in play
+  // takes its place.
+  Events().OnInGameShowed.Add(this, [this](InGame& screen) {
+    if (screen.gameController && screen.gameController->state() == GameController::GameState::Running)
+      OnHomeLevelStart();
+  });
   co_await Delay(kAdWait);
   ShowNativeAd();
   if (pacingHere) Events().OnFinishOneLevel.Raise();
