@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,6 +14,11 @@ constexpr int kPageSide = 2048;
 constexpr int kLargestPackedSide = 512;
 constexpr int kFramesKeptUnseen = 300;
 constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
+constexpr float kSharpest = std::numeric_limits<float>::infinity();
+// Drawn up to this much larger than its pixels, a picture still looks sharp enough.
+constexpr float kSoftnessAllowed = 1.2f;
+// Densities come in steps, so that a picture drawn a little larger than its size is shrunk once.
+constexpr float kDensitySteps = 4;
 
 Pixel Prepared(Pixel pixel, Effect effect) {
   if (effect == Effect::OneColor) pixel.r = pixel.g = pixel.b = 255;
@@ -23,14 +30,27 @@ Pixel Prepared(Pixel pixel, Effect effect) {
   return {premultiply(pixel.r), premultiply(pixel.g), premultiply(pixel.b), pixel.a};
 }
 
-Bitmap Prepared(const Sprite& sprite, Effect effect) {
+struct Decoded {
+  Bitmap pixels;
+  float density;
+};
+
+// At `density` pixels a unit, or the art's own pixels if it has fewer. The density is that which the copy
+// serves: without limit for the art's own pixels.
+Decoded Prepared(const Sprite& sprite, Effect effect, float density) {
   std::optional<Bitmap> bitmap = sprite.Decode();
   if (!bitmap) {
     LogError("a picture is damaged and is left out");
-    return Bitmap(1, 1);
+    return {Bitmap(1, 1), kSharpest};
   }
   for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
-  return std::move(*bitmap);
+  const auto pixels = [&](float units, int art) {
+    const float wanted = std::ceil(units * density);
+    return wanted >= static_cast<float>(art) ? art : static_cast<int>(wanted);
+  };
+  const int width = pixels(sprite.size().x, bitmap->width), height = pixels(sprite.size().y, bitmap->height);
+  if (width == bitmap->width && height == bitmap->height) return {std::move(*bitmap), kSharpest};
+  return {Shrunk(*bitmap, width, height), density * kSoftnessAllowed};
 }
 
 // Repeats the edge once all round, so that filtering never picks up a neighbour in the atlas.
@@ -74,19 +94,31 @@ bool TextureCache::ScreenNeedsItsPages() const {
   return frames == 1 || (frames <= kFramesKeptUnseen && returned * 2 > std::ssize(sprites_));
 }
 
-TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect) {
+TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float density) {
   const uint64_t key = sprite.id() << 2 | static_cast<uint64_t>(effect);
-  if (const auto packed = sprites_.find(key); packed != sprites_.end()) return packed->second;
-
+  const auto packed = sprites_.find(key);
+  if (packed != sprites_.end() && density <= packed->second.density) return packed->second.region;
   auto large = large_.find(key);
-  if (large == large_.end()) {
-    Bitmap pixels = Prepared(sprite, effect);
+  const bool sharpEnough = large != large_.end() && density <= large->second.density;
+
+  if (!sharpEnough) {
+    // A copy that turned out too soft gives way to the art's own pixels, so that none is decoded thrice.
+    const bool again = packed != sprites_.end() || large != large_.end();
+    Decoded decoded =
+        Prepared(sprite, effect, again ? kSharpest : std::ceil(density * kDensitySteps) / kDensitySteps);
+    if (packed != sprites_.end()) sprites_.erase(packed);
+    Bitmap& pixels = decoded.pixels;
     if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {
       const Rect inner{{1, pixels.height + 1.f}, {pixels.width + 1.f, 1}};
-      return sprites_[key] = Pack(WithBorder(pixels), inner);
+      return (sprites_[key] = {Pack(WithBorder(pixels), inner), decoded.density}).region;
     }
-    large = large_.emplace(key, Large{{pixels.width, pixels.height}}).first;
-    large->second.texture.patches.push_back({0, 0, std::move(pixels)});
+    // In place, so that what this frame has drawn of it already points at the sharper copy.
+    Large made{{pixels.width, pixels.height}, decoded.density, frame_};
+    made.texture.patches.push_back({0, 0, std::move(pixels)});
+    if (large == large_.end())
+      large = large_.emplace(key, std::move(made)).first;
+    else
+      large->second = std::move(made);
   }
   large->second.lastDrawn = frame_;
   return {&large->second.texture, {{0, 1}, {1, 0}}};

@@ -19,7 +19,8 @@ enum class Effect {
 
 // Gives sprites and glyphs a place in a texture when they are first drawn. Small ones share atlas pages, so
 // that a screen of tiles and text is a few draw calls; a large one has its own texture until it has long gone
-// unseen.
+// unseen. Art is drawn to be sharp on a large screen; a smaller window gets it shrunk to the pixels that it
+// shows, and the full picture only once one is drawn larger than that.
 class TextureCache {
  public:
   struct Region {
@@ -31,7 +32,8 @@ class TextureCache {
   // Regions are valid until this is called again.
   void BeginFrame();
 
-  Region Of(const Sprite& sprite, Effect effect);
+  // `density` is the pixels a unit of the sprite that its drawing covers.
+  Region Of(const Sprite& sprite, Effect effect, float density);
   // The region that Glyph::box stands for.
   Region Of(const Glyph& glyph, int pixelsPerEm);
   Region White();
@@ -46,8 +48,14 @@ class TextureCache {
     Texture texture;
     std::vector<Shelf> shelves;
   };
+  struct Packed {
+    Region region;
+    // The most pixels a unit that this copy serves without looking soft.
+    float density;
+  };
   struct Large {
     Texture texture;
+    float density;
     int64_t lastDrawn;
   };
 
@@ -56,9 +64,9 @@ class TextureCache {
   static std::optional<Texture::Patch> Reserve(Page& page, int width, int height);
 
   std::deque<Page> pages_;
-  std::unordered_map<uint64_t, Region> sprites_;
+  std::unordered_map<uint64_t, Packed> sprites_;
   // The sprites of before the last reset. Only the keys still mean anything.
-  std::unordered_map<uint64_t, Region> dropped_;
+  std::unordered_map<uint64_t, Packed> dropped_;
   std::unordered_map<uint64_t, Region> glyphs_;
   std::unordered_map<uint64_t, Large> large_;
   Region white_;
