@@ -4,7 +4,7 @@
 //   measure [--runs N] [--levels N] [--only first-frame,screens,levels,minimised] [--ci]
 //
 // --ci judges only what neither a busy machine nor a sanitizer's own memory can sway: no growth of the scene
-// or of what the heap holds over the levels, and no frame while minimised; the other figures are still printed.
+// or of what the heap holds over the levels, and no frame while minimised; the other figures are printed.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
