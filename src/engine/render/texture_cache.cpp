@@ -19,6 +19,8 @@ constexpr float kSharpest = std::numeric_limits<float>::infinity();
 constexpr float kSoftnessAllowed = 1.2f;
 // Densities come in steps, so that a picture drawn a little larger than its size is shrunk once.
 constexpr float kDensitySteps = 4;
+// Even in the smallest window.
+constexpr float kLeastDensity = 0.25f;
 
 Pixel Prepared(Pixel pixel, Effect effect) {
   if (effect == Effect::OneColor) pixel.r = pixel.g = pixel.b = 255;
@@ -102,10 +104,11 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float
   const bool sharpEnough = large != large_.end() && density <= large->second.density;
 
   if (!sharpEnough) {
-    // A copy that turned out too soft gives way to the art's own pixels, so that none is decoded thrice.
+    // A copy that turned out too soft gives way to one with room to grow, so that a picture that grows as it
+    // appears is decoded only a few times.
     const bool again = packed != sprites_.end() || large != large_.end();
-    Decoded decoded =
-        Prepared(sprite, effect, again ? kSharpest : std::ceil(density * kDensitySteps) / kDensitySteps);
+    const float wanted = std::max(kLeastDensity, again ? density * kSoftnessAllowed : density);
+    Decoded decoded = Prepared(sprite, effect, std::ceil(wanted * kDensitySteps) / kDensitySteps);
     if (packed != sprites_.end()) sprites_.erase(packed);
     Bitmap& pixels = decoded.pixels;
     if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {

@@ -20,7 +20,7 @@ enum class Effect {
 // Gives sprites and glyphs a place in a texture when they are first drawn. Small ones share atlas pages, so
 // that a screen of tiles and text is a few draw calls; a large one has its own texture until it has long gone
 // unseen. Art is drawn to be sharp on a large screen; a smaller window gets it shrunk to the pixels that it
-// shows, and the full picture only once one is drawn larger than that.
+// shows, and a sharper copy only once one is drawn larger than that.
 class TextureCache {
  public:
   struct Region {

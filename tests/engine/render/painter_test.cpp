@@ -121,10 +121,12 @@ TEST_F(PainterTest, PicturesAreKeptAtThePixelsThatTheirDrawingShows) {
   }
 }
 
-TEST_F(PainterTest, APictureDrawnLargerThanItsCopyIsDecodedOnceMoreInFull) {
+TEST_F(PainterTest, APictureDrawnLargerThanItsCopyIsDecodedAgainWithRoomToGrow) {
   auto& node = Build(R"(<node size="600"><Image/></node>)");
-  node.Require<Image>().sprite =
-      std::make_shared<Sprite>(Bitmap(1200, 1200, {9, 9, 9, 255}).EncodePng(), Vec2{600, 600}, Insets{});
+  const auto art = [] {
+    return std::make_shared<Sprite>(Bitmap(1200, 1200, {9, 9, 9, 255}).EncodePng(), Vec2{600, 600}, Insets{});
+  };
+  node.Require<Image>().sprite = art();
   const Texture* shrunk = engine().Paint().batches.at(0).texture;
   ASSERT_EQ(shrunk->width, 600);
   node.SetScale(1.1f);
@@ -136,6 +138,13 @@ TEST_F(PainterTest, APictureDrawnLargerThanItsCopyIsDecodedOnceMoreInFull) {
   EXPECT_EQ(sharp->patches.size(), 1u);
   node.SetScale(1);
   EXPECT_EQ(engine().Paint().batches.at(0).texture->width, 1200) << "and it is not shrunk again";
+
+  // A window that grows from half the size gets a copy a little finer than it needs, not the whole art.
+  node.SetSize({1200, 1200});
+  node.Require<Image>().sprite =
+      std::make_shared<Sprite>(Bitmap(2400, 2400, {9, 9, 9, 255}).EncodePng(), Vec2{1200, 1200}, Insets{});
+  EXPECT_EQ(engine().Paint(0.5f).batches.at(0).texture->width, 600);
+  EXPECT_EQ(engine().Paint(1).batches.at(0).texture->width, 1500);
 }
 
 TEST_F(PainterTest, AShrunkPictureStillDrawsItsColours) {
