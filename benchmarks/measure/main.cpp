@@ -4,7 +4,7 @@
 //   measure [--runs N] [--levels N] [--only first-frame,screens,levels,minimised] [--ci]
 //
 // --ci judges only what neither a busy machine nor a sanitizer's own memory can sway: no growth of the scene
-// over the levels and no frame while minimised; the other figures are still printed.
+// or of what the heap holds over the levels, and no frame while minimised; the other figures are printed.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -191,6 +191,8 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
   const double above = std::stod(rss->words[1]) / kMiB - bare.mib;
   table.Row("(2) memory above the bare window, every screen visited", fmt::format("{:.0f} MiB", above),
             "<= 150 MiB", above <= 150);
+  if (const Line* heap = Find(child, "heap"))
+    table.Note(fmt::format("of which the heap holds {:.0f} MiB", std::stod(heap->words[1]) / kMiB));
   for (const Line& line : child.lines) {
     if (line.words[0] != "frame") continue;
     const double p99 = std::stod(line.words[4]);
@@ -227,42 +229,52 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
 
 void Levels(const Settings& settings, Table& table) {
   const Child child = Run({settings.self, "--probe", "levels", "--levels", std::to_string(settings.levels)});
-  std::vector<std::pair<double, double>> samples;  // MiB, nodes
+  struct Sample {
+    double mib;
+    double nodes;
+    double heapMib;
+  };
+  std::vector<Sample> samples;
   for (const Line& line : child.lines)
     if (line.words[0] == "level")
-      samples.emplace_back(std::stod(line.words[2]) / kMiB, std::stod(line.words[3]));
+      samples.push_back(
+          {std::stod(line.words[2]) / kMiB, std::stod(line.words[3]), std::stod(line.words[4]) / kMiB});
   if (child.status != 0 || std::ssize(samples) < settings.levels) {
     table.Row("(3) levels played", fmt::format("{} of {}", samples.size(), settings.levels), "all", false,
               /*machine=*/false);
     return;
   }
   // After a tenth of the run, when every kind of board has been built once; then the first half against the
-  // second, by their largest, since boards differ in size.
+  // second.
   const size_t warm = samples.size() / 10, middle = warm + (samples.size() - warm) / 2;
-  using Sample = std::pair<double, double>;
-  const auto half = [&](size_t from, size_t to, auto member) {
+  const auto half = [&](size_t from, size_t to, double Sample::* member) {
     std::vector<double> values;
     for (size_t i = from; i < to; ++i) values.push_back(samples[i].*member);
     return std::pair(Median(values), *std::ranges::max_element(values));
   };
-  const auto [memoryEarly, memoryEarlyTop] = half(warm, middle, &Sample::first);
-  const auto [memoryLate, memoryLateTop] = half(middle, samples.size(), &Sample::first);
-  const auto [nodesEarly, nodesEarlyTop] = half(warm, middle, &Sample::second);
-  const auto [nodesLate, nodesLateTop] = half(middle, samples.size(), &Sample::second);
+  const auto growth = [&](double Sample::* member) {
+    const auto [early, earlyTop] = half(warm, middle, member);
+    const auto [late, lateTop] = half(middle, samples.size(), member);
+    return std::pair(late - early, lateTop - earlyTop);
+  };
   const std::string span = fmt::format("{} levels", samples.size());
-  // By the halves of the run after its first tenth: memory by their medians, as a cash bag's picture comes
-  // and goes, and nodes by their largest, as boards differ in size; a leak raises both. Two MiB is well below
-  // a leak's pace over a run.
+  // Memory by the medians of the halves, as a cash bag's picture comes and goes, and nodes by their largest,
+  // as boards differ in size; a leak raises both. Two MiB is well below a leak's pace over a run. What the
+  // heap holds is judged everywhere: unlike the resident memory, it depends neither on the allocator's
+  // caching nor on a sanitizer's quarantine.
+  const double memory = growth(&Sample::mib).first, heap = growth(&Sample::heapMib).first;
+  const auto [nodesMedian, nodesTop] = growth(&Sample::nodes);
   table.Row("(3) memory growth, " + span + " (median, later half - earlier)",
-            fmt::format("{:+.1f} MiB", memoryLate - memoryEarly), "<= +2 MiB", memoryLate - memoryEarly <= 2);
+            fmt::format("{:+.1f} MiB", memory), "<= +2 MiB", memory <= 2);
+  table.Row("(3) heap growth, " + span + " (median, later half - earlier)", fmt::format("{:+.1f} MiB", heap),
+            "<= +2 MiB", heap <= 2, /*machine=*/false);
   table.Row("(3) scene nodes growth, " + span + " (median and largest)",
-            fmt::format("{:+.0f} / {:+.0f}", nodesLate - nodesEarly, nodesLateTop - nodesEarlyTop),
-            "largest <= 0", nodesLateTop <= nodesEarlyTop, /*machine=*/false);
-  table.Note(fmt::format("largest memory {:.0f} MiB in the earlier half, {:.0f} in the later", memoryEarlyTop,
-                         memoryLateTop));
-  std::string trace = "MiB/nodes every 50 levels:";
-  for (size_t i = 0; i < samples.size(); i += 50)
-    trace += fmt::format(" {:.0f}/{:.0f}", samples[i].first, samples[i].second);
+            fmt::format("{:+.0f} / {:+.0f}", nodesMedian, nodesTop), "largest <= 0", nodesTop <= 0,
+            /*machine=*/false);
+  const size_t step = std::clamp<size_t>(samples.size() / 10, 1, 50);
+  std::string trace = fmt::format("MiB/heap MiB/nodes every {} levels:", step);
+  for (size_t i = 0; i < samples.size(); i += step)
+    trace += fmt::format(" {:.0f}/{:.0f}/{:.0f}", samples[i].mib, samples[i].heapMib, samples[i].nodes);
   table.Note(trace);
   for (const Line& line : child.lines)
     if (line.words[0] == "detour") table.Note("on the way: " + line.words[1]);
@@ -302,7 +314,7 @@ int main(int argc, char** argv) {
   parser.add_option("--levels", settings.levels, "Levels to play for the growth check")
       ->check(CLI::Range(1, 100000));
   parser.add_option("--only", only, "Comma-separated: first-frame, screens, levels, minimised");
-  parser.add_flag("--ci", settings.ci, "Judge only scene growth and drawing while minimised");
+  parser.add_flag("--ci", settings.ci, "Judge only scene and heap growth and drawing while minimised");
   parser.add_option("--probe", probe)->group("");
   CLI11_PARSE(parser, argc, argv);
   if (!probe.empty()) return RunProbe(probe, settings.levels);

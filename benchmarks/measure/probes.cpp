@@ -310,6 +310,7 @@ int Screens() {
                     sorted.back() * 1e3));
   }
   Say(fmt::format("rss {}", ResidentKiB()));
+  Say(fmt::format("heap {}", HeapKiB()));
   Say(fmt::format("nodes {}", NodeCount()));
   return 0;
 }
@@ -360,7 +361,7 @@ int Levels(int count) {
   const double start = WallSeconds();
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
-    Say(fmt::format("level {} {} {}", level, ResidentKiB(), NodeCount()));
+    Say(fmt::format("level {} {} {} {}", level, ResidentKiB(), NodeCount(), HeapKiB()));
     if (level < count) NextLevel(driver, played.clock);
   }
   Say(fmt::format("seconds {:.1f}", WallSeconds() - start));

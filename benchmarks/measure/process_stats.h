@@ -1,9 +1,17 @@
 #pragma once
 
+#include <malloc.h>
 #include <time.h>
 
 #include <fstream>
 #include <string>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MEASURE_UNDER_ASAN 1
+#endif
+#endif
 
 namespace measure {
 
@@ -13,6 +21,17 @@ inline long ResidentKiB() {
   for (std::string line; std::getline(status, line);)
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
   return -1;
+}
+
+// What the process's allocations hold, in KiB: neither the allocator's free pages nor its quarantine, so
+// that a figure of it stays the same from run to run where the resident memory does not.
+inline long HeapKiB() {
+#ifdef MEASURE_UNDER_ASAN
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#endif
 }
 
 inline double CpuSeconds(clockid_t clock) {

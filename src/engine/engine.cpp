@@ -1,8 +1,21 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/platform/display.h"
 
 namespace engine {
+namespace {
+
+// Pictures and textures take blocks of megabytes. Left to itself the allocator serves such blocks from its
+// heap once one has been freed, and the holes that they leave keep the process growing level after level;
+// mapped apart, each goes back to the system when freed.
+void MapLargeBlocksApart() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+}  // namespace
 
 Engine::Engine(EngineSetup setup)
     : setup_(std::move(setup)),
@@ -10,6 +23,7 @@ Engine::Engine(EngineSetup setup)
       random_(setup_.seed),
       preferences_(setup_.storage, setup_.dataFolder / "preferences.json"),
       audio_(/*silent=*/!setup_.window) {
+  MapLargeBlocksApart();
   scene_.root().sizeDelta = screen_.viewSize();
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -38,7 +40,67 @@ std::optional<PixelSize> PeekJpegSize(std::string_view jpeg) {
   return std::nullopt;
 }
 
+// The source pixels that output pixel `at` covers, each with its share of that pixel.
+struct Span {
+  int first;
+  std::vector<float> weights;
+};
+
+std::vector<Span> Spans(int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  std::vector<Span> spans(static_cast<size_t>(to));
+  for (int at = 0; at < to; ++at) {
+    const double start = at * step, end = (at + 1) * step;
+    Span& span = spans[static_cast<size_t>(at)];
+    span.first = static_cast<int>(start);
+    for (int source = span.first; source < from && source < end; ++source) {
+      const double covered = std::min<double>(source + 1, end) - std::max<double>(source, start);
+      span.weights.push_back(static_cast<float>(covered / step));
+    }
+  }
+  return spans;
+}
+
 }  // namespace
+
+Bitmap Shrunk(const Bitmap& source, int width, int height) {
+  if (width >= source.width && height >= source.height) return source;
+  width = std::clamp(width, 1, source.width);
+  height = std::clamp(height, 1, source.height);
+  const std::vector<Span> columns = Spans(source.width, width), rows = Spans(source.height, height);
+  const size_t channels = static_cast<size_t>(width) * 4;
+  std::vector<float> row(channels), sum(channels);
+  int rowFrom = -1;
+  const auto shrinkRow = [&](int y) {
+    if (rowFrom == y) return;
+    rowFrom = y;
+    for (size_t x = 0; x < columns.size(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (size_t i = 0; i < columns[x].weights.size(); ++i) {
+        const Pixel& pixel = source.at(columns[x].first + static_cast<int>(i), y);
+        const float weight = columns[x].weights[i];
+        r += pixel.r * weight, g += pixel.g * weight, b += pixel.b * weight, a += pixel.a * weight;
+      }
+      std::copy_n(std::array{r, g, b, a}.begin(), 4, row.begin() + static_cast<ptrdiff_t>(x * 4));
+    }
+  };
+  const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f)); };
+
+  Bitmap result(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::ranges::fill(sum, 0.f);
+    const Span& span = rows[static_cast<size_t>(y)];
+    for (size_t i = 0; i < span.weights.size(); ++i) {
+      shrinkRow(span.first + static_cast<int>(i));
+      for (size_t c = 0; c < channels; ++c) sum[c] += row[c] * span.weights[i];
+    }
+    for (int x = 0; x < width; ++x) {
+      const float* at = &sum[static_cast<size_t>(x) * 4];
+      result.at(x, y) = {byte(at[0]), byte(at[1]), byte(at[2]), byte(at[3])};
+    }
+  }
+  return result;
+}
 
 std::optional<PixelSize> PeekPictureSize(std::string_view bytes) {
   if (bytes.starts_with(kPngSignature)) return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));

@@ -40,6 +40,10 @@ struct PixelSize {
   int height = 0;
 };
 
+// Each pixel the average of the part of `source` that it covers, for a size no larger than the source's.
+// Colours should be premultiplied, so that clear pixels lend nothing to their neighbours.
+Bitmap Shrunk(const Bitmap& source, int width, int height);
+
 // Reads the size from the header of a PNG or JPEG, without decoding it.
 std::optional<PixelSize> PeekPictureSize(std::string_view bytes);
 // The text of a PNG's tEXt chunk.

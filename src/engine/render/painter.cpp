@@ -14,10 +14,24 @@ constexpr int kLargestGlyph = 400;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) { return Quad::Of(rect, {}).corners; }
 
+float AreaOf(const std::array<Vec2, 4>& corners) {
+  float twice = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+bool IsSliced(const Insets& slice) {
+  return slice.left > 0 || slice.top > 0 || slice.right > 0 || slice.bottom > 0;
+}
+
 }  // namespace
 
 const DrawList& Painter::Paint(const Node& root, float pixelsPerUnit, bool waitForPictures) {
   // In steps, so that dragging the window's edge does not rasterise all text anew each frame.
+  pixelsPerUnit_ = pixelsPerUnit;
   textDensity_ = std::max(kLeastTextDensity, std::ceil(pixelsPerUnit * 4) / 4);
   textures_.BeginFrame(waitForPictures);
   list_.view = root.rect();
@@ -41,8 +55,21 @@ void Painter::Draw(const Quad& quad, const Sprite* sprite, const std::array<Vec2
   const Quad world = quad.Mapped(current_->toWorld);
   if (!IsSeen(world)) return;
   const TextureCache::Region region =
-      sprite ? textures_.Of(*sprite, current_->graphic->effect) : textures_.White();
+      sprite ? textures_.Of(*sprite, current_->graphic->effect, DensityOf(*sprite, world, points))
+             : textures_.White();
   if (region.texture) Emit(world, region, points, additive);
+}
+
+// Drawn smaller than its size a picture still gets the screen's density, so that one which grows as it
+// appears is not decoded again at every step.
+float Painter::DensityOf(const Sprite& sprite, const Quad& world, const std::array<Vec2, 4>& points) const {
+  float scale = std::sqrt(std::abs(current_->toWorld.determinant()));
+  // The stretched middle of a nine-slice is meant to be drawn larger than its pixels.
+  if (!IsSliced(sprite.slice())) {
+    const float covered = AreaOf(points) * sprite.size().x * sprite.size().y;
+    if (covered > 0) scale = std::sqrt(AreaOf(world.corners) / covered);
+  }
+  return pixelsPerUnit_ * std::max(1.f, scale);
 }
 
 void Painter::Draw(const Quad& quad, const Glyph& glyph, float fontSize) {

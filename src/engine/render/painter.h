@@ -44,12 +44,14 @@ class Painter {
  private:
   void Emit(const Quad& world, TextureCache::Region region, const std::array<Vec2, 4>& points, bool additive);
   bool IsSeen(const Quad& world) const;
+  float DensityOf(const Sprite& sprite, const Quad& world, const std::array<Vec2, 4>& points) const;
   Pixel Shade(Color color, bool additive) const;
 
   TextureCache textures_;
   DrawList list_;
   std::vector<Placement> placements_;
   const Placement* current_ = nullptr;
+  float pixelsPerUnit_ = 1;
   float textDensity_ = 1;
 };
 

@@ -44,7 +44,7 @@ std::optional<PictureDecoder::Result> PictureDecoder::Wait(uint64_t key) {
     const Job job = std::move(found->second.job);
     entries_.erase(found);
     lock.unlock();
-    return Result{job()};
+    return job();
   }
   done_.wait(lock, [&] { return (found = entries_.find(key))->second.result.has_value(); });
   Result result = std::move(*found->second.result);
@@ -79,9 +79,9 @@ void PictureDecoder::Work() {
     queue_.pop_front();
     Job job = std::move(entries_.at(key).job);
     lock.unlock();
-    std::optional<Bitmap> pixels = job();
+    Result result = job();
     lock.lock();
-    entries_.at(key).result = Result{std::move(pixels)};
+    entries_.at(key).result = std::move(result);
     done_.notify_all();
   }
 }

@@ -18,11 +18,14 @@ namespace engine {
 // frames while it is decoded. Each job is known by a key; nothing is kept once its result has been taken.
 class PictureDecoder {
  public:
-  // Nothing for a picture that is damaged. Runs on a worker: it must touch nothing shared.
-  using Job = std::function<std::optional<Bitmap>()>;
   struct Result {
+    // Nothing for a picture that is damaged.
     std::optional<Bitmap> pixels;
+    // The most pixels a unit that the copy serves without looking soft.
+    float density = 0;
   };
+  // Runs on a worker: it must touch nothing shared.
+  using Job = std::function<Result()>;
 
   PictureDecoder() = default;
   ~PictureDecoder();

@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,6 +18,13 @@ constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 // frame's allowance, so that icons and tiles do not come a frame after their window.
 constexpr float kSmallArea = 128 * 128;
 constexpr float kAreaDecodedHereAFrame = 4 * kSmallArea;
+constexpr float kSharpest = std::numeric_limits<float>::infinity();
+// Drawn up to this much larger than its pixels, a picture still looks sharp enough.
+constexpr float kSoftnessAllowed = 1.2f;
+// Densities come in steps, so that a picture drawn a little larger than its size is shrunk once.
+constexpr float kDensitySteps = 4;
+// Even in the smallest window.
+constexpr float kLeastDensity = 0.25f;
 
 Pixel Prepared(Pixel pixel, Effect effect) {
   if (effect == Effect::OneColor) pixel.r = pixel.g = pixel.b = 255;
@@ -27,12 +36,20 @@ Pixel Prepared(Pixel pixel, Effect effect) {
   return {premultiply(pixel.r), premultiply(pixel.g), premultiply(pixel.b), pixel.a};
 }
 
-// Nothing for a damaged picture. Runs on the decoder's threads as well.
-std::optional<Bitmap> Prepared(const Sprite& sprite, Effect effect) {
+// At `density` pixels a unit, or the art's own pixels if it has fewer; the copy's density is that which it
+// serves: without limit for the art's own pixels. Nothing for a damaged picture. Runs on the decoder's
+// threads as well.
+PictureDecoder::Result Prepared(const Sprite& sprite, Effect effect, float density) {
   std::optional<Bitmap> bitmap = sprite.Decode();
-  if (bitmap)
-    for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
-  return bitmap;
+  if (!bitmap) return {};
+  for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
+  const auto pixels = [&](float units, int art) {
+    const float wanted = std::ceil(units * density);
+    return wanted >= static_cast<float>(art) ? art : static_cast<int>(wanted);
+  };
+  const int width = pixels(sprite.size().x, bitmap->width), height = pixels(sprite.size().y, bitmap->height);
+  if (width == bitmap->width && height == bitmap->height) return {std::move(bitmap), kSharpest};
+  return {Shrunk(*bitmap, width, height), density * kSoftnessAllowed};
 }
 
 // Repeats the edge once all round, so that filtering never picks up a neighbour in the atlas.
@@ -79,28 +96,48 @@ bool TextureCache::ScreenNeedsItsPages() const {
   return frames == 1 || (frames <= kFramesKeptUnseen && returned * 2 > std::ssize(sprites_));
 }
 
-TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect) {
+TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float density) {
   const uint64_t key = sprite.id() << 2 | static_cast<uint64_t>(effect);
-  if (const auto packed = sprites_.find(key); packed != sprites_.end()) return packed->second;
-
+  const auto packed = sprites_.find(key);
+  if (packed != sprites_.end() && density <= packed->second.density) return packed->second.region;
   auto large = large_.find(key);
-  if (large == large_.end()) {
-    std::optional<Bitmap> decoded = Decoded(key, sprite, effect);
-    if (!decoded) return {};
-    Bitmap pixels = std::move(*decoded);
+  const bool sharpEnough = large != large_.end() && density <= large->second.density;
+
+  if (!sharpEnough) {
+    // A copy that turned out too soft gives way to one with room to grow, so that a picture that grows as it
+    // appears is decoded only a few times.
+    const bool again = packed != sprites_.end() || large != large_.end();
+    const float wanted = std::max(kLeastDensity, again ? density * kSoftnessAllowed : density);
+    std::optional<PictureDecoder::Result> decoded =
+        Decoded(key, sprite, effect, std::ceil(wanted * kDensitySteps) / kDensitySteps);
+    if (!decoded) {
+      // The soft copy serves while the sharper one is decoded.
+      if (packed != sprites_.end()) return packed->second.region;
+      if (large == large_.end()) return {};
+      large->second.lastDrawn = frame_;
+      return {&large->second.texture, {{0, 1}, {1, 0}}};
+    }
+    if (packed != sprites_.end()) sprites_.erase(packed);
+    Bitmap& pixels = *decoded->pixels;
     if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {
       const Rect inner{{1, pixels.height + 1.f}, {pixels.width + 1.f, 1}};
-      return sprites_[key] = Pack(WithBorder(pixels), inner);
+      return (sprites_[key] = {Pack(WithBorder(pixels), inner), decoded->density}).region;
     }
-    large = large_.emplace(key, Large{{pixels.width, pixels.height}}).first;
-    large->second.texture.patches.push_back({0, 0, std::move(pixels)});
+    // In place, so that what this frame has drawn of it already points at the sharper copy.
+    Large made{{pixels.width, pixels.height}, decoded->density, frame_};
+    made.texture.patches.push_back({0, 0, std::move(pixels)});
+    if (large == large_.end())
+      large = large_.emplace(key, std::move(made)).first;
+    else
+      large->second = std::move(made);
   }
   large->second.lastDrawn = frame_;
   return {&large->second.texture, {{0, 1}, {1, 0}}};
 }
 
-// Nothing while a worker decodes the picture.
-std::optional<Bitmap> TextureCache::Decoded(uint64_t key, const Sprite& sprite, Effect effect) {
+// Nothing while a worker decodes the picture; a damaged one comes as a blank pixel.
+std::optional<PictureDecoder::Result> TextureCache::Decoded(uint64_t key, const Sprite& sprite, Effect effect,
+                                                            float density) {
   const float area = sprite.size().x * sprite.size().y;
   const bool here =
       waitForPictures_ || (area <= kSmallArea && areaDecodedHere_ + area <= kAreaDecodedHereAFrame);
@@ -108,16 +145,19 @@ std::optional<Bitmap> TextureCache::Decoded(uint64_t key, const Sprite& sprite, 
   if (here) {
     areaDecodedHere_ += area;
     result = decoder_.Wait(key);
-    if (!result) result = PictureDecoder::Result{Prepared(sprite, effect)};
+    // One started for a softer copy does not serve.
+    if (!result || result->density < density) result = Prepared(sprite, effect, density);
   } else {
     result = decoder_.Poll(key, [&]() -> PictureDecoder::Job {
-      return [copy = std::make_shared<const Sprite>(sprite), effect] { return Prepared(*copy, effect); };
+      return [copy = std::make_shared<const Sprite>(sprite), effect, density] {
+        return Prepared(*copy, effect, density);
+      };
     });
     if (!result) return std::nullopt;
   }
-  if (result->pixels) return std::move(result->pixels);
+  if (result->pixels) return result;
   LogError("a picture is damaged and is left out");
-  return Bitmap(1, 1);
+  return PictureDecoder::Result{Bitmap(1, 1), kSharpest};
 }
 
 TextureCache::Region TextureCache::Of(const Glyph& glyph, int pixelsPerEm) {

@@ -20,7 +20,8 @@ enum class Effect {
 
 // Gives sprites and glyphs a place in a texture when they are first drawn. Small ones share atlas pages, so
 // that a screen of tiles and text is a few draw calls; a large one has its own texture until it has long gone
-// unseen.
+// unseen. Art is drawn to be sharp on a large screen; a smaller window gets it shrunk to the pixels that it
+// shows, and a sharper copy only once one is drawn larger than that.
 class TextureCache {
  public:
   struct Region {
@@ -33,8 +34,9 @@ class TextureCache {
   // is new is decoded meanwhile on another thread, and has no region until it is ready.
   void BeginFrame(bool waitForPictures = true);
 
-  // No texture while the picture is being decoded.
-  Region Of(const Sprite& sprite, Effect effect);
+  // `density` is the pixels a unit of the sprite that its drawing covers. No texture while the picture is
+  // first decoded; a copy that is too soft serves until its sharper one is ready.
+  Region Of(const Sprite& sprite, Effect effect, float density);
   // The region that Glyph::box stands for.
   Region Of(const Glyph& glyph, int pixelsPerEm);
   Region White();
@@ -51,20 +53,27 @@ class TextureCache {
     Texture texture;
     std::vector<Shelf> shelves;
   };
+  struct Packed {
+    Region region;
+    // The most pixels a unit that this copy serves without looking soft.
+    float density;
+  };
   struct Large {
     Texture texture;
+    float density;
     int64_t lastDrawn;
   };
 
   bool ScreenNeedsItsPages() const;
-  std::optional<Bitmap> Decoded(uint64_t key, const Sprite& sprite, Effect effect);
+  std::optional<PictureDecoder::Result> Decoded(uint64_t key, const Sprite& sprite, Effect effect,
+                                                float density);
   Region Pack(Bitmap pixels, Rect inner);
   static std::optional<Texture::Patch> Reserve(Page& page, int width, int height);
 
   std::deque<Page> pages_;
-  std::unordered_map<uint64_t, Region> sprites_;
+  std::unordered_map<uint64_t, Packed> sprites_;
   // The sprites of before the last reset. Only the keys still mean anything.
-  std::unordered_map<uint64_t, Region> dropped_;
+  std::unordered_map<uint64_t, Packed> dropped_;
   std::unordered_map<uint64_t, Region> glyphs_;
   std::unordered_map<uint64_t, Large> large_;
   Region white_;

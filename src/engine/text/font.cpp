@@ -1,7 +1,9 @@
 #include "engine/text/font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -30,18 +32,41 @@ bool Render(FT_Face face, FT_UInt index, int pixelsPerEm, bool bold) {
   return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0;
 }
 
+// A count of 0 asks only whether the place exists.
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const ssize_t read = pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
 }  // namespace
 
+// The file is read as glyphs are needed rather than mapped, since every page of a mapping that a glyph once
+// touched would stay in the game's memory, and a game that meets new characters level after level would
+// seem to grow without end.
 struct Font::Face {
-  ~Face() { FT_Done_FreeType(library); }
+  ~Face() {
+    FT_Done_FreeType(library);
+    if (stream.descriptor.value >= 0) close(static_cast<int>(stream.descriptor.value));
+  }
 
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  FT_StreamRec stream{};
 };
 
 Font::Font(const std::filesystem::path& file, bool bold) : face_(std::make_unique<Face>()), bold_(bold) {
-  if (FT_Init_FreeType(&face_->library) != 0 ||
-      FT_New_Face(face_->library, file.c_str(), 0, &face_->face) != 0) {
+  FT_StreamRec& stream = face_->stream;
+  stream.descriptor.value = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const off_t size =
+      stream.descriptor.value < 0 ? -1 : lseek(static_cast<int>(stream.descriptor.value), 0, SEEK_END);
+  stream.size = size < 0 ? 0 : static_cast<unsigned long>(size);
+  stream.read = ReadAt;
+  FT_Open_Args source{};
+  source.flags = FT_OPEN_STREAM;
+  source.stream = &stream;
+  if (size <= 0 || FT_Init_FreeType(&face_->library) != 0 ||
+      FT_Open_Face(face_->library, &source, 0, &face_->face) != 0) {
     throw std::runtime_error("cannot open the font " + file.string());
   }
 }

@@ -125,6 +125,98 @@ TEST_F(PainterTest, APictureThatGoesWhileDecodedIsNotKept) {
   EXPECT_FALSE(engine().decodingPictures());
 }
 
+// Art has more pixels than a small window shows: it is decoded at the window's size until a drawing needs
+// more.
+TEST_F(PainterTest, PicturesAreKeptAtThePixelsThatTheirDrawingShows) {
+  auto& node = Build(R"(<node><Image/></node>)");
+  auto& image = node.Require<Image>();
+  struct Case {
+    const char* what;
+    int artSide;
+    Vec2 drawn;
+    float scale;
+    float pixelsPerUnit;
+    Insets slice;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"as large as its size, on a window of one pixel a unit", 80, {40, 40}, 1, 1, {}, 40},
+      {"so for a node scaled down", 80, {40, 40}, 0.5f, 1, {}, 40},
+      {"a little larger, in a step up", 80, {50, 50}, 1, 1, {}, 50},
+      {"on a window twice as fine", 80, {40, 40}, 1, 2, {}, 80},
+      {"a stretched nine-slice, by its node's scale", 80, {400, 40}, 1, 1, {10, 10, 10, 10}, 40},
+      {"a large one, in a texture of its own", 1200, {600, 600}, 1, 1, {}, 600},
+      {"art that has no more pixels than shown", 40, {40, 40}, 1, 1, {}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    image.sprite = std::make_shared<Sprite>(Bitmap(c.artSide, c.artSide, {9, 9, 9, 255}).EncodePng(),
+                                            Vec2{40, 40} * (c.artSide > 600 ? 15 : 1), c.slice);
+    node.SetSize(c.drawn);
+    node.SetScale(c.scale);
+    const Texture* texture = engine().Paint(c.pixelsPerUnit).batches.at(0).texture;
+    ASSERT_FALSE(texture->patches.empty());
+    // Packed pictures carry a border of one pixel.
+    const int border = texture->width == texture->patches.back().pixels.width ? 0 : 2;
+    EXPECT_EQ(texture->patches.back().pixels.width, c.pixels + border);
+  }
+}
+
+TEST_F(PainterTest, APictureDrawnLargerThanItsCopyIsDecodedAgainWithRoomToGrow) {
+  auto& node = Build(R"(<node size="600"><Image/></node>)");
+  const auto art = [] {
+    return std::make_shared<Sprite>(Bitmap(1200, 1200, {9, 9, 9, 255}).EncodePng(), Vec2{600, 600}, Insets{});
+  };
+  node.Require<Image>().sprite = art();
+  const Texture* shrunk = engine().Paint().batches.at(0).texture;
+  ASSERT_EQ(shrunk->width, 600);
+  node.SetScale(1.1f);
+  EXPECT_EQ(engine().Paint().batches.at(0).texture->width, 600) << "a little softness is allowed";
+  node.SetScale(1.5f);
+  const Texture* sharp = engine().Paint().batches.at(0).texture;
+  EXPECT_EQ(sharp, shrunk) << "what the frame drew before points at the new copy";
+  EXPECT_EQ(sharp->width, 1200);
+  EXPECT_EQ(sharp->patches.size(), 1u);
+  node.SetScale(1);
+  EXPECT_EQ(engine().Paint().batches.at(0).texture->width, 1200) << "and it is not shrunk again";
+
+  // A window that grows from half the size gets a copy a little finer than it needs, not the whole art.
+  node.SetSize({1200, 1200});
+  node.Require<Image>().sprite =
+      std::make_shared<Sprite>(Bitmap(2400, 2400, {9, 9, 9, 255}).EncodePng(), Vec2{1200, 1200}, Insets{});
+  EXPECT_EQ(engine().Paint(0.5f).batches.at(0).texture->width, 600);
+  EXPECT_EQ(engine().Paint(1).batches.at(0).texture->width, 1500);
+}
+
+TEST_F(PainterTest, AShrunkPictureStillDrawsItsColours) {
+  Build(R"(<node inset="0"><Image color="black"/>
+    <node name="flag" size="40"><Image/></node></node>)");
+  Bitmap fine(80, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) fine.at(x, y) = x < 20 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+  Find("flag").Require<Image>().sprite = std::make_shared<Sprite>(fine.EncodePng(), Vec2{40, 40}, Insets{});
+  const Bitmap picture = engine().Capture();
+  ExpectPixel(picture, {-15, 0}, {0, 0, 255});
+  ExpectPixel(picture, {15, 0}, {255, 0, 0});
+}
+
+TEST(Bitmap, ShrinksByAveragingWhatEachPixelCovers) {
+  Bitmap row(3, 2);
+  for (int x = 0; x < 3; ++x) row.at(x, 0) = row.at(x, 1) = {static_cast<uint8_t>(90 * x), 0, 0, 255};
+  const Bitmap two = Shrunk(row, 2, 1);
+  ASSERT_EQ(two.width, 2);
+  ASSERT_EQ(two.height, 1);
+  EXPECT_EQ(two.at(0, 0), (Pixel{30, 0, 0, 255}));
+  EXPECT_EQ(two.at(1, 0), (Pixel{150, 0, 0, 255}));
+
+  Bitmap checks(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) checks.at(x, y) = (x + y) % 2 ? Pixel{200, 100, 0, 200} : Pixel{};
+  const Bitmap halves = Shrunk(checks, 2, 2);
+  EXPECT_THAT(halves.pixels, testing::Each(Pixel{100, 50, 0, 100}));
+  EXPECT_EQ(Shrunk(checks, 8, 8).pixels, checks.pixels) << "it never grows a picture";
+}
+
 TEST(Sprite, RefusesDamagedAndOversizedDownloads) {
   const std::string png = Bitmap(8, 6, {1, 2, 3, 4}).EncodePng();
   EXPECT_EQ(Sprite::FromDownload(png)->size(), (Vec2{8, 6}));

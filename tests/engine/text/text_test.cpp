@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/utf.h"
 #include "engine/ui/label.h"
 #include "support/engine_test.h"
@@ -55,6 +57,25 @@ TEST_F(TextTest, TonedPinyinAndTheNoBreakSpaceHaveGlyphs) {
     EXPECT_TRUE(font.Has(character)) << ToUtf8(character);
   EXPECT_TRUE(font.GlyphOf(0xA0).box.empty());
   EXPECT_GT(font.GlyphOf(0xA0).advance, 0);
+}
+
+// A mapped font would keep in memory every page that a glyph once touched, growing with every new character.
+TEST_F(TextTest, TheFontIsReadAsGlyphsAreNeededAndNeverMapped) {
+  for (const bool bold : {false, true}) {
+    Font& font = Fonts::Instance().Of(bold);
+    for (char32_t character : std::u32string_view(U"四字格成语鬱"))
+      EXPECT_GT(font.Rasterize(font.GlyphOf(character), 64).pixels.width, 2) << ToUtf8(character);
+  }
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr(".ttf")));
+}
+
+TEST(Font, ThatIsMissingOrNoFontIsRefused) {
+  const test::TempFolder folder;
+  EXPECT_THROW(Font(folder / "missing.ttf", false), std::runtime_error);
+  EXPECT_THROW(Font(folder.Write("empty.ttf", ""), false), std::runtime_error);
+  EXPECT_THROW(Font(folder.Write("text.ttf", "not a typeface at all"), false), std::runtime_error);
 }
 
 TEST_F(TextTest, ALabelKnowsItsSizeAtOnceAndColoursEachGlyph) {
