@@ -32,7 +32,7 @@ class Handler {
 
   void operator()(Args... args) const {
     // On a copy, since the call may replace this very handler.
-    if (alive()) std::shared_ptr(body_)->call(args...);
+    if (alive()) std::shared_ptr(body_)->call(std::forward<Args>(args)...);
   }
 
   bool operator==(const Handler& other) const {
