@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}
 files=${2:-"^$PWD/(src|sandbox|tools|tests|fuzz|benchmarks)/"}
 cmake --preset tidy >/dev/null
-# Only the precompiled headers are built: reading them spares parsing the common headers for every file.
-mapfile -t headers < <(ninja -C build/tidy -t targets all | grep -o '^[^:]*cmake_pch\.hxx\.pch' | sort -u)
-ninja -C build/tidy -j "$jobs" "${headers[@]}" >/dev/null
+# Only the precompiled headers are built, by their own commands: reading them spares parsing the common headers
+# for every file, and building them through ninja would build the libraries first.
+jq -r '.[] | select(.file | endswith("cmake_pch.hxx.cxx")) | .command' build/tidy/compile_commands.json |
+  (cd build/tidy && xargs -d '\n' -P "$jobs" -I{} sh -c {})
 run-clang-tidy-19 -p build/tidy -j "$jobs" -quiet -warnings-as-errors='*' "$files"
