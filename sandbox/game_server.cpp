@@ -54,7 +54,7 @@ GameServer::GameServer() = default;
 
 GameServer::~GameServer() { Stop(); }
 
-std::string GameServer::Start(ServerOptions options) {
+std::string GameServer::Start(const ServerOptions& options) {
   Stop();
   auto impl = std::make_unique<Impl>();
   impl->http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
