@@ -81,12 +81,15 @@ double Element::Number(std::string_view name, double fallback) const {
 
 std::vector<float> Element::Numbers(std::string_view name, size_t count) const {
   const auto words = Split(Get(name), " ,");
-  if (words.size() != count ||
-      !std::ranges::all_of(words, [](auto word) { return ToNumber(word).has_value(); })) {
-    where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count);
-  }
+  const auto fail = [&] { where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count); };
+  if (words.size() != count) fail();
   std::vector<float> numbers;
-  for (const std::string_view word : words) numbers.push_back(static_cast<float>(*ToNumber(word)));
+  numbers.reserve(words.size());
+  for (const std::string_view word : words) {
+    const auto number = ToNumber(word);
+    if (!number) fail();
+    numbers.push_back(static_cast<float>(*number));
+  }
   return numbers;
 }
 
