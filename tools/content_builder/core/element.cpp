@@ -81,14 +81,15 @@ double Element::Number(std::string_view name, double fallback) const {
 
 std::vector<float> Element::Numbers(std::string_view name, size_t count) const {
   const auto words = Split(Get(name), " ,");
-  const auto fail = [&] { where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count); };
-  if (words.size() != count) fail();
   std::vector<float> numbers;
   numbers.reserve(words.size());
   for (const std::string_view word : words) {
     const auto number = ToNumber(word);
-    if (!number) fail();
+    if (!number) break;
     numbers.push_back(static_cast<float>(*number));
+  }
+  if (numbers.size() != count || numbers.size() != words.size()) {
+    where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count);
   }
   return numbers;
 }
