@@ -48,8 +48,11 @@ class Handler {
   };
 
   template <class Callable, class Name>
+  // The analyzer loses the function's own storage inside the shared body and reports it as leaked.
   Handler(Object* owner, Callable callable, Name name)
-      : owner_(owner), body_(std::make_shared<Body>(Body{Adapt(std::move(callable)), name, &Same<Name>})) {}
+      : owner_(owner),
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+        body_(std::make_shared<Body>(Body{Adapt(std::move(callable)), name, &Same<Name>})) {}
 
   template <class Callable>
   static std::function<void(Args...)> Adapt(Callable callable) {
