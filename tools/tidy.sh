@@ -3,6 +3,9 @@
 # and the benchmarks, with the release build's flags. Fails on any finding. tools/tidy.sh [jobs] [file regex]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in run-clang-tidy-19 jq; do
+  command -v "$tool" >/dev/null || { echo "tools/tidy.sh needs clang-tidy-19 and jq: apt-get install clang-tidy-19 jq" >&2; exit 1; }
+done
 
 jobs=${1:-$(nproc)}
 files=${2:-"^$PWD/(src|sandbox|tools|tests|fuzz|benchmarks)/"}
