@@ -262,8 +262,9 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
       accepted = true;
       break;
     }
-    if (InitMark::Instance().hasNetwork && co_await UpdateRedUserInfo(false) && RedInfo() &&
-        RedInfo()->cash <= balance - grade.cash) {
+    // The account held is the one the update just read.
+    if (InitMark::Instance().hasNetwork && co_await UpdateRedUserInfo(false) && info &&
+        info->cash <= balance - grade.cash) {
       accepted = true;
       break;
     }

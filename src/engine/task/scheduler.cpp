@@ -21,8 +21,8 @@ void Scheduler::UnwindWaitingTasks() {
 
 void Scheduler::Run(Wait::Phase phase) {
   std::vector<Wait*>& waits = WaitsOf(phase);
-  // Waits added meanwhile are polled next time. NOLINTNEXTLINE(modernize-loop-convert): they would move the
-  // array
+  // Waits added meanwhile are polled next time.
+  // NOLINTNEXTLINE(modernize-loop-convert): adding them would invalidate iterators
   for (size_t i = 0, count = waits.size(); i < count; ++i) {
     if (!waits[i]) continue;
     const Wait::Verdict verdict = waits[i]->Poll();
