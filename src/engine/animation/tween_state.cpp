@@ -90,7 +90,7 @@ bool TweenState::Animates(const Object& object) const { return alive() && target
 
 void Tweener::Update() {
   const Time& time = Time::Instance();
-  // Tweens that callbacks make meanwhile begin with the next frame, so this goes by index up to today's count.
+  // Tweens that callbacks make meanwhile begin with the next frame: by index, up to today's count.
   // NOLINTNEXTLINE(modernize-loop-convert): callbacks add tweens, which would invalidate iterators
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
