@@ -51,7 +51,7 @@ void DeliverDue() {
     due.push_back(std::move(message));
     return true;
   });
-  for (Message& message : due) NativeCallback::Deliver(message.method, std::move(message.payload));
+  for (Message& message : due) NativeCallback::Deliver(message.method, message.payload);
 }
 
 }  // namespace
