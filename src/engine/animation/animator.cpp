@@ -57,8 +57,9 @@ void Animator::OnUpdate() {
   time_ += Time::Instance().delta() * speed;
   if (!RaiseEventsUpTo(time_ + Time::kTolerance) || time_ + Time::kTolerance < clip_->length) return;
 
-  if (timesLeft_ != kForever) --timesLeft_;
-  playing_ = timesLeft_ == kForever || timesLeft_ > 0;
+  const bool forever = timesLeft_ == kForever;
+  if (!forever) --timesLeft_;
+  playing_ = forever || timesLeft_ > 0;
   time_ = playing_ ? std::max(0.f, time_ - clip_->length) : clip_->length;
   nextEvent_ = 0;
   const std::string ended = clip_->name;
