@@ -58,7 +58,7 @@ void FullestBoardFrame(benchmark::State& state) {
 
   size_t drawCalls = 0;
   size_t quads = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
     for (auto& column : board.tileDatas) {
       for (auto& cell : column) cell->SetDirty();
     }

@@ -31,7 +31,7 @@ void BuildLevel(benchmark::State& state) {
   engine::Random draw(11);
   std::vector<double> millis;
   int restarts = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
     const game::AutoLevelConf params{
         .sum = idioms, .hard = draw.Int(0, 3), .middle = draw.Int(0, 3), .take = draw.Int(29, 33), .easy = 6};
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "app/app.h"
 #include "app/start_up.h"
 #include "config/config_mgr.h"
@@ -42,7 +44,8 @@ struct FullBook {
     return options;
   }
   void Run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) Frame();
+    const auto frames = static_cast<int>(std::ceil(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) Frame();
   }
   void Frame() {
     clock.Advance(kFrame);
@@ -66,14 +69,15 @@ void WordBookScrollFrame(benchmark::State& state) {
   const float end = list.size().y - scroller->size().y;
   float direction = 1;
   size_t items = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
     list.anchoredPosition.y += direction * kStep;
     if (list.anchoredPosition.y >= end || list.anchoredPosition.y <= 0) direction = -direction;
     game.Frame();
     game.app.engine().Paint();
     items = list.childCount();
   }
-  state.counters["idioms"] = static_cast<double>(game::PlayerData::Instance().collectIdiom->size());
+  const auto& book = game::PlayerData::Instance().collectIdiom;
+  state.counters["idioms"] = static_cast<double>(book ? book->size() : 0);
   state.counters["listChildren"] = static_cast<double>(items);
   state.counters["listHeight"] = list.size().y;
 }

@@ -98,7 +98,7 @@ GameServer::GameServer() = default;
 
 GameServer::~GameServer() { Stop(); }
 
-std::string GameServer::Start(ServerOptions options) {
+std::string GameServer::Start(const ServerOptions& options) {
   Stop();
   auto impl = std::make_unique<Impl>();
   if (!impl->Listen()) throw std::runtime_error("the local server found no free loopback port");

@@ -95,7 +95,7 @@ class GameServer {
 
   // Answers the server's root, "http://127.0.0.1:PORT/". Throws std::runtime_error, with a reason, when the
   // tables cannot be read, the data folder cannot hold the database or no port is free.
-  std::string Start(ServerOptions options);
+  std::string Start(const ServerOptions& options);
   // Waits for the requests being answered. Starting again later takes up the same data.
   void Stop();
   bool running() const;

@@ -155,7 +155,10 @@ std::optional<Outcome> Service::TakeScript(const std::string& path) {
   for (auto it = scripts_.begin(); it != scripts_.end(); ++it) {
     if (!it->route.empty() && it->route != path) continue;
     Outcome outcome = *it;
-    if (it->times > 0 && --it->times == 0) scripts_.erase(it);
+    if (it->times > 0) {
+      --it->times;
+      if (it->times == 0) scripts_.erase(it);
+    }
     return outcome;
   }
   return std::nullopt;

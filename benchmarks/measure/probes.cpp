@@ -83,7 +83,7 @@ class Frames {
     const double spent = ThreadCpuSeconds() - start;
     ++count_;
     byScreen_[ScreenName()].push_back(spent);
-    if (opening_) Follow(spent);
+    if (opening_) Follow(*opening_, spent);
     if (count_ % presentEvery_ == 0) {
       engine_.display().Present(list);
       // A software rasteriser queues frames that come faster than it draws them, and an offscreen window has
@@ -112,13 +112,12 @@ class Frames {
     double cpu = 0;
   };
 
-  void Follow(double spent) {
-    if (count_ < opening_->firstFrame) return;
-    opening_->cpu += spent;
+  void Follow(Opening& opening, double spent) {
+    if (count_ < opening.firstFrame) return;
+    opening.cpu += spent;
     const Node* top = game::UIRoot::TopWindow();
-    if (!top || top == opening_->before) return;
-    Say(fmt::format("open {} {} {:.3f}", opening_->label, count_ - opening_->firstFrame,
-                    opening_->cpu * 1e3));
+    if (!top || top == opening.before) return;
+    Say(fmt::format("open {} {} {:.3f}", opening.label, count_ - opening.firstFrame, opening.cpu * 1e3));
     opening_.reset();
   }
 

@@ -16,7 +16,7 @@ engine::Task<> AnswerLater(std::weak_ptr<AdNetwork> network, double seconds,
 
 }  // namespace
 
-void AdNetwork::Report(AdReport report) const {
+void AdNetwork::Report(const AdReport& report) const {
   const auto listener = listeners_.find(report.kind);
   if (listener != listeners_.end() && listener->second) listener->second(report);
 }

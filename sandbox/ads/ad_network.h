@@ -60,7 +60,7 @@ class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
   void Finish(AdKind kind, const std::string& placement, bool watched);
 
  private:
-  void Report(AdReport report) const;
+  void Report(const AdReport& report) const;
   void Answer(AdKind kind, const std::string& placement);
 
   std::map<AdKind, Listener> listeners_;

@@ -46,7 +46,7 @@ void UserAnalytics::SetUserPropertiesOnce(const Json& properties) {
   Write("profile_set_once", {{"properties", std::move(fresh)}});
 }
 
-void UserAnalytics::Write(std::string_view type, Json fields) {
+void UserAnalytics::Write(std::string_view type, const Json& fields) {
   Json line = {{"at", NowOf(options_)},
                {"type", type},
                {"distinct_id", distinctId_},

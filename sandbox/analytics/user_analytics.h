@@ -30,7 +30,7 @@ class UserAnalytics {
   std::string DistinctId() const { return distinctId_; }
 
  private:
-  void Write(std::string_view type, Json fields);
+  void Write(std::string_view type, const Json& fields);
 
   AnalyticsOptions options_;
   JsonLinesFile file_;

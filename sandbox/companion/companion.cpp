@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <utility>
 
 #include "framework/windows/ui_manager.h"
 #include "sandbox/companion/account_file.h"
@@ -54,7 +55,7 @@ struct Companion::Impl {
   void Keep() const {
     try {
       SaveAccount(options.dataFolder, account);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the refusal described above
     }
   }
 
@@ -142,7 +143,7 @@ Companion::Companion(CompanionOptions options) : impl_(std::make_unique<Impl>())
 Companion::~Companion() = default;
 
 std::string Companion::Call(std::string_view method, std::optional<std::string> argument) {
-  return impl_->Call(method, argument.value_or(""));
+  return impl_->Call(method, std::move(argument).value_or(""));
 }
 
 const std::string& Companion::accountId() const { return impl_->account.uniqueId; }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/io/file.h"
 
@@ -247,7 +248,7 @@ void ReleaseServer::Stop() {
 
 void ReleaseServer::Script(ReleaseScript script) {
   const std::lock_guard lock(impl_->mutex);
-  impl_->scripts.push_back(script);
+  impl_->scripts.push_back(std::move(script));
 }
 
 std::vector<ReleaseRequest> ReleaseServer::requests() const {

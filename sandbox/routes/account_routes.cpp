@@ -70,11 +70,8 @@ json ServedConf(const Context& context) {
 }
 
 json WechatUser(const Context& context) {
-  try {
-    json user = json::parse(context.fields.Text("userInfo"));
-    if (user.is_object()) return user;
-  } catch (const json::exception&) {
-  }
+  json user = json::parse(context.fields.Text("userInfo"), nullptr, /*allow_exceptions=*/false);
+  if (user.is_object()) return user;
   throw Malformed("a WeChat user that is not a JSON object");
 }
 

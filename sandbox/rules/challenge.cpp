@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 
 #include "sandbox/rules/tables.h"
 #include "sandbox/store/database.h"
@@ -85,7 +86,9 @@ ChallengeRun ChallengeLedger::Start(int64_t uid, int taskId, int64_t now) {
       .Bind(2, taskId)
       .Bind(3, now)
       .Run();
-  return *Read(uid, taskId);
+  std::optional<ChallengeRun> run = Read(uid, taskId);
+  if (!run) throw std::runtime_error("a challenge run was not stored");
+  return *run;
 }
 
 void ChallengeLedger::Forget(int64_t uid, int taskId) {

@@ -73,7 +73,7 @@ Transaction::~Transaction() {
   if (done_) return;
   try {
     db_.Execute("ROLLBACK");
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a destructor must not throw
     // SQLite has rolled back by itself when it cannot.
   }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace sandbox {
 namespace {
 
@@ -78,7 +80,9 @@ std::optional<Player> Store::PlayerByUserId(std::string_view userId) {
 
 Player Store::AddPlayer(Player player) {
   db_.Prepare("INSERT INTO players(userId, record) VALUES (?, '{}')").Bind(1, player.userId).Run();
-  player.uid = PlayerByUserId(player.userId)->uid;
+  const std::optional<Player> stored = PlayerByUserId(player.userId);
+  if (!stored) throw std::runtime_error("a new player was not stored");
+  player.uid = stored->uid;
   SavePlayer(player);
   return player;
 }

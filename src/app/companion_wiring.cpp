@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/options.h"
 #include "app/update/bootstrap.h"
 #include "config/config_mgr.h"
@@ -57,7 +59,8 @@ std::string WireCompanion(const Options& options, sandbox::GameServer* server) {
   }
   sandbox::CompanionOptions companion{
       .dataFolder = options.dataFolder,
-      .post = [](std::string method, std::string payload) { NativeCallback::Post(method, payload); },
+      .post = [](std::string method,
+                 std::string payload) { NativeCallback::Post(std::move(method), std::move(payload)); },
       .credit = {},
       .describe = Describe,
       .install = Bootstrap::restartApp,

@@ -166,7 +166,9 @@ Task<int> Loading::AssetUpdate(std::string urlRoot, std::string version) {
     const auto wanted = InitMark::VersionNumber(version);
     const auto builtIn = InitMark::VersionNumber(InitMark::Instance().version);
     if (!wanted || !builtIn || *wanted < *builtIn) co_return -1;
-    Utility::downloadURL() = (urlRoot.ends_with('/') ? urlRoot : urlRoot + "/") + version + "/AssetBundles/";
+    std::string url = urlRoot;
+    if (!url.ends_with('/')) url += '/';
+    Utility::downloadURL() = url.append(version).append("/AssetBundles/");
     if (co_await RunContentUpdate() == 1) {
       PrefsManager::SetBool(version + "asset", true);
       PrefsManager::SetString("assetVersion", version);

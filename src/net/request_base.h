@@ -43,6 +43,10 @@ template <class Self>
 class Request : public Base {
  public:
   const RequestAttribute& attribute() const final { return Self::route; }
+
+ private:
+  friend Self;
+  Request() = default;
 };
 
 }  // namespace game::Requets

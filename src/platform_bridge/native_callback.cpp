@@ -51,7 +51,7 @@ void DeliverDue() {
     due.push_back(std::move(message));
     return true;
   });
-  for (Message& message : due) NativeCallback::Deliver(message.method, std::move(message.payload));
+  for (Message& message : due) NativeCallback::Deliver(message.method, message.payload);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void NativeCallback::Post(std::string method, std::string payload) {
   mailbox.queued.push_back({std::move(method), std::move(payload), engine::Time::Instance().frame()});
 }
 
-void NativeCallback::Deliver(std::string_view method, std::string payload) {
+void NativeCallback::Deliver(std::string_view method, const std::string& payload) {
   for (const auto& [name, handler] : kHandlers) {
     if (name == method) return handler(payload);
   }

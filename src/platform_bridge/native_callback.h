@@ -14,7 +14,7 @@ class NativeCallback final : public Component {
   // Hands a message to its handler on the next frame, in the order posted. An unknown name is logged.
   static void Post(std::string method, std::string payload);
   // At once; for the post's delivery and for tests.
-  static void Deliver(std::string_view method, std::string payload);
+  static void Deliver(std::string_view method, const std::string& payload);
 
   static void NetworkResp(const std::string& message);
   static void noNetworkResp(const std::string& message);

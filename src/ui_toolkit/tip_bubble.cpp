@@ -37,7 +37,7 @@ BrokenText BreakLines(std::u16string_view rest, size_t lineLength) {
 }
 
 // Awaiting the tween itself would unwind the caller when it is killed.
-Until Ended(Tween tween) {
+Until Ended(const Tween& tween) {
   return Until([tween] { return !tween.alive(); });
 }
 

@@ -14,7 +14,7 @@ extern "C" int idiom_puzzle_main(int argc, char** argv) {
   // Asks for one restart, as a player's confirm of an update does, once the file that it names is not there.
   if (const char* marker = std::getenv("CODE_PATCH_RESTART_ONCE");
       marker && !std::filesystem::exists(marker)) {
-    std::ofstream{marker};
+    std::ofstream created(marker);
     request_restart();
     return 0;
   }

@@ -47,7 +47,7 @@ class StartUpTest : public ::test::PlayTest {
 
   // Answers nothing, not even the permission request.
   static NativeInterface::Companion Silent() {
-    return [](std::string_view, std::optional<std::string>) { return std::string(); };
+    return [](std::string_view, const std::optional<std::string>&) { return std::string(); };
   }
 
   static FirstScreens& screens() { return Singleton<FirstScreens>(); }

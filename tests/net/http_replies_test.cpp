@@ -139,9 +139,9 @@ TEST_F(HttpRepliesTest, WithoutAServerEveryRequestFailsAtOnce) {
 TEST_F(HttpRepliesTest, DestroyingTheClientReleasesWhatWaits) {
   HttpClient& client = HttpClient::Instance();
   std::vector<std::string> called;
-  const auto inFlight = Requets::Ping().Send([&called](HttpContext&) { called.push_back("in flight"); });
+  const auto inFlight = Requets::Ping().Send([&called](HttpContext&) { called.emplace_back("in flight"); });
   driver.Frames();
-  const auto queued = Requets::Ping().Send([&called](HttpContext&) { called.push_back("queued"); });
+  const auto queued = Requets::Ping().Send([&called](HttpContext&) { called.emplace_back("queued"); });
   client.Destroy();
   EXPECT_TRUE(queued->done);
   EXPECT_EQ(Requets::Ping().Send(), nullptr);

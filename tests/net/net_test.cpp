@@ -1,5 +1,7 @@
 #include "net/net_test.h"
 
+#include <utility>
+
 #include "framework/time/time_util.h"
 
 namespace test {
@@ -18,9 +20,9 @@ void NetTest::SetAnswer(Answer answer) {
 }
 
 void NetTest::Reply(std::string body, std::string contentType) {
-  SetAnswer([body, contentType](const httplib::Request&, httplib::Response& response) {
-    response.set_content(body, contentType);
-  });
+  SetAnswer(
+      [body = std::move(body), contentType = std::move(contentType)](
+          const httplib::Request&, httplib::Response& response) { response.set_content(body, contentType); });
 }
 
 std::vector<NetTest::Received> NetTest::received() const {

@@ -63,7 +63,7 @@ void Bench(Driver& driver, const std::string& what, std::ostream& output) {
     const auto task = game::LevelThread::Instance().GeneratorHard();
     if (!driver.WaitFor([&] { return !task.pending(); }) || !task.result())
       throw Failure("no level was built");
-    output << game::JsonExtensions::ToText(*task.result()) << std::endl;
+    output << game::JsonExtensions::ToText(*task.result()) << '\n' << std::flush;
   } else if (what.starts_with("words ")) {
     game::TestGame().TestWrongIdiom(what.substr(6));
   } else {
@@ -98,7 +98,7 @@ void Monkey(Driver& driver, const std::string& rest, const MonkeySetup& setup, s
 void Run(Driver& driver, const std::string& command, const std::string& rest, const MonkeySetup& monkey,
          std::ostream& output) {
   if (command == "texts") {
-    output << TextsAsJson() << std::endl;
+    output << TextsAsJson() << '\n' << std::flush;
   } else if (command == "wait") {
     driver.Wait(Numbers(rest, 1)[0]);
   } else if (command == "tap-at") {

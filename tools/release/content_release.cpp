@@ -56,7 +56,7 @@ std::vector<std::filesystem::path> PackContent(const std::filesystem::path& cont
 
   std::map<std::string, std::string> files = {{kList, *list}};
   std::vector<std::string> names = ListedNames(*list);
-  names.push_back(kPlatform);
+  names.emplace_back(kPlatform);
   for (const std::string& name : names) {
     if (!engine::IsSafeRelativePath(name))
       throw std::runtime_error(fmt::format("{} names '{}', which leaves the folder", kList, name));

@@ -200,7 +200,8 @@ Task<> RedBagManager::OnGetRedBag(RedBagInfo bagInfo, bool save, bool autoOpen) 
 
 Task<std::optional<RedOpenInfo>> RedBagManager::OpenRedbag(std::shared_ptr<RedBagInfo> redBagInfo) {
   if (!redBagInfo) co_return std::nullopt;
-  const RedBagInfo bag = *redBagInfo;
+  // A copy, since the shared bag may change while the request is out.
+  const RedBagInfo bag = *redBagInfo;  // NOLINT(performance-unnecessary-copy-initialization)
   auto request = WithUid<Requets::RedOpen>();
   request.bagKey = bag.earnID;
   request.bagType = bag.earnType;
@@ -213,9 +214,9 @@ Task<std::optional<RedOpenInfo>> RedBagManager::OpenRedbag(std::shared_ptr<RedBa
     co_return std::nullopt;
   }
   opened->bagType = bag.earnType;
-  if (RedInfo()) {
-    RedInfo()->cash = opened->total;
-    RedInfo()->cashHistory = opened->historyTotal;
+  if (std::optional<RedPlayerInfo>& info = RedInfo()) {
+    info->cash = opened->total;
+    info->cashHistory = opened->historyTotal;
   }
   redBagInfo->earnID.clear();
   TrackUtil::Track("get_money",
@@ -233,7 +234,8 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
     Toast(grade.tip);
     co_return false;
   }
-  const int balance = RedInfo() ? RedInfo()->cash : 0;
+  const std::optional<RedPlayerInfo>& info = RedInfo();
+  const int balance = info ? info->cash : 0;
   if (balance < grade.cash) {
     Toast(kLowBalance);
     co_return false;
@@ -242,7 +244,7 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
     Toast(kCannotConnect);
     co_return false;
   }
-  if (!RedInfo() || !RedInfo()->hasWxAuth) co_return co_await AppLoginManager::WechatLogin();
+  if (!info || !info->hasWxAuth) co_return co_await AppLoginManager::WechatLogin();
   const InitMark& mark = InitMark::Instance();
   const ChannelData* channel = mark.channelConfig();
   auto request = WithUid<Requets::RedCashing>();
@@ -260,8 +262,9 @@ Task<bool> RedBagManager::RedCash(RedGradeInfo grade) {
       accepted = true;
       break;
     }
-    if (InitMark::Instance().hasNetwork && co_await UpdateRedUserInfo(false) && RedInfo() &&
-        RedInfo()->cash <= balance - grade.cash) {
+    // The account held is the one the update just read.
+    if (InitMark::Instance().hasNetwork && co_await UpdateRedUserInfo(false) && info &&
+        info->cash <= balance - grade.cash) {
       accepted = true;
       break;
     }

@@ -94,6 +94,7 @@ void ActRandomPanel::OnDestroy() {
 
 Task<> ActRandomPanel::RefreshView(bool refreshScroll) {
   const PlayerData& player = PlayerData::Instance();
+  if (!player.festivalInfo) co_return;
   const FestivalInfoData& info = *player.festivalInfo;
   const bool complete = player.IsFestivalComplete();
   const bool enough = info.coin >= info.cost;
@@ -132,18 +133,18 @@ Task<> ActRandomPanel::RefreshView(bool refreshScroll) {
 // Opening the panel takes away the day's first reason for the badge; a draw that can be paid keeps it.
 void ActRandomPanel::RefreshBadge() const {
   const PlayerData& player = PlayerData::Instance();
-  const FestivalInfoData& info = *player.festivalInfo;
+  const std::optional<FestivalInfoData>& info = player.festivalInfo;
   const bool seenToday =
       TimeUtil::IsSameDay(LocalSetting::Instance().lastFestivalTime(), TimeUtil::ClientTime());
   RedDotMgr::Instance().Set(RedDotType::Festival, player.IsFestivalOpen() && !player.IsFestivalComplete() &&
-                                                      (!seenToday || info.coin >= info.cost));
+                                                      (!seenToday || (info && info->coin >= info->cost)));
 }
 
 Task<> ActRandomPanel::OnGoClick() {
   if (!clickAable) co_return;
   TrackUtil::Track("click_page", {{"page", "festival_click"}});
-  const FestivalInfoData& info = *PlayerData::Instance().festivalInfo;
-  if (info.coin < info.cost) {
+  const std::optional<FestivalInfoData>& info = PlayerData::Instance().festivalInfo;
+  if (!info || info->coin < info->cost) {
     LeaveForLanterns();
     co_return;
   }
@@ -167,7 +168,8 @@ Task<> ActRandomPanel::Draw() {
     co_await RefreshView(false);
     co_return;
   }
-  FestivalInfoData& info = *PlayerData::Instance().festivalInfo;
+  std::optional<FestivalInfoData>& held = PlayerData::Instance().festivalInfo;
+  FestivalInfoData& info = held ? *held : held.emplace();
   info.gainList = result->gainList;
   info.cost = result->cost;
   info.coin = result->coin;
@@ -184,8 +186,11 @@ Task<> ActRandomPanel::Draw() {
 // Without an item for the prize there is nothing to spin to.
 Task<> ActRandomPanel::Spin(std::string result) {
   Ref<ActRewardItem> target;
-  for (const Ref<ActRewardItem>& item : rewardItems)
-    if (item && item->data && item->data->lid == result) target = item;
+  for (const Ref<ActRewardItem>& item : rewardItems) {
+    if (!item) continue;
+    const auto& data = item->data;
+    if (data && data->lid == result) target = item;
+  }
   if (!target) {
     LogError("The festival draw has no item for the prize {}", result);
     co_return;

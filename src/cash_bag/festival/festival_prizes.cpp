@@ -47,8 +47,9 @@ std::optional<int> WholeNumber(const std::string& text) {
 std::optional<std::string> Picture(const ConfFestivalRewardItem& prize) {
   const auto type = static_cast<ItemType>(prize.ltype);
   if (type == ItemType::Wife) {
-    if (!WifeOf(prize)) return std::nullopt;
-    return "Assets/Res/Textures/WifeIcon/wife_" + std::to_string(*WholeNumber(prize.ext)) + ".png";
+    const std::optional<int> wife = WholeNumber(prize.ext);
+    if (!wife || !WifeOf(prize)) return std::nullopt;
+    return "Assets/Res/Textures/WifeIcon/wife_" + std::to_string(*wife) + ".png";
   }
   if (type == ItemType::Dress) {
     const auto dress = DressOf(prize.ext);

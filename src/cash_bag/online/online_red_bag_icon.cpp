@@ -69,11 +69,9 @@ Task<> OnlineRedBagIcon::Appear() {
 
 void OnlineRedBagIcon::OnMultiRedBagInfoChanged() {
   const std::optional<OnlineRedBagInfo>& info = OnlineRedBag::onlineRedBagInfo();
-  if (!info) {
-    SetState(kHidden);
-  } else if (info->cashBag) {
+  if (info && info->cashBag) {
     SetState(kReady);
-  } else if (info->LeftCount > 0) {
+  } else if (info && info->LeftCount > 0) {
     SetState(kCounting);
     // Until a count starts, the wait as the server gave it.
     RefreshTimeLabel(0, static_cast<int>(std::max<int64_t>(info->leftTime, 0)));
@@ -104,7 +102,7 @@ Task<> OnlineRedBagIcon::OnIconClick() {
     TrackPage("online_money");
     // Beside the fortune god that carries this tag.
     if (const auto& info = OnlineRedBag::onlineRedBagInfo())
-      OnlineRedBagPanel::Show(*info, Ref(*node().parent()));
+      OnlineRedBagPanel::Show(info, Ref(*node().parent()));
     co_return;
   }
   TrackPage("fortune_god");

@@ -57,7 +57,9 @@ void Animator::OnUpdate() {
   time_ += Time::Instance().delta() * speed;
   if (!RaiseEventsUpTo(time_ + Time::kTolerance) || time_ + Time::kTolerance < clip_->length) return;
 
-  playing_ = timesLeft_ == kForever || --timesLeft_ > 0;
+  const bool forever = timesLeft_ == kForever;
+  if (!forever) --timesLeft_;
+  playing_ = forever || timesLeft_ > 0;
   time_ = playing_ ? std::max(0.f, time_ - clip_->length) : clip_->length;
   nextEvent_ = 0;
   const std::string ended = clip_->name;
@@ -75,7 +77,7 @@ bool Animator::RaiseEventsUpTo(float seconds) {
 }
 
 // Takes a copy of the name, since a listener may replace the figure.
-void Animator::RaiseEvent(std::string name) {
+void Animator::RaiseEvent(std::string name) {  // NOLINT(performance-unnecessary-value-param): see above
   for (const auto& [event, action] : eventActions_) {
     if (event == name) action();
   }

@@ -12,8 +12,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+[[noreturn]] void Fail(std::string_view problem) {
+  throw std::runtime_error(fmt::format("bad figure: {}", problem));
+}
+
 void Require(bool holds, std::string_view problem) {
-  if (!holds) throw std::runtime_error(fmt::format("bad figure: {}", problem));
+  if (!holds) Fail(problem);
 }
 
 Vec2 ReadPoint(const Json& numbers, size_t first = 0) { return {numbers.at(first), numbers.at(first + 1)}; }
@@ -36,7 +40,7 @@ std::vector<Figure::Key> ReadKeys(const Json& track, const char* channel) {
   for (const Json& key : track.value(channel, Json::array())) {
     const auto ease =
         key.size() > 2 ? Figure::EaseNamed(key.at(2).get<std::string>()) : Figure::KeyEase::kSmooth;
-    Require(ease.has_value(), "unknown ease");
+    if (!ease) Fail("unknown ease");
     keys.push_back({key.at(0), key.at(1), *ease});
   }
   Require(std::ranges::is_sorted(keys, {}, &Figure::Key::at), "keys out of order");

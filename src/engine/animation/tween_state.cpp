@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <ranges>
+#include <utility>
 
 #include "engine/core/failure.h"
 #include "engine/core/time.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr double kBeforeStart = -1;
 
 // A callback may replace itself or end its tween while it runs, so it runs on a copy.
-void Call(Tween::Callback callback) {
+void Call(Tween::Callback callback) {  // NOLINT(performance-unnecessary-value-param): see above
   if (callback) callback();
 }
 
@@ -89,7 +90,8 @@ bool TweenState::Animates(const Object& object) const { return alive() && target
 
 void Tweener::Update() {
   const Time& time = Time::Instance();
-  // Tweens that callbacks make meanwhile begin with the next frame.
+  // Tweens that callbacks make meanwhile begin with the next frame: by index, up to today's count.
+  // NOLINTNEXTLINE(modernize-loop-convert): callbacks add tweens, which would invalidate iterators
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (!tween.alive() || tween.paused || tween.inSequence) continue;

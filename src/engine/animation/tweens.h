@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/core/color.h"
 #include "engine/render/graphic.h"
@@ -11,7 +13,7 @@ namespace engine {
 // Animates whatever `get` and `set` reach, which must live as long as `target`.
 template <class T, class Get, class Set>
 Tween TweenTo(Object& target, Get get, Set set, T end, float seconds) {
-  return Tween(target, seconds, [=]() -> Tween::Apply {
+  return Tween(target, seconds, [get = std::move(get), set = std::move(set), end]() -> Tween::Apply {
     return [set, end, start = T(get())](float t) { set(t == 1 ? end : Lerp(start, end, t)); };
   });
 }

@@ -82,7 +82,7 @@ bool Audio::IsPlaying(SoundId sound) const {
 void Audio::PlayMusic(AudioClipPtr clip, float volume) {
   if (!clip) return;
   StopMusic();
-  music_ = {Play(clip, volume, /*loop=*/true), clip, volume};
+  music_ = {Play(clip, volume, /*loop=*/true), std::move(clip), volume};
 }
 
 void Audio::StopMusic() { Stop(std::exchange(music_, {}).id); }

@@ -15,17 +15,19 @@ class Current {
   }
   static bool Exists() { return current_ != nullptr; }
 
-  Current(const Current&) = delete;
-  Current& operator=(const Current&) = delete;
-
  protected:
+  ~Current() { current_ = nullptr; }
+
+ private:
+  // Only T itself can be the current T.
+  friend T;
   Current() {
     if (current_) throw std::logic_error("an engine is already running");
     current_ = this;
   }
-  ~Current() { current_ = nullptr; }
+  Current(const Current&) = delete;
+  Current& operator=(const Current&) = delete;
 
- private:
   static inline Current* current_ = nullptr;
 };
 

@@ -32,7 +32,7 @@ class Handler {
 
   void operator()(Args... args) const {
     // On a copy, since the call may replace this very handler.
-    if (alive()) std::shared_ptr(body_)->call(args...);
+    if (alive()) std::shared_ptr(body_)->call(std::forward<Args>(args)...);
   }
 
   bool operator==(const Handler& other) const {
@@ -48,8 +48,11 @@ class Handler {
   };
 
   template <class Callable, class Name>
+  // The analyzer loses the function's own storage inside the shared body and reports it as leaked.
   Handler(Object* owner, Callable callable, Name name)
-      : owner_(owner), body_(std::make_shared<Body>(Body{Adapt(std::move(callable)), name, &Same<Name>})) {}
+      : owner_(owner),
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+        body_(std::make_shared<Body>(Body{Adapt(std::move(callable)), name, &Same<Name>})) {}
 
   template <class Callable>
   static std::function<void(Args...)> Adapt(Callable callable) {

@@ -4,6 +4,7 @@ namespace engine {
 
 void Singletons::RetireAll() {
   // By index: unwinding a task may bring another singleton to life.
+  // NOLINTNEXTLINE(modernize-loop-convert): that would invalidate iterators
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (Object* object = entries_[i].object) object->Retire();
   }

@@ -45,7 +45,8 @@ std::string Gzip(std::string_view bytes) {
   }
   auto output = Drain(stream, deflate, Z_FINISH, std::string::npos);
   deflateEnd(&stream);
-  return std::move(output).value();
+  if (!output) throw std::runtime_error("Compression failed");
+  return std::move(*output);
 }
 
 std::optional<std::string> Gunzip(std::string_view input, size_t maxSize) {

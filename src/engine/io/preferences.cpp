@@ -51,7 +51,7 @@ std::string Serialize(const Preferences::Values& values) {
 }
 
 template <class T>
-T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
+T ValueOr(const Preferences::Values& values, std::string_view key, const T& fallback) {
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <tuple>
 
 #include "engine/io/file_descriptor.h"
 
@@ -76,14 +77,15 @@ std::error_code WriteAtomically(Storage& storage, const fs::path& file, std::str
   if (!error) error = storage.Sync(temporary);
   if (!error) error = storage.Rename(temporary, file);
   if (!error) return storage.SyncFolder(FolderOf(file));
-  storage.Remove(temporary);
+  // The failed step's error is the one worth reporting; a leftover temporary is overwritten next time.
+  std::ignore = storage.Remove(temporary);
   return error;
 }
 
 std::optional<fs::path> SetAside(Storage& storage, const fs::path& file) {
   // Bounded, since on a failing disk every name looks taken.
   for (int n = 1; n <= 10'000; ++n) {
-    const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), n);
+    fs::path aside = fmt::format("{}.unreadable-{}", file.string(), n);
     if (storage.Exists(aside)) continue;
     if (storage.Rename(file, aside)) return std::nullopt;
     return aside;

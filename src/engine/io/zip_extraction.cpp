@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 bool PassesThroughLink(fs::path path, const fs::path& name) {
   std::error_code ignored;
   for (const fs::path& part : name) {
-    if (fs::is_symlink(path /= part, ignored)) return true;
+    path /= part;
+    if (fs::is_symlink(path, ignored)) return true;
   }
   return false;
 }

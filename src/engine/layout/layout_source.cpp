@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/resources/resources.h"
 #include "engine/scene/field_types.h"
@@ -75,9 +76,9 @@ Attributes LayoutSource::AttributesOf(const XmlElement& element) const {
 
   // Merging keeps what is there, so the element wins over its styles and a later style over an earlier one.
   const std::vector<std::string_view> names = SplitList(styleNames.mapped(), ' ');
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
-    const auto style = styles_.find(std::string(*name));
-    if (style == styles_.end()) throw std::runtime_error(fmt::format("unknown style \"{}\"", *name));
+  for (const std::string_view name : std::views::reverse(names)) {
+    const auto style = styles_.find(std::string(name));
+    if (style == styles_.end()) throw std::runtime_error(fmt::format("unknown style \"{}\"", name));
     if (element.name() == "style" && style->second.xml.offset_debug() >= element.xml.offset_debug()) {
       throw std::runtime_error("a style builds only on those above it");
     }

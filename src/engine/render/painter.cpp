@@ -105,7 +105,7 @@ Pixel Painter::Shade(Color color, bool additive) const {
     color.r = color.g = color.b = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
   const float alpha = std::clamp(color.a * current_->alpha, 0.f, 1.f);
   const auto byte = [&](float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive || graphic.additive ? 0 : 1)};
 }

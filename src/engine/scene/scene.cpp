@@ -15,6 +15,7 @@ void Scene::StartNewcomers() {
   if (unstarted_.empty()) return;
   for (auto& list : ticking_) std::erase_if(list, [](const auto& other) { return !other; });
   // By index: a start may enable further components, which start in this same pass.
+  // NOLINTNEXTLINE(modernize-loop-convert): those would invalidate iterators
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* component = unstarted_[i].get();
     if (!component || !component->running_ || std::exchange(component->started_, true)) continue;

@@ -1,6 +1,7 @@
 #include "engine/task/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ Scheduler::~Scheduler() {
 
 void Scheduler::UnwindWaitingTasks() {
   for (const auto& waits : waits_) {
+    // NOLINTNEXTLINE(modernize-loop-convert): an unwound task may add waits, which would invalidate iterators
     for (size_t i = 0; i < waits.size(); ++i) {
       if (waits[i]) waits[i]->task().Unwind();
     }
@@ -19,6 +21,8 @@ void Scheduler::UnwindWaitingTasks() {
 
 void Scheduler::Run(Wait::Phase phase) {
   std::vector<Wait*>& waits = WaitsOf(phase);
+  // Waits added meanwhile are polled next time.
+  // NOLINTNEXTLINE(modernize-loop-convert): adding them would invalidate iterators
   for (size_t i = 0, count = waits.size(); i < count; ++i) {
     if (!waits[i]) continue;
     const Wait::Verdict verdict = waits[i]->Poll();

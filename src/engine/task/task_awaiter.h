@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/task/wait.h"
@@ -14,6 +15,7 @@ struct TaskResult final : TaskState {
 
   T Take() {
     RethrowFailure();
+    if (!value) throw std::logic_error("a task ended without its result");
     if constexpr (std::is_copy_constructible_v<T>) {
       return *value;
     } else {

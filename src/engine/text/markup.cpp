@@ -55,7 +55,7 @@ class Parser {
  private:
   template <class Stack, class T>
   static bool Open(Stack& stack, std::optional<T> value) {
-    if (value) stack.push_back(*value);
+    if (value) stack.emplace_back(*value);
     return value.has_value();
   }
 

@@ -30,7 +30,7 @@ std::optional<std::string> UpdatedFolderOf(const std::string& bundle) {
 
 void ConnectOnce() {
   if (std::exchange(state().connected, true)) return;
-  Bundles::OverrideBaseDownloadingUrl().push_back(UpdatedFolderOf);
+  Bundles::OverrideBaseDownloadingUrl().emplace_back(UpdatedFolderOf);
   Resources::Instance().Mount(std::make_shared<LoaderSource>());
 }
 
@@ -85,7 +85,7 @@ AssetPtr Acquire(const std::string& path, std::type_index type, bool async) {
 
 }  // namespace
 
-void Assets::Initialize(Bundles::OnSuccess onSuccess, Bundles::OnError onError) {
+void Assets::Initialize(const Bundles::OnSuccess& onSuccess, const Bundles::OnError& onError) {
   if (!state().sweeper) state().sweeper = Scene::Instance().root().AddChild("Assets").Add<Assets>();
   if (Utility::dataPath().empty()) Utility::dataPath() = Engine::Instance().contentFolder();
   if (!Utility::assetBundleMode()) {

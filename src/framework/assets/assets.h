@@ -11,7 +11,7 @@ class Assets final : public Component {
  public:
   // Reads the manifests, preferring updated bundles to built-in ones. After an update: Clear, then this
   // again.
-  static void Initialize(Bundles::OnSuccess onSuccess, Bundles::OnError onError);
+  static void Initialize(const Bundles::OnSuccess& onSuccess, const Bundles::OnError& onError);
   static void Clear();
 
   // Both retain the path's one handle, whatever type it was first asked for as. Null for an empty path.

@@ -20,8 +20,9 @@ Task<std::string> AssetsManager::Initialize() {
                        *result = error;
                      });
   co_await Until([&] { return result->has_value(); }, kPollSeconds);
-  LogWarning("AssetsManager init end:{}", **result);
-  co_return **result;
+  const std::string error = result->value_or("");
+  LogWarning("AssetsManager init end:{}", error);
+  co_return error;
 }
 
 std::shared_ptr<const Resource> AssetsManager::LoadResource(const std::string& path, std::type_index type) {

@@ -1,5 +1,7 @@
 #include "framework/assets/bundle_asset.h"
 
+#include <utility>
+
 #include "engine/resources/resources.h"
 #include "framework/assets/bundles/bundles.h"
 #include "framework/assets/bundles/manifests.h"
@@ -29,7 +31,7 @@ bool BundleAsset::isDone() {
   const Bundle* failed = FindFailedBundle();
   if (!ready && !failed) return false;
   loadState_ = LoadState::Loaded;
-  failed ? Fail(*failed->error()) : Read();
+  failed ? Fail(failed->error().value_or("a bundle it needs failed")) : Read();
   return true;
 }
 

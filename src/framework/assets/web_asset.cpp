@@ -12,7 +12,7 @@ void WebAsset::Load() {
 
 bool WebAsset::isDone() {
   if (loadState_ != LoadState::LoadAsset) return loadState_ != LoadState::Init;
-  if (!request_->done()) return false;
+  if (!request_ || !request_->done()) return false;
   loadState_ = LoadState::Loaded;
   std::optional<std::string> body = request_->TakeBody();
   body ? Keep(std::move(*body)) : Fail(request_->error());

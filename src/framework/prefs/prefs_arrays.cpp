@@ -51,6 +51,7 @@ void PrefsManager::SetFloatArray(Key key, const std::vector<float>& values) {
 
 void PrefsManager::SetBoolArray(Key key, const std::vector<bool>& values) {
   std::vector<std::string> words;
+  words.reserve(values.size());
   for (const bool value : values) words.emplace_back(value ? "True" : "False");
   SetStringArray(key, words);
 }

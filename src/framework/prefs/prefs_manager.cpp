@@ -1,6 +1,7 @@
 #include "framework/prefs/prefs_manager.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/engine.h"
 #include "framework/common.h"
@@ -19,7 +20,11 @@ struct Store {
   bool autoSave = true;
   std::optional<PrefsModel> model;
 
-  void Save() { file.Write(model->ToJson()); }
+  PrefsModel& Current() {
+    if (!model) throw std::logic_error("the preferences are not loaded");
+    return *model;
+  }
+  void Save() { file.Write(Current().ToJson()); }
 };
 
 // Every operation starts here, so none can write over a file that has not been understood.
@@ -33,12 +38,12 @@ Store& Loaded() {
   return store;
 }
 
-const PrefsModel& Model() { return *Loaded().model; }
+const PrefsModel& Model() { return Loaded().Current(); }
 
 template <class Edit>
 void Change(Edit edit) {
   Store& store = Loaded();
-  edit(*store.model);
+  edit(store.Current());
   if (store.autoSave) store.Save();
 }
 

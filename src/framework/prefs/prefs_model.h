@@ -29,7 +29,7 @@ class PrefsModel {
   }
 
   template <class T>
-  T GetValueFromKey(std::string_view key, T fallback) const {
+  T GetValueFromKey(std::string_view key, const T& fallback) const {
     const auto found = std::ranges::find(items<T>(), key, &Item<T>::key);
     return found == items<T>().end() ? fallback : found->value;
   }

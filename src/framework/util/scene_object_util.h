@@ -42,7 +42,8 @@ T* FindSceneComponent(std::string_view name) {
 // A new node with a T, and named after it unless `name` is given. Without a parent it goes to the scene's
 // root and is neither placed nor sized.
 template <class T>
-T& AddChild(Node* parent, float x, float y, float width, float height, std::optional<std::string> name = {}) {
+T& AddChild(Node* parent, float x, float y, float width, float height,
+            const std::optional<std::string>& name = {}) {
   Node& child = (parent ? *parent : Scene::Instance().root()).AddChild(name.value_or(TypeName(typeid(T))));
   if (parent) {
     child.layer = parent->layer;

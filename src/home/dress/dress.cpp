@@ -36,11 +36,13 @@ void Report(Node& control, bool shown) {
 // Owned items first, each part in the table's order.
 std::vector<const ConfDressInfo*> Ordered(const std::vector<ConfDressInfo>& rows) {
   std::vector<std::pair<bool, const ConfDressInfo*>> keyed;
+  keyed.reserve(rows.size());
   for (const ConfDressInfo& row : rows) keyed.emplace_back(!row.isUnlock(), &row);
   std::ranges::sort(keyed, [&](const auto& a, const auto& b) {
     return a.first != b.first ? a.first < b.first : a.second < b.second;
   });
   std::vector<const ConfDressInfo*> ordered;
+  ordered.reserve(keyed.size());
   for (const auto& entry : keyed) ordered.push_back(entry.second);
   return ordered;
 }
@@ -83,7 +85,7 @@ void Dress::ShowItem(const std::string& type, bool useTween) {
     for (const ConfDressInfo* row : Ordered(rows->second)) {
       DressItem& item = Item->Instantiate(*ItemContent).Require<DressItem>();
       item.SetItemData(*row);
-      currentItems.push_back(Ref(item));
+      currentItems.emplace_back(item);
     }
   }
   if (useTween) Slide(kHiddenY, kShownY);

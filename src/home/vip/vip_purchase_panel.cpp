@@ -1,5 +1,7 @@
 #include "home/vip/vip_purchase_panel.h"
 
+#include <optional>
+
 #include "config/config_mgr.h"
 #include "data/init_mark.h"
 #include "data/player_data.h"
@@ -115,14 +117,15 @@ void VIPPurchasePanel::SwitchType(VIPType type) {
 }
 
 void VIPPurchasePanel::RefreshButton() {
-  const VIPPurchaseItem* row = Offered(selectType_);
-  labelBtn->SetText(row ? "购买" + row->conf()->info + "特权" : "购买特权");
-  btnBuy->SetInteractable(row != nullptr);
+  const ConfVIP* offer = Offered(selectType_);
+  labelBtn->SetText(offer ? "购买" + offer->info + "特权" : "购买特权");
+  btnBuy->SetInteractable(offer != nullptr);
 }
 
-VIPPurchaseItem* VIPPurchasePanel::Offered(VIPType type) const {
+const ConfVIP* VIPPurchasePanel::Offered(VIPType type) const {
   for (const Ref<VIPPurchaseItem>& row : listItem) {
-    if (row && row->type == type && row->conf()) return row.get();
+    if (!row || row->type != type) continue;
+    if (const std::optional<ConfVIP>& conf = row->conf()) return &*conf;
   }
   return nullptr;
 }
@@ -130,8 +133,7 @@ VIPPurchaseItem* VIPPurchasePanel::Offered(VIPType type) const {
 void VIPPurchasePanel::OnTypeSelect(const VIPPurchaseItem& item) { SwitchType(item.type); }
 
 void VIPPurchasePanel::OnBtnBuyClick() {
-  if (const VIPPurchaseItem* row = Offered(selectType_))
-    IAPManager::StartPurchase(row->conf()->goodsID, false);
+  if (const ConfVIP* offer = Offered(selectType_)) IAPManager::StartPurchase(offer->goodsID, false);
 }
 
 void VIPPurchasePanel::OnPurchaseResult(const std::string&, bool success) {

@@ -13,6 +13,7 @@ class OnShowAni;
 class OnlyOneClickButton;
 class TextEx;
 class VIPPurchaseItem;
+struct ConfVIP;
 
 // Sells the membership and shows a member what is left of it.
 class VIPPurchasePanel : public WindowBaseWithGrayBg {
@@ -56,8 +57,8 @@ class VIPPurchasePanel : public WindowBaseWithGrayBg {
   void RefreshAsLifeVIP();
   void RefreshItems();
   void RefreshButton();
-  // The row of that kind when the server offers it.
-  VIPPurchaseItem* Offered(VIPType type) const;
+  // The offer of that kind when the server makes it.
+  const ConfVIP* Offered(VIPType type) const;
   void OnUpdate() override;
   void OnDestroy() override;
 

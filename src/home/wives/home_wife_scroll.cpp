@@ -1,6 +1,7 @@
 #include "home/wives/home_wife_scroll.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/player_data.h"
 #include "engine/animation/tweens.h"
@@ -46,15 +47,14 @@ void HomeWifeScroll::UpdateInfo() {
     } else {
       slot = &NewSlot(id);
     }
-    allWifeList_.push_back(Ref(*slot));
+    allWifeList_.emplace_back(*slot);
     const bool front = WifeRows::InFront(static_cast<int>(allWifeList_.size()), isPutLastOneInFront);
     slot->node().SetParent(front ? *FrontFahter : *BackFahter);
     slot->node().SetAsLastSibling();
     slot->node().scale = {1, 1};
     isPutLastOneInFront = !front;
   }
-  for (auto gone = old.rbegin(); gone != old.rend(); ++gone)
-    GameUtil::DestroySceneObject(Ref<Component>(*gone));
+  for (const auto& gone : std::views::reverse(old)) GameUtil::DestroySceneObject(Ref<Component>(gone));
   LayOut();
   if (isFirst) {
     MoveToRight();

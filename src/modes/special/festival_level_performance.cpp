@@ -58,7 +58,7 @@ Task<> FestivalLevelPerformance::Fly(Ref<TileActor> tile) {
 }
 
 // On the button's own timeline, so that a restart in the middle still leaves it at its size.
-void FestivalLevelPerformance::Bounce(Ref<Node> button, Ref<ISpecialItemBase> item) {
+void FestivalLevelPerformance::Bounce(const Ref<Node>& button, const Ref<ISpecialItemBase>& item) {
   const auto remove = [item] {
     if (item) item->Disappear();
   };

@@ -23,7 +23,7 @@ class FestivalLevelPerformance : public ISpecialLevelPerformanceBase {
   Task<> Fly(Ref<TileActor> tile);
 
  private:
-  static void Bounce(Ref<Node> button, Ref<ISpecialItemBase> item);
+  static void Bounce(const Ref<Node>& button, const Ref<ISpecialItemBase>& item);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <tuple>
+
 #include "engine/engine.h"
 #include "engine/io/file.h"
 #include "framework/dispatch/updater.h"
@@ -88,7 +90,7 @@ std::filesystem::path FileDownloader::GetCacheFilename(std::string_view url, std
 
 void FileDownloader::DeleteCache(std::string_view url, std::string_view cachePath) {
   if (IsSafeRelativePath(cachePath))
-    (void)Engine::Instance().storage().Remove(GetCacheFilename(url, cachePath));
+    std::ignore = Engine::Instance().storage().Remove(GetCacheFilename(url, cachePath));
 }
 
 void FileDownloader::ClearCache(std::string_view cachePath) {
@@ -165,7 +167,7 @@ bool FileDownloader::FromDisk(FileDownloadContext& job) {
   if (Keep(job, stored.bytes)) return true;
   // Fetched again below; a file that is not a picture would otherwise fail every time.
   Log::Warn("缓存文件损坏: " + file.string());
-  (void)storage.Remove(file);
+  std::ignore = storage.Remove(file);
   return false;
 }
 

@@ -45,7 +45,7 @@ Task<std::string> AdWait::WaitForResponseAsync(std::shared_ptr<AdWait> wait, std
       kPoll);
   if (wait->generation_ != generation) co_return "false";
   if (!wait->done) {
-    LogWarning("ad network never answered a load in {} s", *timeout);
+    LogWarning("ad network never answered a load in {} s", timeout.value_or(0));
     wait->onResult(AdPlatformManager::kLoadTimedOut, true);
   }
   co_return wait->suc;

@@ -53,7 +53,7 @@ void AdPlatformManager::Install(std::shared_ptr<AdSdk> sdk) { State() = AdState{
 
 bool& AdPlatformManager::isNativeAvailable() { return State().isNativeAvailable; }
 
-void AdPlatformManager::init(std::string appID, std::string appKey) {
+void AdPlatformManager::init(const std::string& appID, const std::string& appKey) {
   AdSdk* sdk = State().sdk.get();
   if (!sdk) return;
   const InitMark& mark = InitMark::Instance();

@@ -26,7 +26,7 @@ class AdPlatformManager {
   // The network that the app brings; without one every load and show answers "false".
   static void Install(std::shared_ptr<AdSdk> sdk);
 
-  static void init(std::string appID, std::string appKey);
+  static void init(const std::string& appID, const std::string& appKey);
   static Task<std::string> loadVideo(std::string placementId);
   static Task<std::string> loadInterstitialAd(std::string placementId);
   static Task<std::string> loadNativeAd(std::string placementId);

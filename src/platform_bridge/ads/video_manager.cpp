@@ -73,7 +73,8 @@ void VideoManager::Init() {
 
 Task<> VideoManager::initAdPlatform() {
   if (InitMark::Instance().isNativeApp) {
-    const ChannelData channel = Channel();
+    // A copy, since it is read across the loads.
+    const ChannelData channel = Channel();  // NOLINT(performance-unnecessary-copy-initialization)
     AdPlatformManager::init(channel.adid, State().appKey);
     // A failed preload is loaded again at the first show.
     co_await AdPlatformManager::loadVideo(channel.adRewardid);

@@ -45,6 +45,7 @@ std::vector<LocalReminder> Reminders::Study(DateTime localNow) {
   DateTime base(tomorrow.midnight() + chrono::hours(kStudyHour));
   if (tomorrow >= base) base = base + chrono::days(1);
   std::vector<LocalReminder> reminders;
+  reminders.reserve(kStudyDays.size());
   for (const int day : kStudyDays) {
     reminders.push_back({.id = kStudyId + day,
                          .fireDate = base + chrono::days(day - 1),

@@ -103,7 +103,7 @@ void CreateTilesManager::GenerateIdiomsActor() {
     button.SetLocalPosition({column * kChoiceColumn - kChoiceColumn, row * kChoiceRow + kChoiceTop});
     IdiomTile& tile = button.Require<IdiomTile>();
     tile.eventBus = eventBus;
-    tile.SetJoint(std::move(choice));
+    tile.SetJoint(choice);
     idiomObjects.emplace_back(button);
     if (++column == kChoiceColumns) column = 0, ++row;
   }

@@ -10,7 +10,7 @@ namespace game {
 REGISTER_COMPONENT(IdiomTile);
 
 void IdiomTile::SetJoint(IdiomJoint joint) {
-  joint_ = std::move(joint);
+  joint_ = joint;
   title->SetText(IdiomText(joint_.words));
 }
 

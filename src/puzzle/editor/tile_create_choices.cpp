@@ -47,7 +47,7 @@ void TileCreateGroupManager::Draw(int count, std::vector<IdiomJoint>& outList) {
   for (int i = 0; i < count && !tempList.empty(); ++i) {
     const int at = draw.Int(0, static_cast<int>(tempList.size()));
     factory.IgnoreIdiom(tempList[at].words);
-    outList.push_back(std::move(tempList[at]));
+    outList.push_back(tempList[at]);
     tempList.erase(tempList.begin() + at);
   }
 }
@@ -77,8 +77,8 @@ void TileCreateGroupManager::GatherCrossings(int count, const std::set<Idiom>& o
     for (const auto& fits : byJoint) gathered += std::min(fits.size(), each);
   }
   for (auto& fits : byJoint) {
-    for (IdiomJoint& fit : fits | std::views::take(each)) {
-      if (std::ssize(tempList) < kPoolSize) tempList.push_back(std::move(fit));
+    for (const IdiomJoint& fit : fits | std::views::take(each)) {
+      if (std::ssize(tempList) < kPoolSize) tempList.push_back(fit);
     }
   }
 }

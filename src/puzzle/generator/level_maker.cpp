@@ -68,7 +68,7 @@ std::optional<IdiomJoint> LevelMaker::NextIdiom() {
   const int diff = Param2Diff();
   std::optional<IdiomJoint> candidate;
   if (groups.empty()) {
-    if (auto idiom = factory.Start(diff)) candidate = IdiomJoint{nullptr, 0, std::move(*idiom)};
+    if (auto idiom = factory.Start(diff)) candidate = IdiomJoint{nullptr, 0, *idiom};
   } else {
     jointList.clear();
     for (const TileCreateGroup& group : groups) group.TakeJoints(jointList);
@@ -112,13 +112,13 @@ void LevelMaker::JointIdiom(const IdiomJoint& candidate) {
 }
 
 void LevelMaker::Push(TileCreateGroup group) {
-  Place(std::move(group));
+  Place(group);
   Update();
 }
 
 // The build moves the idioms before it looks for crossings again, so it works them out only then.
 void LevelMaker::Place(TileCreateGroup group) {
-  groups.push_back(std::move(group));
+  groups.push_back(group);
   groups.back().attachData(tileDatas, mark);
   mark <<= 1;
 }

@@ -38,6 +38,7 @@ void LevelWorker::Loop() {
       if (stopping_) return;
       job.swap(waiting_);
     }
+    if (!job) continue;
     engine::LogInfo("线程开始计算");
     std::optional<ConfFirst> record = build_(*maker_, job->params);
     if (!record)

@@ -141,6 +141,7 @@ void BoxPanel::OnAnimationEnd() {
 
 void BoxPanel::ShowReward(std::vector<ItemNode> items, std::function<void()> itemReceiveAction) {
   std::vector<ItemReceiveData> entries;
+  entries.reserve(items.size());
   for (ItemNode& item : items) entries.push_back({.node = std::move(item)});
   ItemReceiveLayer::Show(std::move(entries), {0, 0}, std::move(itemReceiveAction));
 }

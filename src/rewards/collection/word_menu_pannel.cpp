@@ -55,7 +55,7 @@ void WordMenuPannel::SortWords() {
                     std::to_string(ConfigMgr::Instance().GetOnlineConf().strangeMax));
   tips->SetActive(count == 0);
   wordScroller->node().SetActive(count > 0);
-  if (count == 0) {
+  if (!book || count == 0) {
     // The last idiom's item goes back to the pool too, rather than waiting hidden.
     wordDatas.clear();
     return OnScroll();

@@ -10,7 +10,8 @@ NativeAdLayout FinishAdFrame(const FlowWindow& frame, int screenWidth, int scree
   const double scale = static_cast<double>(screenWidth) / logicWidth;
   const int width = static_cast<int>(scale * frame.width);
   NativeAdLayout layout;
-  layout.x = static_cast<float>(frame.x + (screenWidth - width) / 2);
+  const int left = frame.x + (screenWidth - width) / 2;  // on a whole pixel
+  layout.x = static_cast<float>(left);
   layout.y = static_cast<float>(screenHeight - static_cast<int>(scale * frame.y));
   layout.width = static_cast<float>(width);
   layout.height = static_cast<float>(static_cast<int>(scale * frame.height));

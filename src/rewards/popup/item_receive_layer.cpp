@@ -143,6 +143,7 @@ void ItemReceiveLayer::OnBtnNormalClick() {
 }
 
 Task<> ItemReceiveLayer::TakeNormal() {
+  if (!shown_) co_return;
   taken_ = true;
   SetButtonsClickable(false);
   PlayPrizeSound();
@@ -180,6 +181,7 @@ void ItemReceiveLayer::OnBtnToBeVIPClick() {
 }
 
 Task<> ItemReceiveLayer::checkAndFlyEnergy(int count) {
+  if (!shown_) co_return;
   const ItemReceiveData& entry = shown_->entry;
   if (!entry.needFly || !entry.transformTo) co_return;
   co_await CommonUtils::FlyReward(entry.node.type, count, groupContent, entry.transformTo);

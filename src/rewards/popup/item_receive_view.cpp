@@ -46,7 +46,7 @@ void ItemReceiveLayer::Present(const ItemReceiveData& entry, const EntryLook& lo
     labelViceTitle->node().SetActive(true);
     labelViceTitle->SetText(look.viceTitle);
   }
-  const std::uint64_t serial = shown_->serial;
+  const std::uint64_t serial = shown_ ? shown_->serial : 0;
   switch (look.art) {
     case EntryLook::Art::Figure:
       rewardObj->SetActive(true);

@@ -71,7 +71,8 @@ void TutorialManager::completeStep(const std::string& id, int stepId) {
   if (!currentTutorial || currentTutorial->tutorialID != id || !currentStep || currentStep->stepID != stepId)
     return;
   LogInfo("提交步骤 tutorialID:{},stepID:{}", id, stepId);
-  const int save = currentStep->stepInfo ? currentStep->stepInfo->saveid : 0;
+  const std::optional<StepInfoData>& info = currentStep->stepInfo;
+  const int save = info ? info->saveid : 0;
   if (save > 0) {
     currentTutorial->saveId = save;
     onTutorialSave.Raise(id, save);

@@ -39,8 +39,8 @@ std::unique_ptr<TutorialStep> TutorialStep::create(const StepInfoData& info) {
 
 void TutorialStep::execute() {
   if (!stepInfo || started_) return;
-  if (!Hold(stepInfo->conditionStart)) {
-    LogInfo("wait condition:{},id:{}", fmt::join(*stepInfo->conditionStart, ","), stepID);
+  if (const auto& names = stepInfo->conditionStart; names && !Hold(names)) {
+    LogInfo("wait condition:{},id:{}", fmt::join(*names, ","), stepID);
     addCondition();
     return;
   }
@@ -66,8 +66,8 @@ void TutorialStep::executeOnce() {
 
 void TutorialStep::end() {
   if (!stepInfo || !acted_) return;
-  if (!Hold(stepInfo->conditionEnd)) {
-    LogInfo("wait condition:{},id:{}", fmt::join(*stepInfo->conditionEnd, ","), stepID);
+  if (const auto& names = stepInfo->conditionEnd; names && !Hold(names)) {
+    LogInfo("wait condition:{},id:{}", fmt::join(*names, ","), stepID);
     addCondition();
     return;
   }
@@ -111,6 +111,7 @@ void PointStep::onParse() {
 }
 
 void PointStep::onExecute() {
+  if (!stepInfo) return;  // ended meanwhile
   // Such as the dress-up's save button, which is there only while the pick changes what is worn.
   if (stepInfo->optional && !TutorialManager::Instance().getUI(uiName)) {
     LogInfo("pass id:{}", stepID);

@@ -29,8 +29,8 @@ void UIParticle::OnStart() {
 void UIParticle::CollectEmitters() {
   node().layer = kParticleLayer;
   for (ParticleEmitter* emitter : node().GetAllInChildren<ParticleEmitter>(Among::All)) {
-    particleSystems_.push_back(emitter);
-    if (emitter->node().activeInHierarchy()) renders_.push_back(emitter);
+    particleSystems_.emplace_back(emitter);
+    if (emitter->node().activeInHierarchy()) renders_.emplace_back(emitter);
     emitter->node().layer = kParticleLayer;
     emitter->playOnEnable = false;
     emitter->Clear();  // It may have burst by itself already.
@@ -66,7 +66,7 @@ void UIParticle::Play(int loopCount, Callback onComplete) {
   for (const Ref<ParticleEmitter>& emitter : particleSystems_) {
     if (emitter) SetShown(*emitter, true);
   }
-  const TimerManager::ClockPtr clock = TimerManager::Add(*Id, Duration(), 0, loopCount);
+  const TimerManager::ClockPtr clock = TimerManager::Add(Id.value_or(node().name), Duration(), 0, loopCount);
   clock->OnComplete.RemoveAll(this);  // A replay takes the place of the play that it cuts short.
   clock->OnComplete.Add(this, &UIParticle::OnPlayComplete);
 }
@@ -84,7 +84,7 @@ void UIParticle::Stop() {
   for (const Ref<ParticleEmitter>& emitter : particleSystems_) {
     if (emitter) SetShown(*emitter, false);
   }
-  TimerManager::Remove(*Id);
+  TimerManager::Remove(Id.value_or(node().name));
 }
 
 void UIParticle::SetShown(ParticleEmitter& emitter, bool shown) {

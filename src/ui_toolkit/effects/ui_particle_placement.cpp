@@ -67,9 +67,10 @@ void UIParticle::UpdateParticleByTarget(Node* target, ParticlePositionType posit
   if (target_ && target_ != target) target_->sorting.reset();
   target_ = target;
   position_ = position;
-  const Sorting canvas = *ParticleTargetCanvas();
-  Sort(canvas.layer,
-       canvas.order + (position == ParticlePositionType::InFrontOfTarget ? kTargetGap : -kTargetGap));
+  const std::optional<Sorting> canvas = ParticleTargetCanvas();
+  if (!canvas) return;
+  Sort(canvas->layer,
+       canvas->order + (position == ParticlePositionType::InFrontOfTarget ? kTargetGap : -kTargetGap));
 }
 
 }  // namespace game

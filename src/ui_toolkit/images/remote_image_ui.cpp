@@ -33,7 +33,7 @@ void RemoteImageUI::Load(std::string url) {
   url_ = std::move(url);
   const Downloader& download = Singleton<Wiring>().download;
   if (!download || !IsWebAddress(url_)) return;
-  const auto done = [this, asked = url_](SpritePtr picture) {
+  const auto done = [this, asked = url_](const SpritePtr& picture) {
     // A recycled row may have moved on to another player.
     if (asked == url_) Show(picture ? picture : defaultIcon);
   };

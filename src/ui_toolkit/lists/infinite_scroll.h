@@ -39,6 +39,7 @@ class InfiniteScroll : public Component, public DragHandler {
   std::vector<Ref<Item>> Init(int itemCount) {
     MakeItems(itemCount);
     std::vector<Ref<Item>> items;
+    items.reserve(itemList_.size());
     for (const Ref<ScrollItem>& item : itemList_) items.emplace_back(item->node().template Require<Item>());
     return items;
   }

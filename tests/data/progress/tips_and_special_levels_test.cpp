@@ -14,8 +14,8 @@ class TipsTest : public test::ProgressTest {
  protected:
   TipsTest() {
     player().uid = 42;
-    Events().OnTipChanged.Add(&owner, [this] { seen.push_back("tips"); });
-    Events().OnGoldChanged.Add(&owner, [this] { seen.push_back("gold"); });
+    Events().OnTipChanged.Add(&owner, [this] { seen.emplace_back("tips"); });
+    Events().OnGoldChanged.Add(&owner, [this] { seen.emplace_back("gold"); });
   }
 
   std::vector<std::string> seen;

@@ -24,6 +24,7 @@ TEST_F(SingletonProviderTest, MakesOneEvenWhenFirstReadsRace) {
   std::array<const Slow*, 4> seen{};
   {
     std::vector<std::jthread> readers;
+    readers.reserve(seen.size());
     for (const Slow*& mine : seen)
       readers.emplace_back([&mine] { mine = &SingletonProvider<Slow>::Singleton(); });
   }

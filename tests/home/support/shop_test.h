@@ -46,7 +46,7 @@ class ShopTest : public ::test::WindowTest {
       purchases.push_back(goods + (success ? " bought" : " failed"));
     });
     Events().OnRestorePurchaseResult.Add(
-        &root(), [this](bool success) { restores.push_back(success ? "restored" : "failed"); });
+        &root(), [this](bool success) { restores.emplace_back(success ? "restored" : "failed"); });
   }
 
   static bool Spinning() { return root().FindDescendant("Waiting") != nullptr; }

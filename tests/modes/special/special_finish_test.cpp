@@ -33,7 +33,8 @@ TEST_P(SpecialFinishTest, TheCountReachesTheCompleteScreenAndThePlayerOnlyForGol
     return std::optional(SpecialLevelState{.mod = mod, .curSpecialCount = kCounted});
   };
   std::optional<std::pair<SpecialLevelMod, int>> shown;
-  links.showFinish = [&shown](int, std::shared_ptr<const ConfFirst>, bool, SpecialLevelMod mod, int count) {
+  links.showFinish = [&shown](int, const std::shared_ptr<const ConfFirst>&, bool, SpecialLevelMod mod,
+                              int count) {
     shown.emplace(mod, count);
     return Done();
   };

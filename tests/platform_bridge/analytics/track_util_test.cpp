@@ -37,6 +37,7 @@ class TrackUtilTest : public test::FrameworkTest {
   std::vector<Json> Counts() const { return Lines("analytics_counts.jsonl"); }
   static std::vector<std::string> Column(const std::vector<Json>& lines, const std::string& key) {
     std::vector<std::string> column;
+    column.reserve(lines.size());
     for (const Json& line : lines) column.push_back(line.value(key, ""));
     return column;
   }

@@ -43,7 +43,7 @@ class AdaptiveDifficultyTest : public FrameworkTest {
   static PlayerData& player() { return PlayerData::Instance(); }
 
   // Plays generated level `level` of class 1, solving idioms after the given seconds, and passes it.
-  void Play(int level, std::vector<double> seconds) {
+  void Play(int level, const std::vector<double>& seconds) {
     player().level = level;
     player().curAutolevelConf = Row(11, 1);
     game::Events().OnLevelStart.Raise();

@@ -104,7 +104,8 @@ TEST_F(GuideCoreTest, ABlockedHostTakesTouchesOnlyOnItsAllowedControlsUntilRelea
     EXPECT_TRUE(Reaches("allowed"));
     EXPECT_FALSE(Reaches("other"));
     HostBlock moved = std::move(block);
-    EXPECT_FALSE(block.blocking());
+    // The moved-from block is what this looks at.
+    EXPECT_FALSE(block.blocking());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_FALSE(Reaches("other")) << "the block moves with the guide";
   }
   EXPECT_TRUE(Reaches("allowed"));

@@ -9,6 +9,7 @@ namespace {
 
 std::string Steps(const std::vector<int>& saveIds) {
   std::vector<std::string> steps;
+  steps.reserve(saveIds.size());
   for (const int id : saveIds)
     steps.push_back(fmt::format(R"({{"type":2,"saveid":{},"modal":-1,"waitTime":0}})", id));
   return fmt::format("[{}]", fmt::join(steps, ","));

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "support/framework_test.h"
 #include "ui_toolkit/images/auto_fill_mask.h"
@@ -14,7 +16,8 @@ class ImageWidgets : public test::FrameworkTest {
   }
   static Graphic& GraphicOf(const std::string& name) { return Find(name).Require<Graphic>(); }
   void WireDownloader() {
-    RemoteImageUI::SetDownloader([this](RemoteImageUI::Request request) { requests.push_back(request); });
+    RemoteImageUI::SetDownloader(
+        [this](RemoteImageUI::Request request) { requests.push_back(std::move(request)); });
   }
 
   Node& screen = Show("Fixtures/Widgets");

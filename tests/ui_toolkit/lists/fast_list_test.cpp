@@ -149,6 +149,7 @@ TEST_F(FastList, SnapsToALineInTheDirectionOfTheDrag) {
   for (const auto& [layout, forward] : {std::pair{"VList", Vec2{0, 1}}, {"HList", Vec2{-1, 0}}}) {
     FastListUI& list = Make(std::string(layout) + " alignToItem='true'", "516", 30);
     const auto drag = [&](float distance, double seconds) {
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses the captured binding
       driver.Drag({}, forward * distance, seconds);
       driver.Wait(3.5);
       return Scrolled(list) / 104;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "content_builder/art/figure_source.h"
 #include "content_builder/art/picture.h"
@@ -42,8 +43,9 @@ class ArtStep {
     RenderParts();
     for (size_t i = 0; i < artworks_.size(); ++i) {
       const Artwork& artwork = artworks_[i];
-      if (artwork.isFigure()) {
-        WriteFigure(artwork, *figures_[i]);
+      if (std::optional<FigureSource>& figure = figures_[i]; artwork.isFigure()) {
+        if (!figure) throw std::logic_error(artwork.path + " was not read as a figure");
+        WriteFigure(artwork, *figure);
       } else {
         context_.Write(artwork.path + ".png", std::move(pictures_[i]), artwork.source->where);
       }
@@ -81,8 +83,9 @@ class ArtStep {
   std::vector<Parts::iterator> GatherParts() {
     std::vector<Parts::iterator> distinct;
     for (size_t i = 0; i < artworks_.size(); ++i) {
-      if (!figures_[i]) continue;
-      for (const std::string& svg : figures_[i]->drawings()) {
+      const std::optional<FigureSource>& figure = figures_[i];
+      if (!figure) continue;
+      for (const std::string& svg : figure->drawings()) {
         const auto [part, added] = parts_.emplace(svg, Part{artworks_[i].source->where});
         if (added && !svg.empty()) distinct.push_back(part);
       }

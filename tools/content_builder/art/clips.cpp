@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "content_builder/core/text.h"
 #include "engine/animation/figure.h"
@@ -28,10 +29,10 @@ Json ReadKey(std::string_view text, int sign, const Location& where) {
   const auto fields = Split(text, ":");
   const bool shaped =
       (fields.size() == 2 || fields.size() == 3) && std::ranges::count(text, ':') < std::ssize(fields);
-  if (!shaped || !ToNumber(fields[0]) || !ToNumber(fields[1])) {
-    where.Fail("malformed key '{}'; write seconds:value or seconds:value:ease", text);
-  }
-  Json key = {*ToNumber(fields[0]), *ToNumber(fields[1]) * sign};
+  const auto seconds = shaped ? ToNumber(fields[0]) : std::nullopt;
+  const auto value = shaped ? ToNumber(fields[1]) : std::nullopt;
+  if (!seconds || !value) where.Fail("malformed key '{}'; write seconds:value or seconds:value:ease", text);
+  Json key = {*seconds, *value * sign};
   if (fields.size() == 2) return key;
   if (!engine::Figure::EaseNamed(fields[2])) where.Fail("unknown ease in key '{}'", text);
   key.push_back(fields[2]);

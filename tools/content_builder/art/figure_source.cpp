@@ -32,6 +32,7 @@ Json BoneJson(const engine::Figure::Bone& bone) {
 // A later clip replaces an earlier one of its name, which lets a figure overrule its rig.
 std::map<std::string, Json> ReadClips(const Skeleton& skeleton) {
   std::vector<std::string> boneNames;
+  boneNames.reserve(skeleton.bones.size());
   for (const auto& bone : skeleton.bones) boneNames.push_back(bone.name);
   std::map<std::string, Json> clips;
   for (const Element& clip : skeleton.clips) clips[clip.Get("name")] = ReadClip(clip, boneNames);

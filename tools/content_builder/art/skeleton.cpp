@@ -1,6 +1,7 @@
 #include "content_builder/art/skeleton.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content_builder/art/svg.h"
 
@@ -81,8 +82,8 @@ class SkeletonReader {
   }
 
   std::vector<Element> InsideGroups(std::vector<Element> shapes) const {
-    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
-      Element wrapper = *group;
+    for (const Element& group : std::views::reverse(groups_)) {
+      Element wrapper = group;
       wrapper.children.swap(shapes);
       shapes.push_back(std::move(wrapper));
     }

@@ -53,7 +53,7 @@ std::string PackAssets(const Files& assets, size_t bundle) {
 
 Json AssetsManifest(const Files& assets) {
   std::vector<std::string> bundles, dirs;
-  for (const BundleRule& rule : kRules) bundles.push_back(rule.name);
+  for (const BundleRule& rule : kRules) bundles.emplace_back(rule.name);
   Json rows = Json::array();
   for (const auto& [path, bytes] : assets) {
     const std::string dir = path.substr(0, path.rfind('/'));

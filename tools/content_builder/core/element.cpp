@@ -81,12 +81,16 @@ double Element::Number(std::string_view name, double fallback) const {
 
 std::vector<float> Element::Numbers(std::string_view name, size_t count) const {
   const auto words = Split(Get(name), " ,");
-  if (words.size() != count ||
-      !std::ranges::all_of(words, [](auto word) { return ToNumber(word).has_value(); })) {
+  std::vector<float> numbers;
+  numbers.reserve(words.size());
+  for (const std::string_view word : words) {
+    const auto number = ToNumber(word);
+    if (!number) break;
+    numbers.push_back(static_cast<float>(*number));
+  }
+  if (numbers.size() != count || numbers.size() != words.size()) {
     where.Fail("{}=\"{}\" must be {} numbers", name, Get(name), count);
   }
-  std::vector<float> numbers;
-  for (const std::string_view word : words) numbers.push_back(static_cast<float>(*ToNumber(word)));
   return numbers;
 }
 

@@ -26,8 +26,10 @@ struct Grid {
   int width() const { return kGap + columns * (cell + kGap); }
   int height() const { return kGap + rows * (cell + kLabelHeight + kGap); }
   Vec2 Corner(int index) const {
-    return {static_cast<float>(kGap + index % columns * (cell + kGap)),
-            static_cast<float>(kGap + index / columns * (cell + kLabelHeight + kGap))};
+    const int column = index % columns;
+    const int row = index / columns;
+    return {static_cast<float>(kGap + column * (cell + kGap)),
+            static_cast<float>(kGap + row * (cell + kLabelHeight + kGap))};
   }
 };
 

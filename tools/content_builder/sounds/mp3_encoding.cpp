@@ -35,8 +35,8 @@ void WriteBigEndian(std::string& bytes, size_t at, size_t size, uint32_t value) 
 
 void TrimBothEnds(std::string& mp3, int samples) {
   const size_t tag = mp3.find("LAME");
-  if (tag == std::string::npos || tag > kFrameLength / 4)
-    throw std::runtime_error("lame wrote no gapless tag");
+  // No tag at all is npos, which is past the frame too.
+  if (tag > kFrameLength / 4) throw std::runtime_error("lame wrote no gapless tag");
   const uint32_t trims = ReadBigEndian(mp3.substr(tag + kTrimsField, 3));
   WriteBigEndian(mp3, tag + kTrimsField, 3, trims + (samples << 12) + samples);
   WriteBigEndian(mp3, tag + kChecksumField, 2, Crc16(mp3.substr(0, tag + kChecksumField)));

@@ -25,7 +25,7 @@ class Evaluator {
 
  private:
   Value Choice() {
-    const Value condition = Comparison();
+    Value condition = Comparison();
     if (!Take("?")) return condition;
     const Value yes = Choice();
     Expect(":");
@@ -34,7 +34,7 @@ class Evaluator {
   }
 
   Value Comparison() {
-    const Value left = Sum();
+    Value left = Sum();
     if (Take("==")) return left == Sum();
     if (Take("!=")) return left != Sum();
     if (Take("<=")) return left.number() <= Sum().number();

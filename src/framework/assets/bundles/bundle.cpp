@@ -51,7 +51,7 @@ void WebBundle::Load() {
 
 bool WebBundle::isDone() {
   if (loadState_ != LoadState::LoadAssetBundle) return loadState_ != LoadState::Init;
-  if (!request_->done()) return false;
+  if (!request_ || !request_->done()) return false;
   loadState_ = LoadState::Loaded;
   std::optional<std::string> body = request_->TakeBody();
   body ? Keep(std::move(*body)) : Fail(request_->error());

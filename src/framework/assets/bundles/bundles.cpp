@@ -83,8 +83,8 @@ void StartWaitingBundles() {
 
 }  // namespace
 
-void Bundles::Initialize(std::string path, const std::string& platform, OnSuccess onSuccess,
-                         OnError onError) {
+void Bundles::Initialize(std::string path, const std::string& platform, const OnSuccess& onSuccess,
+                         const OnError& onError) {
   state().dataPath = std::move(path);
   Acquire(platform, {}, /*async=*/true)->completed.Add(&state(), [=](Asset& bundle) {
     bundle.Release();
@@ -140,6 +140,9 @@ std::vector<Bundles::OverrideDataPathDelegate>& Bundles::OverrideBaseDownloading
 
 const std::string& Bundles::dataPath() { return state().dataPath; }
 
-const DependencyManifest* Bundles::manifest() { return state().manifest ? &*state().manifest : nullptr; }
+const DependencyManifest* Bundles::manifest() {
+  const auto& manifest = state().manifest;
+  return manifest ? &*manifest : nullptr;
+}
 
 }  // namespace game

@@ -17,7 +17,8 @@ class Bundles {
   using OverrideDataPathDelegate = std::function<std::optional<std::string>(const std::string& bundleName)>;
 
   // Reads the dependency manifest from the platform's bundle. `path` is the built-in folder, with its slash.
-  static void Initialize(std::string path, const std::string& platform, OnSuccess onSuccess, OnError onError);
+  static void Initialize(std::string path, const std::string& platform, const OnSuccess& onSuccess,
+                         const OnError& onError);
 
   // Both retain the bundle. They answer null for an empty name, and before the dependency manifest is read.
   static BundlePtr Load(const std::string& name);

@@ -71,7 +71,7 @@ Task<int> AssetsUpdator::CheckUpdate() {
               OnError.Add(this, [result] { result->emplace(0); })};
   StartUpdate();
   co_await Until([result] { return result->has_value(); }, kPollSeconds);
-  co_return **result;
+  co_return result->value_or(0);
 }
 
 void AssetsUpdator::StartUpdate() {
@@ -119,7 +119,7 @@ void AssetsUpdator::OnServerList(const std::string& text) {
     if (!IsBundleName(name)) return onError(fmt::format("the server's versions.txt names '{}'", name));
   }
   const auto add = [this](const std::string& name, const std::string& version) {
-    _downloads.push_back({});
+    _downloads.emplace_back();
     game::Download& file = _downloads.back();
     file.url = Utility::GetDownloadURL(name);
     file.path = name;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/engine.h"
 #include "framework/assets/update/versions.h"
@@ -35,6 +36,13 @@ std::optional<int64_t> RangeStartOf(const std::optional<std::string>& header) {
   return start;
 }
 
+// The state says which of these is open; reaching for one that is not is a fault here, not a player's.
+template <class T>
+T& Open(std::optional<T>& held) {
+  if (!held) throw std::logic_error("a download reached for a file or transfer that it has not open");
+  return *held;
+}
+
 }  // namespace
 
 std::string Download::StagingFolder() {
@@ -55,7 +63,7 @@ void Download::Update() {
   if (isDone) return;
   switch (state) {
     case State::HeadRequest:
-      if (request_->done()) OnHead();
+      if (Open(request_).done()) OnHead();
       return;
     case State::BodyRequest: return OnBody();
     case State::FinishRequest:
@@ -68,7 +76,8 @@ void Download::Update() {
 }
 
 void Download::OnHead() {
-  const HttpTransfer head = *std::exchange(request_, std::nullopt);
+  const HttpTransfer head = std::move(Open(request_));
+  request_.reset();
   if (!head.succeeded()) return Fail(fmt::format("{}: {}", url, head.errorText()));
   const std::optional<int64_t> length = LengthOf(head.Header("Content-Length"));
   if (!length) return Fail(url + ": the server gives no length");
@@ -107,7 +116,7 @@ void Download::OnHead() {
 }
 
 void Download::OnBody() {
-  const HttpTransfer& body = *request_;
+  HttpTransfer& body = Open(request_);
   const bool finished = body.done();
   const int status = body.status();
   if (status != 0 && status / 100 != 2) {
@@ -122,13 +131,13 @@ void Download::OnBody() {
       return Fail(fmt::format("{}: the server sent another range than bytes={}-", url, len));
     }
   }
-  if (!error && status != 0) WriteBuffer(request_->TakeBody());
+  if (!error && status != 0) WriteBuffer(body.TakeBody());
   if (error) return;
   progress = maxlen > 0 ? static_cast<float>(static_cast<double>(len) / static_cast<double>(maxlen)) : 1;
   if (!finished) return;
   if (!body.succeeded()) return Fail(fmt::format("{}: {}", url, body.errorText()));
   if (len != maxlen) return Fail(fmt::format("{} ended at {} of {} bytes", url, len, maxlen));
-  if (fsync(fs_->get()) != 0) return Fail(stagePath + " cannot be written");
+  if (fsync(Open(fs_).get()) != 0) return Fail(stagePath + " cannot be written");
   fs_.reset();
   request_.reset();
   state = State::FinishRequest;
@@ -137,7 +146,7 @@ void Download::OnBody() {
 void Download::WriteBuffer(std::string_view bytes) {
   if (len + static_cast<int64_t>(bytes.size()) > maxlen) return Fail(url + " is longer than the server said");
   while (!bytes.empty()) {
-    const ssize_t written = pwrite(fs_->get(), bytes.data(), bytes.size(), len);
+    const ssize_t written = pwrite(Open(fs_).get(), bytes.data(), bytes.size(), len);
     if (written <= 0) return Fail(stagePath + " cannot be written");
     bytes.remove_prefix(static_cast<size_t>(written));
     len += written;
@@ -146,7 +155,7 @@ void Download::WriteBuffer(std::string_view bytes) {
 }
 
 void Download::Restart() {
-  if (ftruncate(fs_->get(), 0) != 0) return Fail(stagePath + " cannot be written");
+  if (ftruncate(Open(fs_).get(), 0) != 0) return Fail(stagePath + " cannot be written");
   len = 0;
 }
 

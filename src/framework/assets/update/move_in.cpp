@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/io/storage.h"
@@ -63,13 +64,13 @@ std::string MoveIn::FinishBrokenOff() {
   if (record.is_discarded() || !record.contains("moves") || !record.contains("list") ||
       !record["moves"].is_array() || !record["list"].is_string()) {
     // Written atomically, so only a hand could have spoilt it; the next update starts afresh.
-    (void)storage().Remove(Marker());
+    std::ignore = storage().Remove(Marker());
     return Marker() + " is not a record of moves";
   }
   try {
     return Finish(record);
   } catch (const json::exception& error) {
-    (void)storage().Remove(Marker());
+    std::ignore = storage().Remove(Marker());
     return fmt::format("{} is not a record of moves: {}", Marker(), error.what());
   }
 }

@@ -1,5 +1,7 @@
 #include "framework/util/console/log_console.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
@@ -72,18 +74,23 @@ void LogConsole::OnCreate() {
   });
 }
 
+LogHistory& LogConsole::history() {
+  if (!history_) throw std::logic_error("the console has not started");
+  return *history_;
+}
+
 const std::deque<LogHistory::LogInfo>& LogConsole::messages() {
-  listIsStale_ |= history_.value().Collect();
-  return history_->messages();
+  listIsStale_ |= history().Collect();
+  return history().messages();
 }
 
 void LogConsole::SaveLog() {
-  history_.value().AppendTo(Engine::Instance().dataFolder() / "outLog.txt");
+  history().AppendTo(Engine::Instance().dataFolder() / "outLog.txt");
   listIsStale_ = true;
 }
 
 void LogConsole::OnUpdate() {
-  listIsStale_ |= history_->Collect();
+  listIsStale_ |= history().Collect();
   if (list_->running() && std::exchange(listIsStale_, false)) ListLines();
 }
 
@@ -102,7 +109,7 @@ void LogConsole::ListLines() {
   Node& content = *list_->content;
   int rows = 0;
   float contentHeight = 0;
-  for (LogHistory::LogInfo& line : history_->messages()) {
+  for (LogHistory::LogInfo& line : history().messages()) {
     if (!Passes(line.logType)) continue;
     if (rows == content.childCount()) Instantiate(*lineTemplate_, content);
     ShowLine(content.child(rows++), line, contentHeight);

@@ -31,6 +31,7 @@ class LogConsole final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  LogHistory& history();
   void OnCreate() override;
   void OnUpdate() override;
   void SetShown(bool shown);

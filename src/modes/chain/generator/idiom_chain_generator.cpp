@@ -107,13 +107,13 @@ int IdiomChainGenerator::RandomIndex(size_t count) const {
 IdiomChainLevelConf IdiomChainGenerator::GenerateLevelConf(int level, const std::string& lastIdiom) {
   const int count = std::clamp(level, 1, IdiomChainConstVal::MAX_RIGHT_IDIOM_COUNT);
   IdiomChainLevelConf conf;
-  conf.idiomRight = _GenRightIdiom(count, lastIdiom, conf.start);
-  conf.answers = _GenAnswerList(count * kAnswersPerIdiom, conf.idiomRight);
+  conf.idiomRight = GenRightIdiom(count, lastIdiom, conf.start);
+  conf.answers = GenAnswerList(count * kAnswersPerIdiom, conf.idiomRight);
   return conf;
 }
 
-std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const std::string& lastIdiom,
-                                                             IdiomChainStart& start) {
+std::vector<std::string> IdiomChainGenerator::GenRightIdiom(int count, const std::string& lastIdiom,
+                                                            IdiomChainStart& start) {
   std::vector<std::string> result;
   start = IdiomChainStart::kChained;
   if (lastIdiom.empty()) {
@@ -125,7 +125,7 @@ std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const st
   const std::string c = LastOf(lastIdiom);
   alreadyUsedTile.push_back(c);
   tempListRightIdiom.clear();
-  _SelectIdiom(c, count);
+  SelectIdiom(c, count);
   if (tempListRightIdiom.empty()) {
     // A copy, so that the characters tried here stay open to later levels.
     const std::vector<std::string>* sameSound = GetOtherStartTile(lastIdiom);
@@ -134,7 +134,7 @@ std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const st
     while (tempListRightIdiom.empty() && !untried.empty()) {
       const auto i = static_cast<size_t>(RandomIndex(untried.size()));
       t = untried[i];
-      _SelectIdiom(t, count);
+      SelectIdiom(t, count);
       untried.erase(untried.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (!tempListRightIdiom.empty()) {
@@ -158,12 +158,12 @@ std::vector<std::string> IdiomChainGenerator::_GenRightIdiom(int count, const st
   return result;
 }
 
-void IdiomChainGenerator::_SelectIdiom(const std::string& wordStart, int count) {
-  _SelectIdiomFromBank(easyTileToIdiom, wordStart);
-  if (std::ssize(tempListRightIdiom) < count) _SelectIdiomFromBank(hardTileToIdiom, wordStart);
+void IdiomChainGenerator::SelectIdiom(const std::string& wordStart, int count) {
+  SelectIdiomFromBank(easyTileToIdiom, wordStart);
+  if (std::ssize(tempListRightIdiom) < count) SelectIdiomFromBank(hardTileToIdiom, wordStart);
 }
 
-void IdiomChainGenerator::_SelectIdiomFromBank(
+void IdiomChainGenerator::SelectIdiomFromBank(
     const std::map<std::string, std::vector<std::string>>& tileToIdiom, const std::string& wordStart) {
   const auto found = tileToIdiom.find(wordStart);
   if (found == tileToIdiom.end()) return;
@@ -173,21 +173,21 @@ void IdiomChainGenerator::_SelectIdiomFromBank(
 }
 
 const std::vector<std::string>* IdiomChainGenerator::GetOtherStartTile(const std::string& lastIdiom) const {
-  const std::string sound = _GetPinyinOfStartTile(lastIdiom);
+  const std::string sound = GetPinyinOfStartTile(lastIdiom);
   if (sound.empty()) return nullptr;
   const auto found = totalPronToTile.find(sound);
   return found == totalPronToTile.end() ? nullptr : &found->second;
 }
 
-std::string IdiomChainGenerator::_GetPinyinOfStartTile(const std::string& idiom) const {
+std::string IdiomChainGenerator::GetPinyinOfStartTile(const std::string& idiom) const {
   const auto found = pronOfIdiom.find(idiom);
   return found == pronOfIdiom.end() ? std::string() : LastSyllable(found->second);
 }
 
 // Distractors come from easy idioms that do not begin with the start character, each drawn at most once, so
 // a thin list ends the draw with fewer candidates rather than never.
-std::vector<std::string> IdiomChainGenerator::_GenAnswerList(int count,
-                                                             const std::vector<std::string>& idiomRight) {
+std::vector<std::string> IdiomChainGenerator::GenAnswerList(int count,
+                                                            const std::vector<std::string>& idiomRight) {
   std::vector<std::string> answers;
   std::vector<std::string> realAnswerList;
   if (idiomRight.empty()) return realAnswerList;

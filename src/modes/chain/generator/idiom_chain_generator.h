@@ -48,12 +48,12 @@ class IdiomChainGenerator : public Object {
   std::vector<std::string> alreadyUsedTile;
 
  private:
-  std::vector<std::string> _GenRightIdiom(int count, const std::string& lastIdiom, IdiomChainStart& start);
-  void _SelectIdiom(const std::string& wordStart, int count);
-  void _SelectIdiomFromBank(const std::map<std::string, std::vector<std::string>>& tileToIdiom,
-                            const std::string& wordStart);
-  std::string _GetPinyinOfStartTile(const std::string& idiom) const;
-  std::vector<std::string> _GenAnswerList(int count, const std::vector<std::string>& idiomRight);
+  std::vector<std::string> GenRightIdiom(int count, const std::string& lastIdiom, IdiomChainStart& start);
+  void SelectIdiom(const std::string& wordStart, int count);
+  void SelectIdiomFromBank(const std::map<std::string, std::vector<std::string>>& tileToIdiom,
+                           const std::string& wordStart);
+  std::string GetPinyinOfStartTile(const std::string& idiom) const;
+  std::vector<std::string> GenAnswerList(int count, const std::vector<std::string>& idiomRight);
   int RandomIndex(size_t count) const;
   void Tell(const std::string& text) const;
 

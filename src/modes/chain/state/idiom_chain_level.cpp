@@ -64,12 +64,12 @@ void IdiomChainLevelData::SetLevelData(const IdiomChainLevelConf& generateConf) 
   isAllRight = false;
   curSelected_ = &slot(1);
   ClearLevelData();
-  Events().IdiomChainCheckFill.Add(this, &IdiomChainLevelData::_CheckFillAndRight);
+  Events().IdiomChainCheckFill.Add(this, &IdiomChainLevelData::CheckFillAndRight);
   judging_ = true;
 }
 
 void IdiomChainLevelData::ClearLevelData() {
-  Events().IdiomChainCheckFill.Remove(this, &IdiomChainLevelData::_CheckFillAndRight);
+  Events().IdiomChainCheckFill.Remove(this, &IdiomChainLevelData::CheckFillAndRight);
   judging_ = false;
 }
 
@@ -90,7 +90,7 @@ std::string IdiomChainLevelData::startTile() const {
   return characters.empty() ? std::string() : characters.front();
 }
 
-void IdiomChainLevelData::_CheckFillAndRight() {
+void IdiomChainLevelData::CheckFillAndRight() {
   int open = 0;
   int filled = 0;
   for (const auto& question : questionItems) {
@@ -98,12 +98,12 @@ void IdiomChainLevelData::_CheckFillAndRight() {
     ++open;
     if (question->answerData()) ++filled;
   }
-  isAllRight = open == filled && _GetIsAllAnswerRight();
+  isAllRight = open == filled && GetIsAllAnswerRight();
   isFillAll = open == filled;
   Events().OnIdiomChainQuestionStateChange.Raise();
 }
 
-bool IdiomChainLevelData::_GetIsAllAnswerRight() const {
+bool IdiomChainLevelData::GetIsAllAnswerRight() const {
   return std::ranges::find(listIdiomRight, GetCurAnswer()) != listIdiomRight.end();
 }
 

@@ -112,8 +112,8 @@ class IdiomChainLevelData : public Object {
   std::string startTile() const;
 
  private:
-  void _CheckFillAndRight();
-  bool _GetIsAllAnswerRight() const;
+  void CheckFillAndRight();
+  bool GetIsAllAnswerRight() const;
 
   IdiomChainQuestionItemData* curSelected_ = nullptr;
   bool judging_ = false;

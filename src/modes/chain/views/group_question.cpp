@@ -31,7 +31,8 @@ void IdiomChainGroupQuestion::SetUpQuestion(bool isStartLevel) {
   }
   const std::vector<Node*> items = Items();
   for (int i = 0; i < n; ++i) {
-    items[static_cast<size_t>(first + i)]->Require<IdiomChainQuestionItem>().SetItemData(level->slot(i));
+    items[static_cast<size_t>(first) + static_cast<size_t>(i)]->Require<IdiomChainQuestionItem>().SetItemData(
+        level->slot(i));
   }
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->anchoredPosition = {kFirstX + kStep * static_cast<float>(i), kY};

@@ -15,9 +15,9 @@ namespace game {
 REGISTER_COMPONENT(IdiomChainQuestionItem);
 
 void IdiomChainQuestionItem::OnCreate() {
-  Events().OnIdiomChainSelectedItemChange.Add(this, &IdiomChainQuestionItem::_OnSelectedItemChange);
-  Events().OnIdiomChainQuestionStateChange.Add(this, &IdiomChainQuestionItem::_RefreshState);
-  btn->onClick.Add(this, &IdiomChainQuestionItem::_OnQuestionItemClick);
+  Events().OnIdiomChainSelectedItemChange.Add(this, &IdiomChainQuestionItem::OnSelectedItemChange);
+  Events().OnIdiomChainQuestionStateChange.Add(this, &IdiomChainQuestionItem::RefreshState);
+  btn->onClick.Add(this, &IdiomChainQuestionItem::OnQuestionItemClick);
 }
 
 void IdiomChainQuestionItem::OnDestroy() {
@@ -28,15 +28,15 @@ void IdiomChainQuestionItem::OnDestroy() {
 
 void IdiomChainQuestionItem::SetItemData(IdiomChainQuestionItemData& data) {
   itemData = Ref(data);
-  _RefreshState();
+  RefreshState();
 }
 
-void IdiomChainQuestionItem::_OnSelectedItemChange(IdiomChainQuestionItemData& before,
-                                                   IdiomChainQuestionItemData& after) {
-  if (itemData.get() == &before || itemData.get() == &after) _RefreshState();
+void IdiomChainQuestionItem::OnSelectedItemChange(IdiomChainQuestionItemData& before,
+                                                  IdiomChainQuestionItemData& after) {
+  if (itemData.get() == &before || itemData.get() == &after) RefreshState();
 }
 
-void IdiomChainQuestionItem::_RefreshState() {
+void IdiomChainQuestionItem::RefreshState() {
   const IdiomChainLevelData* level = IdiomChainData::Instance().levelData.get();
   if (!itemData || !level) return;
   const IdiomChainQuestionItemData& slot = *itemData;
@@ -65,7 +65,7 @@ void IdiomChainQuestionItem::_RefreshState() {
   }
 }
 
-void IdiomChainQuestionItem::_OnQuestionItemClick() {
+void IdiomChainQuestionItem::OnQuestionItemClick() {
   if (!itemData || itemData->isStartTile() || itemData->isTipSet) return;
   IdiomChainLevelData* level = IdiomChainData::Instance().levelData.get();
   if (!level) return;

@@ -31,14 +31,14 @@ class IdiomChainQuestionItem : public Component {
   Ref<IdiomChainQuestionItemData> itemData;
 
   void SetItemData(IdiomChainQuestionItemData& data);
-  void _RefreshState();
+  void RefreshState();
   void Describe(Fields& fields) override;
 
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  void _OnSelectedItemChange(IdiomChainQuestionItemData& before, IdiomChainQuestionItemData& after);
-  void _OnQuestionItemClick();
+  void OnSelectedItemChange(IdiomChainQuestionItemData& before, IdiomChainQuestionItemData& after);
+  void OnQuestionItemClick();
 };
 
 }  // namespace game

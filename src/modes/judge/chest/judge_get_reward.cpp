@@ -141,7 +141,7 @@ Task<> JudgeGetReward::Open(Ref<JudgeGetReward> chest, bool isVideo) {
   ShowReward(chest, isVideo, chipId);
 }
 
-void JudgeGetReward::ShowReward(Ref<JudgeGetReward> chest, bool isVideo, int chipId) {
+void JudgeGetReward::ShowReward(const Ref<JudgeGetReward>& chest, bool isVideo, int chipId) {
   const ConfJudgeOnline& tuning = ConfigMgr::Instance().GetOnlineConf().judge;
   PlayerData& player = PlayerData::Instance();
   const judge::ChestGrant grant =

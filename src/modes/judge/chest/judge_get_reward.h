@@ -37,7 +37,7 @@ class JudgeGetReward : public Component {
   void removeBtnListener();
   // Free, so that a reward whose game is finished reaches the player even when the window goes meanwhile.
   static Task<> Open(Ref<JudgeGetReward> chest, bool isVideo);
-  static void ShowReward(Ref<JudgeGetReward> chest, bool isVideo, int chipId);
+  static void ShowReward(const Ref<JudgeGetReward>& chest, bool isVideo, int chipId);
   void OnStart() override;
   void OnDestroy() override;
 

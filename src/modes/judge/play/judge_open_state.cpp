@@ -212,7 +212,8 @@ Routine JudgeOpenState::ShowAnsweAfterAnim(bool bCorrect, Ref<JudgeNPC> kicked, 
     co_await Delay(kPromotion);
   }
   if (!bCorrect) {
-    Father->ErrorPanel().UpdaetInfo(*this, *currentQuestion_, m_nRemainSecs_);
+    // The question is gone if the player left meanwhile.
+    if (currentQuestion_) Father->ErrorPanel().UpdaetInfo(*this, *currentQuestion_, m_nRemainSecs_);
   } else if (bFinish) {
     Father->UpdateInfoWithCloseTip(judge::JudgeState::BoxNoOpen, judge::kCollectTip, false);
   } else {

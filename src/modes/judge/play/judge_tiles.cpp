@@ -1,5 +1,7 @@
 #include "modes/judge/play/judge_tiles.h"
 
+#include <utility>
+
 #include "engine/animation/tweens.h"
 #include "engine/core/utf.h"
 #include "engine/scene/fields.h"
@@ -34,7 +36,7 @@ REGISTER_COMPONENT(JudgetAllTiles);
 
 void JudgeTile::Restart(Sequence sequence) {
   seq.Kill();
-  seq = sequence;
+  seq = std::move(sequence);
 }
 
 void JudgeTile::Rest() {
@@ -121,7 +123,7 @@ void JudgetAllTiles::MakeTiles() {
   ThisHorLayout->SetEnabled(true);
   AllTiles_.push_back(Template);
   for (int i = 1; i < kTiles; ++i) {
-    AllTiles_.push_back(Ref(Instantiate(Template->node(), node()).Require<JudgeTile>()));
+    AllTiles_.emplace_back(Instantiate(Template->node(), node()).Require<JudgeTile>());
   }
   ThisHorLayout->Arrange();
   ThisHorLayout->SetEnabled(false);

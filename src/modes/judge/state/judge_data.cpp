@@ -33,7 +33,7 @@ constexpr int kOfflineDraws = 151;
 
 Preferences& Prefs() { return Engine::Instance().preferences(); }
 
-void Announce(JudgeEvent event) { Events().FireEvent(JudgeData::kGameStartedEvent, event); }
+void Announce(const JudgeEvent& event) { Events().FireEvent(JudgeData::kGameStartedEvent, event); }
 
 void AnnounceFailure(int error) { Announce({.success = false, .error = error}); }
 

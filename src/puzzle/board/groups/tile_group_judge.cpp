@@ -17,6 +17,7 @@ constexpr float kEndingSeconds = 0.5f;
 void TileGroupManager::UpdateGroups() {
   // Reporting may run the handlers of other features, so walk a copy of the list.
   std::vector<TileActorGroup*> groups;
+  groups.reserve(tileGroups_.size());
   for (const auto& group : tileGroups_) groups.push_back(group.get());
   for (TileActorGroup* group : groups) group->UpdateMark();
   for (int x = 0; x < width_; ++x) {

@@ -1,5 +1,7 @@
 #include "rewards/collection/chips/chip_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/config_mgr.h"
 #include "data/const_val.h"
 #include "data/red_dot_mgr.h"

@@ -28,7 +28,9 @@ constexpr float kFlightScale = 0.1f;
 
 // A soft sheen from the lower left to the upper right, as foil catches the light.
 Color CellShade(int index) {
-  const float across = static_cast<float>(index / ChipReceiveLayer::MaskY + index % ChipReceiveLayer::MaskY);
+  const int column = index / ChipReceiveLayer::MaskY;
+  const int row = index % ChipReceiveLayer::MaskY;
+  const float across = static_cast<float>(column + row);
   const float shade = 0.70f + 0.12f * across / (ChipReceiveLayer::MaskX + ChipReceiveLayer::MaskY - 2);
   return Color{shade, shade + 0.02f, shade + 0.04f, 1};
 }

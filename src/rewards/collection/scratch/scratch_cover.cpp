@@ -5,8 +5,10 @@ namespace game {
 ScratchCover::ScratchCover(Vec2 centre, Vec2 size) : cellSize_{size.x / MaskX, size.y / MaskY} {
   const Vec2 start = centre - size / 2;
   for (int i = 0; i < kCells; ++i) {
-    positions_[static_cast<size_t>(i)] = {start.x + cellSize_.x * static_cast<float>(i / MaskY),
-                                          start.y + cellSize_.y * static_cast<float>(i % MaskY)};
+    const int column = i / MaskY;
+    const int row = i % MaskY;
+    positions_[static_cast<size_t>(i)] = {start.x + cellSize_.x * static_cast<float>(column),
+                                          start.y + cellSize_.y * static_cast<float>(row)};
   }
 }
 

@@ -46,7 +46,8 @@ WordBookLayout WordBookLayout::Build(const std::vector<std::string>& idioms,
     for (const std::string& idiom : members) {
       const bool isLong = IsLong(idiom);
       if (isLong && slot % kSlotsPerRow == 2) ++slot;
-      const float y = top - static_cast<float>(slot / kSlotsPerRow) * kRowPitch;
+      const int row = slot / kSlotsPerRow;
+      const float y = top - static_cast<float>(row) * kRowPitch;
       const float x = static_cast<float>(slot % kSlotsPerRow) * kColumnPitch - kColumnPitch;
       layout.items.push_back({idiom, {x, y}, PageOf(y)});
       last = y;

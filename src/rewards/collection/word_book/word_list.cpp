@@ -19,8 +19,9 @@ std::vector<Vec2> WordList::Positions(const std::vector<std::string>& idioms) {
   for (const std::string& idiom : idioms) {
     const bool isLong = IdiomWord::isLongWord(idiom);
     if (isLong && slot % kSlotsPerRow == 2) ++slot;
+    const int row = slot / kSlotsPerRow;
     positions.push_back({static_cast<float>(slot % kSlotsPerRow) * kColumnPitch + kColumnX,
-                         static_cast<float>(slot / kSlotsPerRow) * kRowPitch});
+                         static_cast<float>(row) * kRowPitch});
     slot += isLong ? 2 : 1;
   }
   return positions;
@@ -37,7 +38,7 @@ void WordList::SetWords(const std::vector<std::string>& idioms) {
     word.SetValue(idioms[i]);
     copy->SetLocalPosition(positions[i]);
     copy->name = "item" + std::to_string(i);
-    items.push_back(&word);
+    items.emplace_back(&word);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string_view>
 
 #include "cash_bag/bags/tile_redbag.h"
@@ -134,12 +135,12 @@ void GuidePlay::Borrow(Node& piece) {
 
 void GuidePlay::GiveBack() {
   // Latest first, so that each goes back to the index it left.
-  for (auto piece = borrowed_.rbegin(); piece != borrowed_.rend(); ++piece) {
-    Node* borrowed = piece->node.get();
+  for (const auto& piece : std::views::reverse(borrowed_)) {
+    Node* borrowed = piece.node.get();
     if (!borrowed) continue;
-    if (Node* parent = piece->parent.get(); parent && !parent->doomed()) {
+    if (Node* parent = piece.parent.get(); parent && !parent->doomed()) {
       borrowed->SetParent(*parent, Keep::World);
-      borrowed->SetSiblingIndex(piece->index);
+      borrowed->SetSiblingIndex(piece.index);
     } else {
       borrowed->Destroy();
     }

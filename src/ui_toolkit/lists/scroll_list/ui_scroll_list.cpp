@@ -105,7 +105,8 @@ void UIScrollList::MarkSelection(size_t itemCount) {
   }
 }
 
-void UIScrollList::SelectItem(ListElement renderData) {
+// A copy, since a handler may replace the list that holds the element.
+void UIScrollList::SelectItem(ListElement renderData) {  // NOLINT(performance-unnecessary-value-param)
   selectedData_ = renderData;
   OnSelect.Raise(renderData);
 }
