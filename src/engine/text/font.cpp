@@ -30,6 +30,13 @@ bool Render(FT_Face face, FT_UInt index, int pixelsPerEm, bool bold) {
   return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0;
 }
 
+std::filesystem::path TypefaceFile(const std::filesystem::path& contentFolder) {
+  const std::filesystem::path builtAgainst = FONT_FILE;
+  const auto shipped = (contentFolder / ".." / "fonts" / builtAgainst.filename()).lexically_normal();
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(shipped, ignored) ? shipped : builtAgainst;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -90,6 +97,7 @@ Font::Raster Font::Rasterize(const Glyph& glyph, int pixelsPerEm) {
   return {std::move(pixels), {pen + glyph.box.min * toPixels, pen + glyph.box.max * toPixels}};
 }
 
-Fonts::Fonts() : regular_(FONT_FILE, false), bold_(FONT_FILE, true) {}
+Fonts::Fonts(const std::filesystem::path& contentFolder)
+    : regular_(TypefaceFile(contentFolder), false), bold_(TypefaceFile(contentFolder), true) {}
 
 }  // namespace engine
