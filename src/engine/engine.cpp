@@ -22,7 +22,8 @@ Engine::Engine(EngineSetup setup)
       time_(setup_.clock),
       random_(setup_.seed),
       preferences_(setup_.storage, setup_.dataFolder / "preferences.json"),
-      audio_(/*silent=*/!setup_.window) {
+      audio_(/*silent=*/!setup_.window),
+      fonts_(setup_.contentFolder) {
   MapLargeBlocksApart();
   scene_.root().sizeDelta = screen_.viewSize();
 }

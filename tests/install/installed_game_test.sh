@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the build into a fresh prefix and starts the installed game headless: it must run from there alone,
-# loading its libraries and content from the prefix and nothing from the build, started as its desktop entry says.
+# loading its libraries, content and typeface from the prefix and nothing from the build, started as its desktop
+# entry says.
 set -u
 build=$1
 scratch=$(mktemp -d)
@@ -15,6 +16,9 @@ for file in bin/idiom-puzzle lib/libidiom-puzzle.so lib/libbootstrap.so share/ap
   share/icons/hicolor/256x256/apps/idiom-puzzle.png share/idiom-puzzle/content/AssetBundles/Android/versions.txt; do
   [ -s "$prefix/$file" ] || fail "$file was not installed"
 done
+fonts="$prefix/share/idiom-puzzle/fonts"
+ls "$fonts"/*.[ot]tf >/dev/null 2>&1 || fail "no typeface was installed"
+[ -s "$fonts/LICENCE" ] || fail "the typeface went without its licence"
 entry="$prefix/share/applications/idiom-puzzle.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 # The entry's Exec is a quoted command line, as a shell reads one.
@@ -43,6 +47,10 @@ maps=$(awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' /proc/$game/
 for library in libidiom-puzzle.so libbootstrap.so; do
   grep -qx "$prefix/lib/$library" <<<"$maps" || fail "$library was not loaded from the prefix"
 done
+# The game keeps its typeface open and reads it as glyphs are needed, so its open files show which one it draws with.
+typefaces=$(for fd in /proc/$game/fd/*; do readlink "$fd"; done | grep -i '\.[ot]tf$' | sort -u)
+grep -q "^$fonts/" <<<"$typefaces" || fail "the installed game did not open its own typeface: [$typefaces]"
+grep -v "^$fonts/" <<<"$typefaces" && fail "the installed game opened a typeface from outside its prefix"
 grep -q "^$build/" <<<"$maps" && fail "the installed game loaded from the build: $(grep "^$build/" <<<"$maps")"
 [ -f "$data/prefsData.txt" ] || { cat output; fail "the installed game wrote no save in its default folder"; }
 echo "1 passed, 0 failed"

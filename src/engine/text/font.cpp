@@ -39,6 +39,13 @@ unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buff
   return read < 0 ? 0 : static_cast<unsigned long>(read);
 }
 
+std::filesystem::path TypefaceFile(const std::filesystem::path& contentFolder) {
+  const std::filesystem::path builtAgainst = FONT_FILE;
+  const auto shipped = (contentFolder / ".." / "fonts" / builtAgainst.filename()).lexically_normal();
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(shipped, ignored) ? shipped : builtAgainst;
+}
+
 }  // namespace
 
 // The file is read as glyphs are needed rather than mapped, since every page of a mapping that a glyph once
@@ -115,6 +122,7 @@ Font::Raster Font::Rasterize(const Glyph& glyph, int pixelsPerEm) {
   return {std::move(pixels), {pen + glyph.box.min * toPixels, pen + glyph.box.max * toPixels}};
 }
 
-Fonts::Fonts() : regular_(FONT_FILE, false), bold_(FONT_FILE, true) {}
+Fonts::Fonts(const std::filesystem::path& contentFolder)
+    : regular_(TypefaceFile(contentFolder), false), bold_(TypefaceFile(contentFolder), true) {}
 
 }  // namespace engine

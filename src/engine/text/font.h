@@ -51,7 +51,8 @@ class Font {
 // beside the ink outlines of the art; bold is that cut thickened.
 class Fonts : public Current<Fonts> {
  public:
-  Fonts();
+  // An installed game carries the typeface in fonts/ beside its content folder; else the one built against.
+  explicit Fonts(const std::filesystem::path& contentFolder);
   Font& Of(bool bold) { return bold ? bold_ : regular_; }
 
  private:
