@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -194,19 +195,33 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
             "<= 150 MiB", above <= 150);
   if (const Line* heap = Find(child, "heap"))
     table.Note(fmt::format("of which the heap holds {:.0f} MiB", std::stod(heap->words[1]) / kMiB));
+  std::set<std::string> timed;
   for (const Line& line : child.lines) {
     if (line.words[0] != "frame") continue;
+    timed.insert(line.words[1]);
     const double p99 = std::stod(line.words[4]);
     table.Row(
         fmt::format("(4) CPU a frame before rasterising, p99: {} ({} frames)", line.words[1], line.words[2]),
         fmt::format("{:.3f} ms", p99), "<= 2 ms", p99 <= 2);
     table.Note(fmt::format("median {} ms, most {} ms", line.words[3], line.words[5]));
   }
+  // The tour names each screen it reached and each door that let it in nowhere: "every screen" holds only if
+  // each was reached and timed.
+  for (const Line& line : child.lines) {
+    if (line.words[0] == "missing")
+      table.Row(fmt::format("(4) {}: its screen never reached", line.words[1]), "missing", "", false,
+                /*machine=*/false);
+    if (line.words[0] == "screen" && !timed.contains(line.words[2]))
+      table.Row(fmt::format("(4) CPU a frame before rasterising, p99: {} (0 frames)", line.words[2]),
+                "none timed", "<= 2 ms", false, /*machine=*/false);
+  }
   for (const Line& line : child.lines) {
     if (line.words[0] != "open") continue;
     const bool cold = line.words[1].starts_with("cold:");
+    // Cold or not, a window that never comes up is a fault, not a slow figure.
     if (line.words[2] == "never") {
-      table.Row(fmt::format("(5) {} opens: never drawn", line.words[1]), line.words[3] + " frames", "", cold);
+      table.Row(fmt::format("(5) {} opens: never drawn", line.words[1]), line.words[3] + " frames", "", false,
+                /*machine=*/false);
       continue;
     }
     const int frames = std::stoi(line.words[2]);

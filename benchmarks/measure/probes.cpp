@@ -198,6 +198,8 @@ class Tour {
           driver_.Tap("知道了");
         driver_.Wait(1);
       }
+      // The measuring requires frames timed on each screen named here.
+      if (cached) Say(fmt::format("screen {} {}", door, ScreenName()));
       if (cached && inside) inside();
       // Some windows make themselves anew as those over them close.
       Close(Ref<Node>(*const_cast<Node*>(game::UIRoot::TopWindow())), closer);
@@ -291,6 +293,7 @@ int Screens() {
   for (const bool cached : {false, true}) {
     frames.WatchOpening(cached ? "level" : "cold:level");
     driver.Tap("开 始");
+    if (cached && driver.WaitFor(BoardIsUp, 30)) Say(fmt::format("screen level {}", ScreenName()));
     PlayTheLevelOnTheBoard(driver);
     frames.EndOpening();
     Say(fmt::format("rss-after level {}", ResidentKiB()));

@@ -1,6 +1,7 @@
 // Run by ctest after the game's tests, with the folder in which each of them left what its games told their
 // analytics: every catalogued event, in each of its forms, and every user property must have been sent by
-// some flow. After a run of only some of the tests there is nothing to judge.
+// some flow. After a run of only some of the tests there is nothing to judge; files left by an earlier run
+// carry its stamp, not this one's, and do not count.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -51,9 +53,12 @@ TEST(AnalyticsSent, EveryCataloguedEventAndUserPropertyIsSentBySomeFlow) {
   const fs::path ledger = ledgerVariable;
   const std::set<std::string> tests = TestsOf(programVariable);
   ASSERT_FALSE(tests.empty()) << "no tests listed by " << programVariable;
+  const std::optional<std::string> run = TakeLedgerRun(ledger);
+  if (!run) GTEST_SKIP() << "the ledger was not cleared before this run";
   size_t ran = 0;
-  for (const std::string& name : tests) ran += fs::exists(ledger / LedgerName(name)) ? 1 : 0;
-  if (ran < tests.size()) GTEST_SKIP() << "only " << ran << " of the " << tests.size() << " tests ran";
+  for (const std::string& name : tests) ran += WrittenInRun(ledger, name, *run) ? 1 : 0;
+  if (ran < tests.size())
+    GTEST_SKIP() << "only " << ran << " of the " << tests.size() << " tests ran in this run";
 
   std::set<std::pair<std::string, std::set<std::string>>> events;
   std::set<std::string> users;

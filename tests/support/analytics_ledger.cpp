@@ -37,11 +37,8 @@ void Keep(const std::filesystem::path& file, const std::string& type,
 // Every test leaves its file, an empty one too, so that the check knows which tests ran.
 class Ledger : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo& info) override {
-    const auto folder = LedgerFolder();
-    if (!folder) return;
-    std::filesystem::create_directories(*folder);
-    std::ofstream file(*folder / LedgerName(std::string(info.test_suite_name()) + "." + info.name()));
-    for (const std::string& line : Heard()) file << line << '\n';
+    if (const auto folder = LedgerFolder())
+      WriteLedger(*folder, std::string(info.test_suite_name()) + "." + info.name(), Heard());
     Heard().clear();
   }
 };

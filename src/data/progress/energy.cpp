@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int kRecoverSeconds = 1200;
 constexpr int kMemberRecoverSeconds = 600;
 
 }  // namespace
@@ -34,7 +33,9 @@ bool PlayerData::UseEnergy(int cnt) {
   return true;
 }
 
-int PlayerData::GetEnergyRecoverT() const { return IsVIP() ? kMemberRecoverSeconds : kRecoverSeconds; }
+int PlayerData::GetEnergyRecoverT() const {
+  return IsVIP() ? kMemberRecoverSeconds : ConstVal::EnergyRecoverT;
+}
 
 // A clock that went back never moves the refill mark back with it: time that only the device's clock skipped
 // would otherwise refill energy once the clock is set right again.
