@@ -1,8 +1,13 @@
 # Plays every script in SCRIPTS with PLAYTEST and leaves the pictures they take in OUT, one for each window.
 # A script's first line names the options it plays with: "# playtest --level 40 --event spring". Each plays
-# in a data folder of its own; a line "# developer.json {...}" puts that file there first.
+# in a data folder of its own; a line "# developer.json {...}" puts that file there first. With ONLY, it plays
+# that one script (a name without ".play"), as the tests do.
 #   cmake -DPLAYTEST=bin/playtest -DSCRIPTS=tools/screens -DOUT=build/release/screens -P screens.cmake
-file(GLOB scripts "${SCRIPTS}/*.play")
+if(ONLY)
+  set(scripts "${SCRIPTS}/${ONLY}.play")
+else()
+  file(GLOB scripts "${SCRIPTS}/*.play")
+endif()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 set(failed "")
