@@ -99,7 +99,8 @@ App::App(const AppSetup& setup)
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
   const std::string phoneAccount = WireCompanion(setup.options, localServer_.get());
-  if (setup.level > 0) StartAtLevel(setup, phoneAccount.empty() ? DeviceUniqueIdentifier() : phoneAccount);
+  account_ = phoneAccount.empty() ? DeviceUniqueIdentifier() : phoneAccount;
+  if (setup.level > 0) StartAtLevel(setup, account_);
   if (!setup.options.guides) SkipGuides();
   ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();

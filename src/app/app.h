@@ -39,6 +39,8 @@ class App {
   const std::string& serverUrl() const { return serverUrl_; }
   // The server that runs inside this process unless another or none was asked for; null otherwise.
   sandbox::GameServer* localServer() { return localServer_.get(); }
+  // The account that this device logs in with, as the game server knows it.
+  const std::string& account() const { return account_; }
 
  private:
   std::future<std::unique_ptr<sandbox::GameServer>> StartLocalServer(const AppSetup& setup);
@@ -55,6 +57,7 @@ class App {
   // Stops before the engine goes, as a server would that the game merely loses.
   std::unique_ptr<sandbox::GameServer> localServer_;
   std::string serverUrl_;
+  std::string account_;
 };
 
 }  // namespace game

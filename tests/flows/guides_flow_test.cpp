@@ -307,7 +307,15 @@ TEST_F(GuidesFlow, TheIdleTipComesAfterTenSecondsWithoutATouchAndGoesAtTheNext) 
   EXPECT_EQ(guide.node().alpha, 1);
   EXPECT_TRUE(LocalSetting::Instance().idleGuideDone());
   EXPECT_TRUE(OnScreen(guide.tip->node()));
-  EXPECT_GT(guide.tip->node().worldPosition().y, Find("btnHint").worldPosition().y);
+  const Rect tip = guide.tip->node().worldBounds(), hint = Find("btnHint").worldBounds();
+  EXPECT_LT(tip.max.x, hint.min.x) << "beside the hint button, pointing at it";
+  EXPECT_GT(tip.max.y, hint.center().y);
+  EXPECT_LT(tip.min.y, hint.center().y);
+  for (const Ref<AnswerTile>& candidate : board().answers) {
+    if (!candidate || !candidate->node().activeInHierarchy()) continue;
+    EXPECT_TRUE(candidate->node().worldBounds().Intersection(tip).empty())
+        << "the tip covers the candidate " << candidate->Word();
+  }
   Snap("guide_idle_tip");
   driver.TapAt(kNowhere);
   driver.Wait(0.3);

@@ -10,6 +10,7 @@
 #include "engine/scene/field_types.h"
 #include "framework/json/json_extensions.h"
 #include "playtest/poem_solve.h"
+#include "playtest/popups.h"
 #include "playtest/solve.h"
 #include "playtest/solve_chain.h"
 #include "puzzle/generator/auto_level_gennerator.h"
@@ -73,11 +74,11 @@ void Bench(Driver& driver, const std::string& what, std::ostream& output) {
 
 // A cash bag that a solved idiom opens comes over the board: closed, as by a player in a hurry, and the board
 // played on. Anything else over the board stops the script.
-void SolveBoard(Driver& driver) {
+void SolveBoard(Driver& driver, int cells) {
   constexpr int kMostBags = 3;
   for (int bags = 0;; ++bags) {
     try {
-      return Solve(driver);
+      return SolveSome(driver, cells);
     } catch (const Failure&) {
       if (bags == kMostBags || !Scene::Instance().root().FindDescendant("RedBagOpenPanel")) throw;
       driver.Tap("btnClose");
@@ -95,8 +96,17 @@ void Monkey(Driver& driver, const std::string& rest, const MonkeySetup& setup, s
   PlayMonkey(driver, static_cast<int>(count[0]), withFolder, output);
 }
 
+// A count of cells stops short of the whole board, as a player who is interrupted by what the last ones did.
+int CellsToFill(const std::string& rest) {
+  if (rest.empty()) return kAllCells;
+  const float cells = Numbers(rest, 1)[0];
+  if (cells < 1 || cells > kAllCells || cells != std::floor(cells))
+    throw Failure(fmt::format("expected a count of cells from 1 to {}", kAllCells));
+  return static_cast<int>(cells);
+}
+
 void Run(Driver& driver, const std::string& command, const std::string& rest, const MonkeySetup& monkey,
-         std::ostream& output) {
+         const ServerControl& server, std::ostream& output) {
   if (command == "texts") {
     output << TextsAsJson() << '\n' << std::flush;
   } else if (command == "wait") {
@@ -114,7 +124,13 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, co
   } else if (command == "screenshot" && !rest.empty()) {
     driver.Screenshot(rest);
   } else if (command == "solve") {
-    if (!SolveChain(driver) && !SolvePoem(driver)) SolveBoard(driver);
+    const int cells = CellsToFill(rest);
+    if (!SolveChain(driver) && !SolvePoem(driver)) SolveBoard(driver, cells);
+  } else if (command == "popups") {
+    ClearPopups(driver, 1);
+  } else if (command == "server" && !rest.empty()) {
+    if (!server) throw Failure("this game has no server of its own");
+    server(rest);
   } else if (command == "bench") {
     Bench(driver, rest, output);
   } else if (command == "monkey" && !rest.empty()) {
@@ -142,8 +158,17 @@ const char kCommandHelp[] =
   texts                  print the visible labels as one line of JSON
   screenshot FILE.png
   show LAYOUT            put a layout such as UI/Common/Waiting on the screen, as it is written
-  solve                  fill the open board or poem line with its right characters, tapping as a player does (a
-                         cash bag that comes up is closed); in the idiom chain, solve the level in play
+  solve [CELLS]          fill the open board or poem line with its right characters, tapping as a player does (a
+                         cash bag that comes up is closed), or only that many cells of the board; in the idiom
+                         chain, solve the level in play
+  popups                 close or take what comes up after a level (cash bags, prizes, notices), as a player
+                         in a hurry
+  server KIND [ROUTE]    the game's own server meets the next request (to ROUTE) with KIND: outage, refusal,
+                         error or cut (a reply broken off); silence holds every such request unanswered, and
+                         time runs meanwhile, so that a spinner can be seen
+  server clear           ends what the server was told, silences too
+  server gift TYPE ID N  leaves a gift for the player, taken at the next look for gifts (21 with N a story
+                         chip's index gives that chip)
   monkey N [FOLDER]      play N seeded random actions (from --seed) as a careless player: taps, mostly on
                          controls, drags, pauses, minimising and network outages. It fails at a task that fails and
                          at a screen that cannot be left (one that taps on its controls never lead away from, or
@@ -154,7 +179,8 @@ const char kCommandHelp[] =
   bench hard             build one of the developers' largest levels and print it
   bench words FOLDER     write the level table's idioms with their readings into FOLDER)";
 
-void RunScript(Driver& driver, std::istream& commands, std::ostream& output, const MonkeySetup& monkey) {
+void RunScript(Driver& driver, std::istream& commands, std::ostream& output, const MonkeySetup& monkey,
+               const ServerControl& server) {
   const int failuresBefore = FailureCount();
   int number = 0;
   for (std::string line; std::getline(commands, line);) {
@@ -163,7 +189,7 @@ void RunScript(Driver& driver, std::istream& commands, std::ostream& output, con
     if (line.empty() || line.starts_with('#')) continue;
     const size_t space = std::min(line.find(' '), line.size());
     try {
-      Run(driver, line.substr(0, space), Trimmed(line.substr(space)), monkey, output);
+      Run(driver, line.substr(0, space), Trimmed(line.substr(space)), monkey, server, output);
       if (FailureCount() != failuresBefore) throw Failure("a task failed");
     } catch (const std::exception& error) {
       throw Failure(fmt::format("line {}: {}: {}", number, line, error.what()));

@@ -11,7 +11,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kMostTaps = 400;
 constexpr double kCoveredPatience = 3;
 
 TilesManager& OpenBoard() {
@@ -69,10 +68,15 @@ void TapNode(Driver& driver, const engine::Node& node) {
 }  // namespace
 
 void Solve(Driver& driver) {
-  for (int taps = 0; taps < kMostTaps; ++taps) {
+  int cells = kAllCells;
+  SolveSome(driver, cells);
+}
+
+void SolveSome(Driver& driver, int& cells) {
+  for (int taps = 0; taps < kAllCells; ++taps) {
     TilesManager& board = OpenBoard();
     while (board.isPerforming) driver.Wait(0.1);
-    TileActor* cell = NextCell(board);
+    TileActor* cell = cells > 0 ? NextCell(board) : nullptr;
     if (!cell) {
       driver.Wait(2);  // the end check
       return;
@@ -86,6 +90,7 @@ void Solve(Driver& driver) {
     } else {
       throw Failure("no candidate shows " + word);
     }
+    --cells;
   }
   throw Failure("the board did not fill up");
 }

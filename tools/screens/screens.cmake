@@ -1,8 +1,13 @@
 # Plays every script in SCRIPTS with PLAYTEST and leaves the pictures they take in OUT, one for each window.
 # A script's first line names the options it plays with: "# playtest --level 40 --event spring". Each plays
-# in a data folder of its own; a line "# developer.json {...}" puts that file there first.
+# in a data folder of its own; a line "# developer.json {...}" puts that file there first, and "# file NAME
+# TEXT" any other. With ONLY, it plays that one script (a name without ".play"), as the tests do.
 #   cmake -DPLAYTEST=bin/playtest -DSCRIPTS=tools/screens -DOUT=build/release/screens -P screens.cmake
-file(GLOB scripts "${SCRIPTS}/*.play")
+if(ONLY)
+  set(scripts "${SCRIPTS}/${ONLY}.play")
+else()
+  file(GLOB scripts "${SCRIPTS}/*.play")
+endif()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 set(failed "")
@@ -22,6 +27,15 @@ foreach(script IN LISTS scripts)
     string(REGEX REPLACE "^# developer.json " "" developer "${developer}")
     file(WRITE "${data}/developer.json" "${developer}")
   endif()
+  file(STRINGS "${script}" given REGEX "^# file [^ ]+ ")
+  foreach(line IN LISTS given)
+    string(REGEX MATCH "^# file ([^ /]+) (.*)$" matched "${line}")
+    if(NOT matched)
+      message(SEND_ERROR "${script}: \"# file NAME CONTENT\" names a file of the data folder")
+      continue()
+    endif()
+    file(WRITE "${data}/${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  endforeach()
   execute_process(
     COMMAND "${PLAYTEST}" --data-dir "${data}" ${options}
     INPUT_FILE "${script}"

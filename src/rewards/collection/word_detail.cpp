@@ -24,6 +24,13 @@ constexpr int kToastMs = 3000;
 constexpr int kCellsKept = 5;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kZoomFrom = 0.8f;
+// Measured from the dialog's top: where the explanation begins, and the least room it is given.
+constexpr float kExplTop = 232;
+constexpr float kExplLeast = 60;
+constexpr float kSourceGap = 20;
+// Under the text: the buttons and the word-book note.
+constexpr float kButtonsBand = 210;
+constexpr float kDialogMost = 1000;
 
 // A space would let the line break inside a phrase.
 std::string NoBreakSpaces(const std::string& text) {
@@ -79,6 +86,24 @@ void WordDetail::InitPanel() {
   DisplayIdiomInfo(info && !info->expl.empty() ? info.get() : nullptr);
   SwitchToCollectState(PlayerData::Instance().IsIdiomRecorded(word));
   layoutGroup->Arrange();
+  FitToText();
+}
+
+// The dialog is as tall as its text: a short explanation leaves no empty band over the buttons, and a long
+// one and its source are never cut.
+void WordDetail::FitToText() {
+  const float explHeight = std::max(kExplLeast, explLabel->PreferredHeight());
+  explLabel->node().SetSize({explLabel->node().size().x, explHeight});
+  float textBottom = kExplTop + explHeight;
+  if (sourceLabel->node().activeSelf()) {
+    const float sourceTop = textBottom + kSourceGap;
+    fromLabel->node().anchoredPosition.y = -sourceTop;
+    sourceLabel->node().anchoredPosition.y = -sourceTop;
+    const float sourceHeight = sourceLabel->PreferredHeight();
+    sourceLabel->node().SetSize({sourceLabel->node().size().x, sourceHeight});
+    textBottom = sourceTop + std::max(sourceHeight, fromLabel->node().size().y);
+  }
+  content->SetSize({content->size().x, std::min(kDialogMost, textBottom + kButtonsBand)});
 }
 
 void WordDetail::FillLetters() {

@@ -39,6 +39,7 @@ class WordDetail : public WindowBaseWithGrayBg {
   void DisplayIdiomInfo(const ConfWordInfo* info);
   void ShowReported(bool reported);
   void SwitchToCollectState(bool inBook);
+  void FitToText();
 
   Ref<Node> content;
   Ref<Button> iconReport;

@@ -38,6 +38,8 @@ constexpr int kFinishTitle = 5;
 // Around the rows of the idiom panel: above the first, and below the last one's items.
 constexpr float kWordPanelFrame = 95;
 constexpr float kWordPanelMost = 380;
+// From the idiom panel down to the way on: room for the guide's tip that points at the panel.
+constexpr float kWayOnGap = 150;
 
 void SetButtonText(Component& button, const std::string& text) {
   Node* label = button.node().Find("lable");
@@ -92,6 +94,16 @@ void FinishLayer::FitWordGroup(const std::vector<std::string>& idioms) {
   const float lastRow = positions.empty() ? 0 : positions.back().y;
   const float height = std::min(kWordPanelMost, kWordPanelFrame - lastRow);
   wordGroup->SetSize({wordGroup->size().x, height});
+  RaiseWayOn(wordGroup->worldBounds().min.y);
+}
+
+// The way on follows a short panel up rather than leave an empty band above itself; it never goes lower
+// than laid out.
+void FinishLayer::RaiseWayOn(float panelBottom) {
+  const float wayOnTop = groupGold->worldBounds().max.y;
+  const float raise = std::max(0.f, panelBottom - kWayOnGap - wayOnTop);
+  for (Node* part : {groupGold.get(), &homeBtn->node(), &nextBtn->node(), &spendBtn->node()})
+    part->anchoredPosition.y += raise;
 }
 
 void FinishLayer::InitDress() {

@@ -61,6 +61,7 @@ class FinishLayer : public Component, public IWindow {
   void InitLabel();
   void InitBtn();
   void FitWordGroup(const std::vector<std::string>& idioms);
+  void RaiseWayOn(float panelBottom);
   void AddAnimation();
   Task<bool> PlayFlyAnimation();
   Task<> ShowActReward(int count);

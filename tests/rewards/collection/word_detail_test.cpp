@@ -60,6 +60,29 @@ TEST_F(WordDetailTest, AnIdiomOpensWithPinyinGoesIntoTheBookAndStaysThereAfterAR
   EXPECT_TRUE(BadgeInfo().empty());
 }
 
+TEST_F(WordDetailTest, TheDialogIsAsTallAsItsTextSoNothingIsCutAndNoBandIsLeftEmpty) {
+  constexpr float kMostBand = 90;
+  // No source; a short text with one; the longest text and source of the dictionary.
+  for (const char* idiom : {"莫名其妙", "按部就班", "鸡鸣狗盗"}) {
+    SCOPED_TRACE(idiom);
+    WordDetail::Show(idiom);
+    driver.Wait(0.7);
+    const auto textBottom = [](const std::string& name) {
+      Label& label = Find(name).Require<Label>();
+      return label.node().worldBounds().max.y - label.PreferredHeight();
+    };
+    float bottom = textBottom("explLabel");
+    if (Shown("sourceLabel")) bottom = std::min(bottom, textBottom("sourceLabel"));
+    const float buttonsTop = Find("iconReport").worldBounds().max.y;
+    EXPECT_GT(bottom, buttonsTop) << "the text runs into the buttons";
+    EXPECT_LT(bottom - buttonsTop, kMostBand) << "an empty band over the buttons";
+    EXPECT_GT(Find("wordTip").worldBounds().min.y, Find("content").worldBounds().min.y);
+    if (std::string_view(idiom) == "鸡鸣狗盗") Snap("word_detail_long");
+    Find("WordDetail").Destroy();
+    driver.Frames();
+  }
+}
+
 TEST_F(WordDetailTest, AnIdiomOutsideTheDictionaryShowsOnlyItsCharacters) {
   WordDetail::Show("甲乙丙丁戊");
   driver.Wait(0.7);

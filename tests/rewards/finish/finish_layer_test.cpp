@@ -86,6 +86,31 @@ TEST_F(FinishLayerTest, TappingAnIdiomOpensItsDetail) {
   EXPECT_TRUE(IsOpen()) << "the detail opens over the screen";
 }
 
+TEST_F(FinishLayerTest, TheWayOnFollowsAShortListOfIdiomsUpAndNeverCoversALongOne) {
+  // From the panel's bottom to the haul's row: the guide's tip fits in it, and no more is left empty.
+  constexpr float kMostBand = 150;
+  const Rect screen = root().worldBounds();
+  for (const size_t count : {2, 5, 12}) {
+    SCOPED_TRACE(count);
+    auto config = std::make_shared<ConfFirst>(*controller().config());
+    ASSERT_FALSE(config->idiom.empty());
+    config->idiom.resize(count, config->idiom.front());
+    FinishLayer::Show(test::kLevel, config, true, SpecialLevelMod::Normal, 0);
+    driver.Wait(1.5);
+    const Rect panel = Find("wordGroup").worldBounds(), haul = Find("groupGold").worldBounds();
+    for (const char* button : {"homeBtn", "spendBtn"}) {
+      const Rect bounds = Find(button).worldBounds();
+      EXPECT_LT(bounds.max.y, haul.min.y + 1) << button;
+      EXPECT_GT(bounds.min.y, screen.min.y) << button;
+    }
+    EXPECT_GE(panel.min.y - haul.max.y, 0) << "the way on never covers the idioms";
+    EXPECT_LE(panel.min.y - haul.max.y, kMostBand + 0.5f);
+    if (count == 2) Snap("finish_short_list");
+    Find("FinishLayer").Destroy();
+    driver.Frames();
+  }
+}
+
 TEST_F(FinishLayerTest, AGoldLevelShowsItsHaulAndNoGoldHidesIt) {
   Open(SpecialLevelMod::Diamond, 0);
   driver.Wait(1.5);

@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout_group.h"
 #include "puzzle/level/in_game.h"
 #include "puzzle/level/toolbar.h"
 #include "tutorial/guides/guide_shape.h"
@@ -13,7 +14,8 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kAboveHint{0, 110};
+// From the hint button's edge to the bubble's, where its tail points.
+constexpr float kBesideHint = 24;
 
 }  // namespace
 
@@ -26,7 +28,10 @@ Routine GuidePlayIdle::Run() {
   const Ref<Toolbar> toolbar = root_->node().GetInChildren<Toolbar>(Among::All);
   while (toolbar && IsTweening(toolbar->node())) co_await NextFrame();
   if (Node* hint = toolbar ? toolbar->node().FindDescendant("btnHint") : nullptr) {
-    PlaceTipWithin(*tip, hint->worldPosition() + kAboveHint);
+    const Rect button = hint->worldBounds();
+    // A bubble that has not been shown yet has not been sized to its label.
+    if (auto* layout = tip->node().Get<LayoutGroup>()) layout->Arrange();
+    PlaceAt(tip->node(), {button.min.x - kBesideHint - tip->node().size().x * 0.5f, button.center().y});
   }
   StartIdleDelay();
 }
