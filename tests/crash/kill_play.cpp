@@ -254,10 +254,7 @@ class Player {
     } else if (Up("PreviewReward")) {
       driver_.Tap("知道了");
     } else if (Up("MarryLayer")) {
-      driver_.Wait(1.2);
-      driver_.Tap("Sedan2/TapBtn");
-      driver_.Wait(4);
-      driver_.Tap("OutBtn");
+      test::TakeTheBride(driver_);
     } else if (const Node* hand = test::PointingHand()) {
       driver_.Wait(0.5);
       driver_.TapAt(test::Fingertip(*hand));

@@ -196,10 +196,7 @@ class LongRoad : public ::test::PlayTest {
     } else if (Up("PreviewReward")) {
       driver.Tap("知道了");
     } else if (Up("MarryLayer")) {
-      driver.Wait(1.2);
-      driver.Tap("Sedan2/TapBtn");
-      driver.Wait(4);
-      driver.Tap("OutBtn");
+      test::TakeTheBride(driver);
       driver.Wait(2);
     } else if (Up("FortuneGodPanel")) {
       TapIn("FortuneGodPanel", "closeBtn");

@@ -69,4 +69,12 @@ inline void HomeAndBack(playtest::Driver& driver) {
   StartFromHome(driver);
 }
 
+// The recruit's draw, as a player takes it: the second sedan once the draw can be tapped, then the way out.
+inline void TakeTheBride(playtest::Driver& driver) {
+  driver.Wait(1.2);
+  driver.Tap("Sedan2/TapBtn");
+  driver.Wait(4);
+  driver.Tap("OutBtn");
+}
+
 }  // namespace test
