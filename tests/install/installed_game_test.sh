@@ -19,6 +19,9 @@ done
 fonts="$prefix/share/idiom-puzzle/fonts"
 ls "$fonts"/*.[ot]tf >/dev/null 2>&1 || fail "no typeface was installed"
 [ -s "$fonts/LICENCE" ] || fail "the typeface went without its licence"
+for licence in soundfont poems GPL-3; do
+  [ -s "$prefix/share/idiom-puzzle/licences/$licence" ] || fail "the licence $licence was not installed"
+done
 entry="$prefix/share/applications/idiom-puzzle.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 # The entry's Exec is a quoted command line, as a shell reads one.
