@@ -32,7 +32,7 @@ const Json* DataOf(const HttpContext& context) {
   return found != context.response->end() && found->is_object() ? &*found : nullptr;
 }
 
-// A start that hands out no board, or one the board cannot hold, is no start: the stored record stays.
+// A start that leaves no board, or one the board cannot hold, is no start: the stored record stays.
 std::optional<ChallengeData::ChallengeInfo> Playable(const ChallengeData::ChallengeInfo& current,
                                                      const Json& data) {
   ChallengeData::ChallengeInfo next = current;
@@ -44,7 +44,8 @@ std::optional<ChallengeData::ChallengeInfo> Playable(const ChallengeData::Challe
     LogError("The challenge start reply cannot be read: {}", error.what());
     return std::nullopt;
   }
-  if (!data.contains("conf") || !next.config) {
+  // A reply without "conf" keeps the board already held; with neither there is nothing to play.
+  if (!next.config) {
     LogError("The challenge start reply holds no board");
     return std::nullopt;
   }

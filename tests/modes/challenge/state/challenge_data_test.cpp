@@ -74,14 +74,14 @@ class ChallengeStartReplies : public ::test::PlayTest {
 };
 
 TEST_F(ChallengeStartReplies, OnlyAReplyWithAPlayableBoardStartsAndAnythingElseLeavesTheRecord) {
-  const json started = {{"conf", Board()},
-                        {"startT", 1'772'420'000},
-                        {"finishT", 0},
-                        {"taskId", 20514},
-                        {"nextChip", 12},
-                        {"remainingChip", 0},
-                        {"rewardIdiom", json::array()},
-                        {"got", json::object()}};
+  json started = {{"conf", Board()},
+                  {"startT", 1'772'420'000},
+                  {"finishT", 0},
+                  {"taskId", 20514},
+                  {"nextChip", 12},
+                  {"remainingChip", 0},
+                  {"rewardIdiom", json::array()},
+                  {"got", json::object()}};
   Answer({{"errcode", 0}, {"errmsg", ""}, {"data", started}});
   ASSERT_TRUE(Start());
   EXPECT_EQ(challenge().GetTid(), 20514);
@@ -94,8 +94,6 @@ TEST_F(ChallengeStartReplies, OnlyAReplyWithAPlayableBoardStartsAndAnythingElseL
   EXPECT_EQ(saved.at("conf").at("word"), Board().at("word"));
   const std::string before = Stored();
 
-  json noConf = started;
-  noConf.erase("conf");
   json nullConf = started;
   nullConf["conf"] = nullptr;
   json outside = started;
@@ -105,7 +103,6 @@ TEST_F(ChallengeStartReplies, OnlyAReplyWithAPlayableBoardStartsAndAnythingElseL
   json wrongKind = started;
   wrongKind["startT"] = "soon";
   const std::pair<json, const char*> failures[] = {
-      {{{"errcode", 0}, {"data", noConf}}, "no board"},
       {{{"errcode", 0}, {"data", nullConf}}, "a null board"},
       {{{"errcode", 0}, {"data", outside}}, "cells outside the grid"},
       {{{"errcode", 0}, {"data", overlapping}}, "two cells on one place"},
@@ -120,6 +117,23 @@ TEST_F(ChallengeStartReplies, OnlyAReplyWithAPlayableBoardStartsAndAnythingElseL
     EXPECT_EQ(challenge().GetTid(), 20514) << what;
     EXPECT_EQ(challenge().GetConfig()->posx, (std::vector<int>{0, 1, 2, 3})) << what;
   }
+  TakeFailures();
+
+  // Going on with today's board, the server need not send it again: what it sends changes, the board stays.
+  started.erase("conf");
+  started["startT"] = 1'772'420'600;
+  Answer({{"errcode", 0}, {"data", started}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(challenge().StartTime(), 1'772'420'600);
+  EXPECT_EQ(challenge().GetIdioms(), std::vector<std::string>{"一心一意"});
+  EXPECT_EQ(json::parse(Stored()).at("conf").at("word"), Board().at("word"));
+}
+
+TEST_F(ChallengeStartReplies, AFirstStartWithoutABoardIsNoStart) {
+  Answer({{"errcode", 0}, {"data", {{"startT", 1'772'420'000}, {"taskId", 20514}}}});
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(challenge().GetConfig(), nullptr);
+  EXPECT_EQ(Stored(), "absent");
   TakeFailures();
 }
 
