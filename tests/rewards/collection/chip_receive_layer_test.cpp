@@ -11,6 +11,7 @@
 #include "engine/io/file.h"
 #include "framework/windows/ui_manager.h"
 #include "rewards/collection/chips/chip_data.h"
+#include "rewards/collection/collection_links.h"
 #include "sandbox/game_server.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -119,12 +120,15 @@ TEST_F(ChipReceiveLayerTest, AClaimedChipTellsTheUserServiceTheStoriesAndChipsOw
 }
 
 TEST_F(ChipReceiveLayerTest, ACardWithNoChipToShowClosesAndGrantsNothing) {
+  int menusBack = 0;
+  CollectionLinks::Instance().reShowMenu = [&menusBack] { ++menusBack; };
   const std::any cases[] = {std::any(95), std::any(9991), std::any()};
   for (const std::any& args : cases) {
     Open(args);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(OpenWindows(), 0);
   }
+  EXPECT_EQ(menusBack, 3) << "the player is taken back as by the confirm";
   EXPECT_FALSE(chips().HasGotChips && !chips().HasGotChips->empty());
 
   // A pending chip that no story has is cleared by the claim rather than closing every later card.

@@ -45,8 +45,10 @@ ChipReceiveLayer::~ChipReceiveLayer() = default;
 Task<> ChipReceiveLayer::OnShowAsync(std::any args) {
   Title->SetScale(0);
   Content->SetScale(0);
+  // No chip to show: the player goes back where a confirm would have taken them.
   if (!TakeChip(args)) {
     node().Destroy();
+    if (const auto& reShow = CollectionLinks::Instance().reShowMenu) reShow();
     co_return;
   }
   isShowGray = false;
