@@ -32,7 +32,6 @@ constexpr char kNoPlays[] = "今日次数已用完，明天再来吧~";
 constexpr int kToastMs = 3000;
 constexpr char kExtraPlayVideo[] = "poemAddTimes";
 constexpr int kPoemMode = 3;
-constexpr char kMusic[] = "bg_poem";
 
 const ConfPoemFight& Tuning() { return ConfigMgr::Instance().GetOnlineConf().poemFight; }
 int& GameLeft() { return PoemAutoGenerator::Instance().GameLeft; }
@@ -78,9 +77,8 @@ void PoemLayer::OnDestroy() {
 }
 
 Task<> PoemLayer::OnShowAsync(std::any /*args*/) {
-  SoundEffectManager& sound = SoundEffectManager::instance();
-  sound.StopSoundEffect_Loop();
-  sound.PlaySoundEffect_Loop(kMusic, 1);
+  // The duel is played in quiet: only its own sounds, until home music starts again when it closes.
+  SoundEffectManager::instance().StopSoundEffect_Loop();
   Refresh();
   LocalSetting& local = LocalSetting::Instance();
   const int64_t now = TimeUtil::ServerTime();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "config/config_mgr.h"
@@ -157,20 +158,40 @@ PoemLevelConf PoemAutoGenerator::GenPoemLevelConfig(int level, DifficultyPoem di
   const int firstGiven = blanksAtEnd ? 0 : h;
   for (int p = firstGiven; p < firstGiven + n - h; ++p) conf.idxTipTile.push_back(p);
 
-  // Every character that may stand in for a wrong one, once: a thin bank gives fewer, never a hang.
-  std::vector<char32_t> pool;
-  for (const std::string& poem : bank) {
-    for (const char32_t c : Characters(poem)) {
-      if (c == U',' || question.find(c) != std::u32string::npos) continue;
-      if (std::ranges::find(pool, c) == pool.end()) pool.push_back(c);
+  // A wrong character is drawn as a character of the whole bank, so common ones come up more often. A bank
+  // too thin for the draw to find one soon falls back to the characters still free, once each, and gives
+  // fewer: never a hang.
+  std::vector<std::u32string> entries;
+  entries.reserve(bank.size());
+  for (const std::string& poem : bank) entries.push_back(Characters(poem));
+  std::u32string taken;
+  const auto acceptable = [&](char32_t c) {
+    return c != U',' && question.find(c) == std::u32string::npos && taken.find(c) == std::u32string::npos;
+  };
+  const auto drawWrong = [&]() -> std::optional<char32_t> {
+    constexpr int kTries = 1000;
+    for (int i = 0; i < kTries; ++i) {
+      const std::u32string& entry = entries[random.Int(0, std::ssize(entries))];
+      if (entry.empty()) continue;
+      const char32_t c = entry[random.Int(0, std::ssize(entry))];
+      if (acceptable(c)) return c;
     }
-  }
+    std::u32string free;
+    for (const std::u32string& entry : entries) {
+      for (const char32_t c : entry) {
+        if (acceptable(c) && free.find(c) == std::u32string::npos) free.push_back(c);
+      }
+    }
+    if (free.empty()) return std::nullopt;
+    return free[random.Int(0, std::ssize(free))];
+  };
   const int blanks = n - std::ssize(conf.idxTipTile);
-  const int wrong = std::clamp(PoemConstVal::AnswerCount(diff) - blanks, 0, static_cast<int>(pool.size()));
   std::vector<std::string> drawn;
-  for (int i = 0; i < wrong; ++i) {
-    std::swap(pool[i], pool[random.Int(i, std::ssize(pool))]);
-    drawn.push_back(engine::ToUtf8(pool[i]));
+  for (int i = 0; i < PoemConstVal::AnswerCount(diff) - blanks; ++i) {
+    const std::optional<char32_t> c = drawWrong();
+    if (!c) break;
+    taken.push_back(*c);
+    drawn.push_back(engine::ToUtf8(*c));
   }
   for (int p = 0; p < n; ++p) {
     if (std::ranges::find(conf.idxTipTile, p) == conf.idxTipTile.end())

@@ -98,6 +98,23 @@ TEST_F(PoemDataTest, EveryLevelAsksALineOfTwoOrMoreWithOneHalfBlankAndCandidates
   }
 }
 
+// Wrong characters are drawn as characters of the bank, not as distinct ones: a common one comes up nearly
+// always.
+TEST_F(PoemDataTest, ACommonCharacterOfTheBankIsAWrongCandidateMoreOftenThanARareOne) {
+  std::string common;
+  for (int i = 0; i < 200; ++i) common += "山";
+  generator().bank = {"春眠不觉晓", common + "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸"};
+  int withCommon = 0;
+  constexpr int kDraws = 200;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const std::vector<std::string> answers =
+        generator().GenPoemLevelConfig(0, DifficultyPoem::Easy).listAnswers;
+    withCommon += std::ranges::count(answers, "山") > 0 ? 1 : 0;
+  }
+  // Drawn evenly among the 21 free characters, it would come up in about 8 of 21 levels.
+  EXPECT_GT(withCommon, kDraws * 9 / 10);
+}
+
 TEST_F(PoemDataTest, TheDifficultyRisesAtTheTenthAndTheFifteenthLevel) {
   const std::vector<std::pair<int, DifficultyPoem>> cases = {
       {1, DifficultyPoem::Easy},    {9, DifficultyPoem::Easy},  {10, DifficultyPoem::Normal},
