@@ -1,8 +1,9 @@
 #!/bin/bash
 # Plays the real program in a real window on a private X server, by mouse events as a player makes them: a new
 # player's first level, the way home, the shop (once by a double click), a resize, minimising and restoring, the
-# close button; then a start from that save, and the judge quiz from a later save. Each step is checked by what
-# the game wrote (its analytics events, its log, its saves), never by a pause alone. Pictures go to OUT.
+# close button; then a start from that save, and from a later save the rankings scrolled by the wheel and by a
+# drag, and the judge quiz. Each step is checked by what the game wrote (its analytics events, its log, its saves)
+# or by what the window shows, never by a pause alone. Pictures go to OUT.
 #
 #   tools/xplay/xplay.sh BUILD [OUT]      e.g. tools/xplay/xplay.sh build/release
 #
@@ -288,7 +289,7 @@ shot 14-second-start
 quit_game
 
 # --- A player well on, for a mode
-step "the judge quiz, from a later save"
+step "a later save"
 printf 'wait 3\n' | "$playtest_bin" --data-dir "$scratch/later" --level 60 >"$out/later-save.log" 2>&1 ||
   fail "playtest could not make a later save: $(tail -3 "$out/later-save.log")"
 start_game "$scratch/later" later-start
@@ -300,15 +301,37 @@ notice_gone() { ! notice_up; }
 await "the day's notice" 60 notice_up
 shot 15-notice
 tap_until "the notice's close button" 284 457 notice_gone
+step "the rankings, scrolled by the wheel and by a drag"
+base=$(events click_page '"page":"rank"')
+tap_until "the rankings" -257 76 more_events click_page '"page":"rank"'
+shot 16-rankings
+# The first row's medal; rows scrolled over it show their paper.
+medal=(-220 288)
+at_top=$(brightness_at "${medal[@]}")
+read -r px py < <(to_window 0 -150)
+xdotool mousemove --window "$win" "$px" "$py" click --repeat 5 --delay 80 5
+await "the list scrolled by the wheel" 10 changed_from "${medal[@]}" "$at_top"
+shot 17-rankings-wheeled
+back_at_top() { local now; now=$(brightness_at "${medal[@]}") && [ $((now - at_top)) -lt 60 ] && [ $((at_top - now)) -lt 60 ]; }
+read -r px from < <(to_window 0 200)
+read -r px to < <(to_window 0 -250)
+xdotool mousemove --window "$win" "$px" "$from" mousedown 1
+for ((y = from; y <= to; y += 25)); do xdotool mousemove --window "$win" "$px" "$y" sleep 0.02; done
+xdotool mouseup 1
+await "the list dragged back to its top" 10 back_at_top
+light=$(brightness_at "${medal[@]}")
+tap_until "the rankings' close button" 281 506 changed_from "${medal[@]}" "$light"
+
+step "the judge quiz"
 base=$(events click_page '"page":"gameplay"')
 tap_until "the modes' menu" -257 -176 more_events click_page '"page":"gameplay"'
-shot 16-menu
+shot 18-menu
 base=$(events click_page '"page":"judge"')
 tap_until "the judge quiz" 43 254 more_events click_page '"page":"judge"'
 # Its reward preview comes first, a paper panel over the court.
 light=$(brightness_at -146 173)
 tap_until "the reward preview's button" -3 -243 changed_from -146 173 "$light"
-shot 17-judge
+shot 19-judge
 base=$(events judge '"step":"start"')
 tap_until "the quiz's start" 1 -231 more_events judge '"step":"start"'
 judge_state() { grep -F '"judge_state"' "$data/preferences.json"; }
@@ -317,9 +340,9 @@ await "the quiz's questions" 10 dealt
 state=$(judge_state)
 answered() { [ "$(judge_state)" != "$state" ]; }
 tap_until "an answer" -127 -86 answered
-shot 18-judge-answered
+shot 20-judge-answered
 base=$(logged "离开断案")
 tap_until "the quiz's way back" -272 508 more_logged "离开断案"
-shot 19-back-at-menu
+shot 21-back-at-menu
 quit_game
 echo "1 passed, 0 failed"
