@@ -252,8 +252,14 @@ step "the shop, by a double click"
 shop=(257 124)
 base=$(events click_page '"page":"shop"')
 read -r px py < <(to_window "${shop[@]}")
-xdotool mousemove --window "$win" "$px" "$py" click --repeat 2 --delay 90 1
-await "the shop" 10 more_events click_page '"page":"shop"'
+# Tried again only while nothing came of it, as when the home still held touch back.
+for _ in 1 2 3; do
+  xdotool mousemove --window "$win" "$px" "$py" click --repeat 2 --delay 90 1
+  deadline=$((SECONDS + 5))
+  while [ $SECONDS -lt $deadline ] && ! more_events click_page '"page":"shop"'; do sleep 0.1; done
+  more_events click_page '"page":"shop"' && break
+done
+await "the shop" 1 more_events click_page '"page":"shop"'
 sleep 1 # a second opening would come within the double click's time
 [ "$(events click_page '"page":"shop"')" -eq $((base + 1)) ] || fail "a double click opened the shop twice"
 shot 09-shop
@@ -263,6 +269,8 @@ tap_until "the shop's close button" "${close_shop[@]}" changed_from 0 300 "$ligh
 shot 10-shop-closed
 
 step "a wide window"
+# Moved first, so that all of it stays on the screen and in the pictures.
+xdotool windowmove "$win" 0 0
 xdotool windowsize "$win" 1000 600
 await "the wide picture" 10 sh -c "[ \"\$(xdotool getwindowgeometry --shell $win | grep WIDTH)\" = WIDTH=1000 ]"
 await "the picture redrawn at the new size" 10 painted
@@ -328,9 +336,11 @@ tap_until "the modes' menu" -257 -176 more_events click_page '"page":"gameplay"'
 shot 18-menu
 base=$(events click_page '"page":"judge"')
 tap_until "the judge quiz" 43 254 more_events click_page '"page":"judge"'
-# Its reward preview comes first, a paper panel over the court.
-light=$(brightness_at -146 173)
-tap_until "the reward preview's button" -3 -243 changed_from -146 173 "$light"
+# Its reward preview comes first, a paper panel over the court; its button lies where the quiz's start does.
+preview_up() { colour_at -220 -60 | awk '{ exit !($1 + $2 + $3 > 520 && $3 > 160) }'; }
+preview_gone() { ! preview_up; }
+await "the reward preview" 20 preview_up
+tap_until "the reward preview's button" -3 -243 preview_gone
 shot 19-judge
 base=$(events judge '"step":"start"')
 tap_until "the quiz's start" 1 -231 more_events judge '"step":"start"'
