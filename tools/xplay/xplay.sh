@@ -189,11 +189,11 @@ tap_until "the guided candidate" "$guided" $slot_y changed_from "$guided" $slot_
 shot 02-guided-move
 
 step "minimised in the middle of a level, then restored"
-saved_at=$(stat -c %Y.%s "$data/prefsData.txt")
+# Unmapped, as a window manager minimises a window; the game saves the level under way as it pauses.
+saved_at=$(stat -c %.9Y "$data/prefsData.txt")
 base=$(logged "pause second:")
-sleep 1.1 # so that a new save shows in the file's time
 xdotool windowunmap "$win"
-await "the save on minimising" 20 sh -c "[ \"\$(stat -c %Y.%s '$data/prefsData.txt')\" != '$saved_at' ]"
+await "the save on minimising" 20 sh -c "[ \"\$(stat -c %.9Y '$data/prefsData.txt')\" != '$saved_at' ]"
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 minimised_from=$(ticks)
 sleep 2
