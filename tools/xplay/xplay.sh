@@ -53,6 +53,8 @@ done
 [ -n "$xvfb" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
 export DISPLAY=:$display_number
 export SDL_AUDIODRIVER=dummy
+# A driver named from outside, such as the offscreen one of headless runs, would open no window here.
+unset SDL_VIDEODRIVER
 
 # --- Waiting for what the game writes
 
