@@ -71,6 +71,14 @@ GameMain PickGame(int argc, char** argv) {
 
 }  // namespace
 
+#if __has_feature(address_sanitizer)
+// A desktop window brings in the session bus's library, which keeps tables until the process ends: only a
+// shutdown of the whole bus frees them, which the window's library rightly never asks for.
+//
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
   GameMain game = PickGame(argc, argv);
   if (!game) return 1;
