@@ -37,6 +37,7 @@ void StoreIdioms(const char* key, const Idioms& idioms) {
 // Lives with the running engine, so that a restarted game starts with an open gate.
 struct SyncState {
   bool dataChangeOpen = true;
+  uint64_t changes = 0;
   std::optional<Idioms> record;
   std::optional<Idioms> del;
   std::optional<Idioms> reportIdioms;
@@ -62,12 +63,15 @@ void MarkLocalDataChanged() { SyncLocal::SetDataChanged(true); }
 bool SyncLocal::dataChangeOpen() { return State().dataChangeOpen; }
 void SyncLocal::SetDataChangeOpen(bool open) { State().dataChangeOpen = open; }
 
+uint64_t SyncLocal::Changes() { return State().changes; }
+
 bool SyncLocal::DataChanged() { return Prefs().GetInt("data_changed") != 0; }
 
 void SyncLocal::SetDataChanged(bool changed) {
   if (!dataChangeOpen()) return;
   Prefs().SetInt("data_changed", changed ? 1 : 0);
   if (!changed) return;
+  ++State().changes;
   LogInfo("data changed fire");
   Events().OnLocalDataChanged.Raise();
 }

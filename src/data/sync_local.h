@@ -29,6 +29,8 @@ class SyncLocal {
   // Whether local progress waits to be pushed to the server. Setting true raises OnLocalDataChanged.
   static bool DataChanged();
   static void SetDataChanged(bool changed);
+  // Counts the local changes of this run, so that a reply asked for before one can be known as older.
+  static uint64_t Changes();
 
   // How far the device's clock is ahead of the server's, in seconds.
   static int64_t TimeDiff();

@@ -128,21 +128,30 @@ Task<bool> AppLoginManager::UpdateUserDataFromServer() {
 }
 
 Task<> AppLoginManager::TrySyncKeyInfo() {
-  // The reply replaces the counters, so what the server has not heard of yet goes first.
-  if (SyncLocal::DataChanged() && !MustPullFirst()) co_await SyncUserDataToServer();
-  Requets::KeyInfo request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  const std::shared_ptr<HttpContext> context = co_await Answer(request.Send());
-  if (!Succeeded(context)) {
-    CommonUtils::ShowToast("请求失败" + (context ? context->error : std::string()), 1000);
+  // A change made while the reply is on its way, a promotion say, is newer than the reply: it is sent, and
+  // the server asked again. Changes that keep coming win over the reply, and the next sync carries them.
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    // The reply replaces the counters, so what the server has not heard of yet goes first.
+    if (SyncLocal::DataChanged() && !MustPullFirst()) co_await SyncUserDataToServer();
+    const uint64_t changesBefore = SyncLocal::Changes();
+    Requets::KeyInfo request;
+    request.uid = PlayerData::Instance().GetUidStr();
+    const std::shared_ptr<HttpContext> context = co_await Answer(request.Send());
+    if (!Succeeded(context)) {
+      CommonUtils::ShowToast("请求失败" + (context ? context->error : std::string()), 1000);
+      co_return;
+    }
+    if (SyncLocal::Changes() != changesBefore) continue;
+    Log::Info(context->responseTxt);
+    try {
+      PlayerData::Instance().ParseUserData(Record(*context), false);
+    } catch (const JsonError& fault) {
+      Log::Error("keyInfo: ", fault.what());
+    }
     co_return;
   }
-  Log::Info(context->responseTxt);
-  try {
-    PlayerData::Instance().ParseUserData(Record(*context), false);
-  } catch (const JsonError& fault) {
-    Log::Error("keyInfo: ", fault.what());
-  }
+  Log::Info("keyInfo: the device changed during every reply; its own counters stay");
 }
 
 void AppLoginManager::RegisterAnalyticsUser(const PlayerData& player) {

@@ -300,6 +300,17 @@ TEST_F(LoginTest, KeyInfoRefreshesThePlayerOrSaysItFailed) {
   Await(AppLoginManager::TrySyncKeyInfo());
   EXPECT_THAT(Sent(), ElementsAre(kPush));
   EXPECT_FALSE(SyncLocal::DataChanged());
+
+  // A change made while the reply is on its way, a promotion say, goes to the server, which is asked again.
+  Forget();
+  const Task<> sync = AppLoginManager::TrySyncKeyInfo();
+  PlayerData::Instance().diamond = 55;
+  SyncLocal::SetDataChanged(true);
+  Await(sync);
+  EXPECT_THAT(Sent(), ElementsAre(kPush));
+  const std::scoped_lock lock(mutex);
+  EXPECT_EQ(std::ranges::count(requests, "/game/player/keyInfo", &decltype(requests)::value_type::first), 2);
+  EXPECT_EQ(PlayerData::Instance().diamond, 40) << "the server's answer to the change";
 }
 
 TEST_F(LoginTest, ARecordWithoutAnAccountIsAskedForAgainWhileOnline) {
