@@ -41,6 +41,7 @@ constexpr char kRefused[] = "服务器繁忙，请稍后再试";
 constexpr char kCannotConnect[] = "无法连接，请检查网络";
 constexpr char kNoChallenge[] = "获取挑战失败，请检查网络后重试";
 constexpr char kNoPlay[] = "休息一下，明天再来吧~";
+constexpr char kWithdrawn[] = "提交成功，请等待处理";
 
 struct Fault {
   Kind kind;
@@ -75,8 +76,8 @@ struct Screen {
   bool chip = false;
   RunningEvent event = RunningEvent::None;
   Given given = Given::Nothing;
-  // A sender that no tap reaches is called once the taps are done.
-  void (*call)() = nullptr;
+  // A sender that no tap reaches, called once the taps are done.
+  void (*call)(playtest::Driver&) = nullptr;
 };
 
 const Screen kLogin{"login", {}};
@@ -124,7 +125,7 @@ const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排
 const Screen kPoemHome{"poemHome", {"玩法", "poem", "知道了", "btnHome"}};
 const Screen kReport{"report", {"开 始"}, Run::Board, {"item0", "报错"}};
 // Every reward popup, once taken, pulls the player's counters.
-const Screen kJudgeTake{"judgeTake", kJudge.taps, Run::Judge, {"btnNormal"}};
+const Screen kJudgeTake{"judgeTake", kJudge.taps, Run::Judge, {"btnNormal", "btnNormal", "btnNormal"}};
 // Any rewarded video is counted with the server, here the one that doubles the judge's prize.
 const Screen kVideoCount{"videoCount", kJudge.taps, Run::Judge, {"btnDouble"}};
 // A mode's play bought after the day's plays are spent is reported as one more play.
@@ -135,8 +136,6 @@ const Screen kFortuneGodBag{"fortuneGodBag", kFortuneGod, Run::Nothing, {}, {}, 
 const Screen kOnlinePack{"onlinePack", {"onlinePackBtn", "btnOk"}};
 // Every second level ends in the offer of a full-screen video for an energy.
 const Screen kFullVideo{"fullVideo", {"开 始"}, Run::Board, {"看视频领取"}, {}, kLevel, true};
-const Screen kQuesRank{
-    "quesRank", kEditor.taps, Run::Editor, {"btnHome", "玩法", "dailyChallenge", "我的关卡", "答题排行"}};
 const Screen kFestivalDraw{.name = "festivalDraw",
                            .taps = {"开 始"},
                            .run = Run::Board,
@@ -158,16 +157,24 @@ const Screen kStoryReward{
 const Screen kTestAccount{
     .name = "testAccount", .taps = {"设置", "debugRow", "btnIdiomResetTimes"}, .given = Given::DebugPanel};
 
-// No screen grants free energy this way, and the leaderboard's template binds its tabs to the world and
-// week boards: these senders are called as a screen would.
-void GrantFreeEnergy() { PlayerData::Instance().GetFreeEnergy(2); }
-void BindFirstTabToCombo() {
-  if (auto* panel = Scene::Instance().root().GetInChildren<RankPanel>(Among::All))
-    panel->tab1Type = DisplayType::ComboRankType;
+// No screen grants free energy this way; the leaderboard's template binds its tabs to the world and week
+// boards; the rank of the player's own level opens only once someone answered it, which no one here does.
+// These senders are called as their screens would.
+void GrantFreeEnergy(playtest::Driver&) { PlayerData::Instance().GetFreeEnergy(2); }
+void ShowComboBoard(playtest::Driver& driver) {
+  auto* panel = Scene::Instance().root().GetInChildren<RankPanel>(Among::All);
+  if (!panel) return;
+  panel->tab1Type = DisplayType::ComboRankType;
+  driver.Tap("tab1");
 }
+void ShowOwnLevelRank(playtest::Driver&) { UIManager::ShowUI("Challenge/SelfQuesRankPanel"); }
 const Screen kFreeEnergy{.name = "freeEnergy", .taps = {}, .call = GrantFreeEnergy};
-const Screen kComboRank{
-    .name = "comboRank", .taps = {"排行"}, .after = {"tab1"}, .call = BindFirstTabToCombo};
+const Screen kComboRank{.name = "comboRank", .taps = {"排行"}, .call = ShowComboBoard};
+const Screen kQuesRank{.name = "quesRank",
+                       .taps = kEditor.taps,
+                       .run = Run::Editor,
+                       .after = {"btnHome", "玩法", "dailyChallenge", "我的关卡"},
+                       .call = ShowOwnLevelRank};
 
 struct RouteCase {
   const char* route;
@@ -184,6 +191,9 @@ struct RouteCase {
   // none where the sender takes such a reply as it comes.
   const char* garbled = nullptr;
   const char* strange = nullptr;
+  // What it says when the reply broke off after the server had carried the request out, where the sender
+  // finds that out; else as for a lost reply.
+  const char* cutOff = nullptr;
 
   const char* Told(Kind kind) const {
     if (!tells) return nullptr;
@@ -191,6 +201,7 @@ struct RouteCase {
       case Kind::Refusal: return refused;
       case Kind::WrongTypes: return garbled;
       case Kind::OutOfRange: return strange;
+      case Kind::EarlyClose: return cutOff ? cutOff : lost;
       default: return lost;
     }
   }
@@ -243,10 +254,10 @@ const RouteCase kRoutes[] = {
     {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/basic/econfig", &kPoemHome, false},
     {"game/book/report", &kReport, false},
-    {"game/chall/storyReward", &kStoryReward, true, false, kCannotConnect, kCannotConnect},
+    {"game/chall/storyReward", &kStoryReward, true, true, kCannotConnect, kCannotConnect},
     {"game/earn/ad_count", &kVideoCount, false},
     {"game/earn/online", &kFortuneGodBag, false},
-    {"game/earn/come_true", &kWithdraw, true},
+    {"game/earn/come_true", &kWithdraw, true, false, kNetworkError, kRefused, nullptr, nullptr, kWithdrawn},
     {"game/entry/wx-bind", &kWechat, true, false, kCannotConnect, kCannotConnect},
     {"game/festival/lottery", &kFestivalDraw, true, true},
     {"game/gift/take", &kGift, false, true},
@@ -341,8 +352,9 @@ class RouteFaults : public ::test::PlayTest,
     const Ref<Home>& home = Home::instance();
     if (!home || !home->node().parent()) return nullptr;
     Node* top = nullptr;
+    // A developer's debug button floats over every screen.
     for (Node& window : home->node().parent()->children())
-      if (window.activeSelf()) top = &window;
+      if (window.activeSelf() && window.name != "DebugLayer") top = &window;
     return top;
   }
   static bool AtHome() {
@@ -413,10 +425,6 @@ class RouteFaults : public ::test::PlayTest,
 
   void Play(const Screen& screen) {
     for (const std::string& tap : screen.taps) TapIfThere(tap);
-    if (screen.call) {
-      screen.call();
-      Watch(1);
-    }
     // What a fault left of the run is the test's to judge, below.
     switch (screen.run) {
       case Run::Nothing: break;
@@ -438,6 +446,17 @@ class RouteFaults : public ::test::PlayTest,
     if (screen.run != Run::Nothing) Watch(2);
     for (const std::string& tap : screen.after) TapOnceThere(tap, 5);
     if (screen.chip && driver.WaitFor(ChipCard, 8)) ::test::RubTheChipCard(driver);
+    if (screen.call) {
+      try {
+        screen.call(driver);
+      } catch (const playtest::Failure&) {
+      }
+      Watch(1);
+    }
+  }
+  static bool AdPlaying() {
+    const Node* card = Scene::Instance().root().FindDescendant("AdCard");
+    return card && card->activeInHierarchy();
   }
   static bool ChipCard() {
     return Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All) != nullptr;
@@ -456,6 +475,8 @@ class RouteFaults : public ::test::PlayTest,
         Watch(1);
         if (AtHome()) return;
       }
+      // A video plays to its end: closed early it pays nothing and is asked for again.
+      if (AdPlaying()) continue;
       // A story chip is rubbed open before it lets go.
       if (ChipCard()) {
         ::test::RubTheChipCard(driver);
@@ -523,7 +544,8 @@ class RouteFaults : public ::test::PlayTest,
     Requets::GetChipInfo chips;
     chips.uid = uid;
     const nlohmann::json chipData = Ask(chips);
-    for (const auto& [chip, count] : chipData.value("got", nlohmann::json::object()).items())
+    const nlohmann::json got = chipData.value("got", nlohmann::json::object());
+    for (const auto& [chip, count] : got.items())
       if (count.get<int>() > 0) held.chips[std::stoi(chip)] = count.get<int>();
     held.stories = chipData.value("rewardIdiom", nlohmann::json::array()).get<std::set<int>>();
     return held;
