@@ -133,7 +133,7 @@ const Screen kJudgeAgain{"judgeAgain", {"玩法", "judege", "知道了"}, Run::L
 const Screen kWechat{"wechat", {"设置", "微信登录"}};
 // The fortune god raised at home puts up his online-time bag.
 const Screen kFortuneGodBag{"fortuneGodBag", kFortuneGod, Run::Nothing, {}, {}, 70};
-const Screen kOnlinePack{"onlinePack", {"onlinePackBtn", "btnOk"}};
+const Screen kOnlinePack{"onlinePack", {"onlinePackBtn", "btnOk"}, Run::Nothing, {"放 弃", "btnClose"}};
 // Every second level ends in the offer of a full-screen video for an energy.
 const Screen kFullVideo{"fullVideo", {"开 始"}, Run::Board, {"看视频领取"}, {}, kLevel, true};
 const Screen kFestivalDraw{.name = "festivalDraw",
@@ -219,7 +219,7 @@ const RouteCase kRoutes[] = {
     {"game/festival/info", &kLogin, false},
     {"game/player/postRealName", &kSettings, true, true},
     {"game/specials/collects", &kLogin, false},
-    {"game/player/unlock_earn", &kLevel1, false},
+    {"game/player/unlock_earn", &kLevel1, false, true},
     {"game/player/pass_earn", &kLevel1, false, true},
     {"game/player/useTip", &kHint, false, true},
     {"game/book/add", &kBookAdd, false},
@@ -230,9 +230,9 @@ const RouteCase kRoutes[] = {
     {"game/earn/open_cbag", &kCashBag, true},
     {"game/earn/orders", &kCashHistory, true},
     {"game/welfare/got-free-reward", &kJudgeDouble, false, true},
-    {"game/chall/chip", &kChallengeChip, false},
+    {"game/chall/chip", &kChallengeChip, false, true},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect, kRefused, kCannotConnect},
-    {"game/lottery/start", &kLottery, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/lottery/start", &kLottery, true, true, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/week", &kRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/world", &kWorldRank, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/decorate/buy", &kDressBuy, true, true},
@@ -240,12 +240,12 @@ const RouteCase kRoutes[] = {
     {"game/typo/start", &kJudge, true, false, kCannotConnect},
     {"game/typo/finish-typo-fix", &kJudgeEnd, false, true},
     {"game/long/count", &kChain, true, false, kCannotConnect, kRefused, kCannotConnect},
-    {"game/long/start", &kChain, true, false, kNoPlay, kNoPlay},
+    {"game/long/start", &kChain, true, false, kNoPlay, kNoPlay, kNoPlay},
     {"game/long/end", &kChainEnd, true, true},
     {"game/poem/count", &kPoem, true, false, kCannotConnect, kRefused, kCannotConnect},
-    {"game/poem/start_game", &kPoem, false},
+    {"game/poem/start_game", &kPoem, true},
     {"game/poem/finish_game", &kPoemEnd, true, true},
-    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge},
+    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge, kNoChallenge, kNoChallenge},
     {"game/chall/finish", &kChallengeEnd, false, true},
     {"game/chall/getReward", &kChallengeEnd, false, true},
     {"game/question/upload", &kEditor, true, false, "网络错误，请重试", "网络失败，请重试"},
@@ -263,7 +263,7 @@ const RouteCase kRoutes[] = {
     {"game/gift/take", &kGift, false, true},
     {"game/onlinePack/start", &kOnlinePack, true, true},
     {"game/player/add_mod_count", &kJudgeAgain, false},
-    {"game/player/keyInfo", &kJudgeTake, true, false, "请求失败", "请求失败"},
+    {"game/player/keyInfo", &kJudgeTake, true, true, "请求失败", "请求失败"},
     {"game/player/shareEnergy", &kFreeEnergy, false, true},
     {"game/question/rank", &kQuesRank, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/daily_combo", &kComboRank, true, false, kCannotConnect, kRefused, kCannotConnect},
