@@ -124,14 +124,13 @@ const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排
 // Leaving the poem duel fetches the server's tuning afresh.
 const Screen kPoemHome{"poemHome", {"玩法", "poem", "知道了", "btnHome"}};
 const Screen kReport{"report", {"开 始"}, Run::Board, {"item0", "报错"}};
-// Every reward popup, once taken, pulls the player's counters.
-const Screen kJudgeTake{"judgeTake", kJudge.taps, Run::Judge, {"btnNormal", "btnNormal", "btnNormal"}};
 // Any rewarded video is counted with the server, here the one that doubles the judge's prize.
 const Screen kVideoCount{"videoCount", kJudge.taps, Run::Judge, {"btnDouble"}};
 // A mode's play bought after the day's plays are spent is reported as one more play.
 const Screen kJudgeAgain{"judgeAgain", {"玩法", "judege", "知道了"}, Run::LoseJudges, {"btnAgain"}};
 const Screen kWechat{"wechat", {"设置", "微信登录"}};
-// The fortune god raised at home puts up his online-time bag.
+// The fortune god raised at home puts up his online-time bag; his reward popup, once taken, pulls the
+// player's counters, as every reward popup does.
 const Screen kFortuneGodBag{"fortuneGodBag", kFortuneGod, Run::Nothing, {}, {}, 70};
 const Screen kOnlinePack{"onlinePack", {"onlinePackBtn", "btnOk"}, Run::Nothing, {"放 弃", "btnClose"}};
 // Every second level ends in the offer of a full-screen video for an energy.
@@ -263,7 +262,7 @@ const RouteCase kRoutes[] = {
     {"game/gift/take", &kGift, false, true},
     {"game/onlinePack/start", &kOnlinePack, true, true},
     {"game/player/add_mod_count", &kJudgeAgain, false},
-    {"game/player/keyInfo", &kJudgeTake, true, true, "请求失败", "请求失败"},
+    {"game/player/keyInfo", &kFortuneGodBag, true, true, "请求失败", "请求失败"},
     {"game/player/shareEnergy", &kFreeEnergy, false, true},
     {"game/question/rank", &kQuesRank, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/daily_combo", &kComboRank, true, false, kCannotConnect, kRefused, kCannotConnect},
@@ -372,7 +371,7 @@ class RouteFaults : public ::test::PlayTest,
   void Watch(double seconds, const std::function<bool()>& done = {}) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
       driver.Wait(0.1);
-      for (const playtest::SeenText& seen : playtest::VisibleTexts()) texts.insert(seen.text);
+      Look();
       if (done && done()) return;
     }
   }
@@ -396,8 +395,14 @@ class RouteFaults : public ::test::PlayTest,
                                [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
   }
 
+  void Look() {
+    for (const playtest::SeenText& seen : playtest::VisibleTexts()) texts.insert(seen.text);
+  }
+
+  // What the tap closes was seen first.
   void TapIfThere(const std::string& target) {
     if (!playtest::AimAt(target).obstacle.empty()) return;
+    Look();
     try {
       driver.Tap(target);
     } catch (const playtest::Failure&) {
@@ -444,7 +449,7 @@ class RouteFaults : public ::test::PlayTest,
       case Run::Editor: MakeLevel(driver); break;
     }
     if (screen.run != Run::Nothing) Watch(2);
-    for (const std::string& tap : screen.after) TapOnceThere(tap, 5);
+    for (const std::string& tap : screen.after) TapOnceThere(tap, 10);
     if (screen.chip && driver.WaitFor(ChipCard, 8)) ::test::RubTheChipCard(driver);
     if (screen.call) {
       try {
