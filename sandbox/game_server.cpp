@@ -152,6 +152,8 @@ void GameServer::AddGift(const std::string& userId, int gtype, int gid, int coun
   impl_->service->AddGift(userId, gtype, gid, count);
 }
 
+void GameServer::FillWallet(const std::string& userId) { impl_->service->FillWallet(userId); }
+
 int GameServer::AwardChallengeChip(const std::string& userId) {
   return impl_->service->AwardChallengeChip(userId);
 }

@@ -126,6 +126,8 @@ class GameServer {
   static std::string SeededRecord(const ServerOptions& options, int level);
   // Leaves something for the player to take with gift/take.
   void AddGift(const std::string& userId, int gtype, int gid, int count);
+  // Binds the account to WeChat and opens bags for it until its balance covers the smallest withdrawal.
+  void FillWallet(const std::string& userId);
   // Ends a daily challenge for the account: its announced story chip becomes the one to claim. Answers it.
   int AwardChallengeChip(const std::string& userId);
   // Gives the account what the shop's goods hold, as a paid purchase would; false for goods the shop lacks.

@@ -60,6 +60,7 @@ class Service {
   void SetDiamondLevelStart(int level) { diamondLevelStart_ = level; }
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
+  void FillWallet(const std::string& userId);
   bool CreditPurchase(const std::string& userId, const std::string& goodsId);
   int AwardChallengeChip(const std::string& userId);
 

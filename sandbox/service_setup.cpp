@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "sandbox/routes/context.h"
+#include "sandbox/rules/cash_bags.h"
 #include "sandbox/rules/chips.h"
 #include "sandbox/rules/goods.h"
 #include "sandbox/rules/player.h"
@@ -54,6 +55,19 @@ void Service::AddGift(const std::string& userId, int gtype, int gid, int count) 
   ChangeAccount(userId, [&](Player& player) {
     player.gifts.push_back({gtype, gid, count});
     player.hasGift = true;
+    return true;
+  });
+}
+
+void Service::FillWallet(const std::string& userId) {
+  ChangeAccount(userId, [&](Player& player) {
+    player.isAuth = true;
+    CashLedger cash(store_.db());
+    const int smallest = CashGrades().front().cash;
+    while (cash.Balance(player.uid) < smallest) {
+      const CashBag bag = cash.Grant(player.uid, "role", 2, false, random_);
+      cash.Open(player.uid, bag.earnID, bag.earnType, bag.openType);
+    }
     return true;
   });
 }

@@ -32,19 +32,40 @@ Part* Find(const char* name) {
   return node ? node->Get<Part>() : nullptr;
 }
 
+// Both claimants of a judge question may be picked.
+bool ClaimantsReady() {
+  const JudgeNPC* left = Find<JudgeNPC>("LeftNPC");
+  const JudgeNPC* right = Find<JudgeNPC>("RightNPC");
+  return left && right && left->canClick() && right->canClick() && Find<JudgeOpenState>("OpenState");
+}
+
 }  // namespace
 
 void WinJudge(playtest::Driver& driver) {
-  const auto both = [] {
-    const JudgeNPC* left = Find<JudgeNPC>("LeftNPC");
-    const JudgeNPC* right = Find<JudgeNPC>("RightNPC");
-    return left && right && left->canClick() && right->canClick() && Find<JudgeOpenState>("OpenState");
-  };
   try {
-    while (JudgeData::Ins().CorrectCnt < judge::kQuestions && driver.WaitFor(both, kUntilPlayable)) {
+    while (JudgeData::Ins().CorrectCnt < judge::kQuestions &&
+           driver.WaitFor(ClaimantsReady, kUntilPlayable)) {
       const std::optional<ConfJudge>& question = Find<JudgeOpenState>("OpenState")->currentQuestion();
       if (!question) return;
       driver.Tap(judge::IsRightPick(*question, Find<JudgeNPC>("LeftNPC")->Word()) ? "LeftNPC" : "RightNPC");
+    }
+  } catch (const playtest::Failure&) {
+  }
+}
+
+void LoseJudges(playtest::Driver& driver) {
+  constexpr int kMostGames = 5;
+  try {
+    for (int game = 0; game < kMostGames && !Shown("CloseState"); ++game) {
+      driver.Tap("开始断案");
+      if (!driver.WaitFor(ClaimantsReady, kUntilPlayable)) return;
+      const std::optional<ConfJudge>& question = Find<JudgeOpenState>("OpenState")->currentQuestion();
+      if (!question) return;
+      driver.Tap(judge::IsRightPick(*question, Find<JudgeNPC>("LeftNPC")->Word()) ? "RightNPC" : "LeftNPC");
+      if (!driver.WaitFor([] { return Shown("btnGiveUp") != nullptr; }, kUntilPlayable)) return;
+      driver.Tap("btnGiveUp");
+      if (!driver.WaitFor([] { return Shown("CloseState") || Shown("StartBtn"); }, kUntilPlayable)) return;
+      driver.Wait(1);
     }
   } catch (const playtest::Failure&) {
   }

@@ -9,6 +9,8 @@ namespace game::test {
 
 // Picks the true claimant of every question of the judge game under way.
 void WinJudge(playtest::Driver& driver);
+// Answers every game of the judge wrongly and gives each up, until the day's games are spent.
+void LoseJudges(playtest::Driver& driver);
 // Solves the eight levels of the idiom chain run under way.
 void FinishChain(playtest::Driver& driver);
 // Fills every line of the poem duel under way.

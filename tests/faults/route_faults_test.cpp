@@ -2,22 +2,31 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "cash_bag/bags/red_bag_manager.h"
+#include "data/init_mark.h"
+#include "data/item_const.h"
 #include "data/player_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "faults/mode_runs.h"
 #include "flows/chip_card_by_taps.h"
+#include "framework/windows/ui_manager.h"
 #include "home/home.h"
+#include "home/leaderboard/rank_panel.h"
 #include "home/start_from_home.h"
+#include "net/requests/cash_bags.h"
 #include "net/requests/login.h"
+#include "net/requests/modes.h"
 #include "playtest/sight.h"
 #include "playtest/solve.h"
 #include "puzzle/level/in_game.h"
+#include "rewards/collection/chips/chip_data.h"
 #include "sandbox/game_server.h"
 #include "support/engine_test.h"
 
@@ -31,6 +40,8 @@ constexpr char kNetworkError[] = "网络错误";
 constexpr char kRefused[] = "服务器繁忙，请稍后再试";
 constexpr char kCannotConnect[] = "无法连接，请检查网络";
 constexpr char kNoChallenge[] = "获取挑战失败，请检查网络后重试";
+constexpr char kNoPlay[] = "休息一下，明天再来吧~";
+constexpr char kWithdrawn[] = "提交成功，请等待处理";
 
 struct Fault {
   Kind kind;
@@ -45,7 +56,10 @@ constexpr Fault kFaults[] = {
 // What the player does to make the game send a route: nothing beyond starting it, or taps from the home
 // screen, a run of what they opened, and taps once it is over. A tap on what a fault took away is skipped.
 // Taps `before` lead there with the server still sound, past requests of the same route on the way.
-enum class Run { Nothing, Enter, Board, Judge, Chain, Poem, Editor };
+enum class Run { Nothing, Enter, Board, Judge, LoseJudges, Chain, Poem, Editor };
+
+// What the server holds for the player before the game starts, or what a developer's game has.
+enum class Given { Nothing, Gift, StoryChips, DebugPanel, Wallet };
 
 struct Screen {
   const char* name;
@@ -60,6 +74,10 @@ struct Screen {
   bool cashBags = false;
   // The story chip that the run won is rubbed open and taken.
   bool chip = false;
+  RunningEvent event = RunningEvent::None;
+  Given given = Given::Nothing;
+  // A sender that no tap reaches, called once the taps are done.
+  void (*call)(playtest::Driver&) = nullptr;
 };
 
 const Screen kLogin{"login", {}};
@@ -103,6 +121,59 @@ const Screen kOwnLevel{
 const Screen kChallengeChip{"challengeChip", kChallenge.taps, Run::Board, {"领 取", "首 页"}, {}, kLevel,
                             false,           false,           true};
 const Screen kChallengeRanks{"challengeRanks", {"玩法", "dailyChallenge", "排行榜", "tabFlower"}};
+// Leaving the poem duel fetches the server's tuning afresh.
+const Screen kPoemHome{"poemHome", {"玩法", "poem", "知道了", "btnHome"}};
+const Screen kReport{"report", {"开 始"}, Run::Board, {"item0", "报错"}};
+// Any rewarded video is counted with the server, here the one that doubles the judge's prize.
+const Screen kVideoCount{"videoCount", kJudge.taps, Run::Judge, {"btnDouble"}};
+// A mode's play bought after the day's plays are spent is reported as one more play.
+const Screen kJudgeAgain{"judgeAgain", {"玩法", "judege", "知道了"}, Run::LoseJudges, {"btnAgain"}};
+const Screen kWechat{"wechat", {"设置", "微信登录"}};
+// The fortune god raised at home puts up his online-time bag; his reward popup, once taken, pulls the
+// player's counters, as every reward popup does.
+const Screen kFortuneGodBag{"fortuneGodBag", kFortuneGod, Run::Nothing, {}, {}, 70};
+const Screen kOnlinePack{"onlinePack", {"onlinePackBtn", "btnOk"}, Run::Nothing, {"放 弃", "btnClose"}};
+// Every second level ends in the offer of a full-screen video for an energy.
+const Screen kFullVideo{"fullVideo", {"开 始"}, Run::Board, {"看视频领取"}, {}, kLevel, true};
+const Screen kFestivalDraw{.name = "festivalDraw",
+                           .taps = {"开 始"},
+                           .run = Run::Board,
+                           .after = {"btnFestival", "goBtn"},
+                           .level = 52,
+                           .event = RunningEvent::Festival};
+// With WeChat bound and enough in the wallet, the level's bag leads on to a withdrawal.
+const Screen kWithdraw{.name = "withdraw",
+                       .taps = {"开 始"},
+                       .run = Run::Board,
+                       .after = {"btnOpen", "去提现", "立即提现"},
+                       .level = 5,
+                       .cashBags = true,
+                       .given = Given::Wallet};
+// A gift left on the server is taken as home comes up.
+const Screen kGift{.name = "gift", .taps = {}, .given = Given::Gift};
+const Screen kStoryReward{
+    .name = "storyReward", .taps = {"典故", "story_1/GetPowerBtn"}, .given = Given::StoryChips};
+const Screen kTestAccount{
+    .name = "testAccount", .taps = {"设置", "debugRow", "btnIdiomResetTimes"}, .given = Given::DebugPanel};
+
+// No screen grants free energy this way; the leaderboard's template binds its tabs to the world and week
+// boards; the rank of the player's own level opens only once someone answered it, which no one here does.
+// These senders are called as their screens would.
+void GrantFreeEnergy(playtest::Driver&) { PlayerData::Instance().GetFreeEnergy(2); }
+void ShowComboBoard(playtest::Driver& driver) {
+  auto* panel = Scene::Instance().root().GetInChildren<RankPanel>(Among::All);
+  if (!panel) return;
+  panel->tab1Type = DisplayType::ComboRankType;
+  driver.Tap("tab1");
+}
+void ShowOwnLevelRank(playtest::Driver&) { UIManager::ShowUI("Challenge/SelfQuesRankPanel"); }
+const Screen kFreeEnergy{.name = "freeEnergy", .taps = {}, .call = GrantFreeEnergy};
+const Screen kComboRank{.name = "comboRank", .taps = {"排行"}, .call = ShowComboBoard};
+const Screen kQuesRank{.name = "quesRank",
+                       .taps = kEditor.taps,
+                       .run = Run::Editor,
+                       .after = {"btnHome", "玩法", "dailyChallenge", "我的关卡"},
+                       .call = ShowOwnLevelRank};
 
 struct RouteCase {
   const char* route;
@@ -115,6 +186,24 @@ struct RouteCase {
   // What it says when the reply never came or did not read, and when the server refused.
   const char* lost = kNetworkError;
   const char* refused = kRefused;
+  // What it says when a reply came but does not read (wrong types), and when it names nothing the game knows;
+  // none where the sender takes such a reply as it comes.
+  const char* garbled = nullptr;
+  const char* strange = nullptr;
+  // What it says when the reply broke off after the server had carried the request out, where the sender
+  // finds that out; else as for a lost reply.
+  const char* cutOff = nullptr;
+
+  const char* Told(Kind kind) const {
+    if (!tells) return nullptr;
+    switch (kind) {
+      case Kind::Refusal: return refused;
+      case Kind::WrongTypes: return garbled;
+      case Kind::OutOfRange: return strange;
+      case Kind::EarlyClose: return cutOff ? cutOff : lost;
+      default: return lost;
+    }
+  }
 };
 
 const RouteCase kRoutes[] = {
@@ -129,7 +218,7 @@ const RouteCase kRoutes[] = {
     {"game/festival/info", &kLogin, false},
     {"game/player/postRealName", &kSettings, true, true},
     {"game/specials/collects", &kLogin, false},
-    {"game/player/unlock_earn", &kLevel1, false},
+    {"game/player/unlock_earn", &kLevel1, false, true},
     {"game/player/pass_earn", &kLevel1, false, true},
     {"game/player/useTip", &kHint, false, true},
     {"game/book/add", &kBookAdd, false},
@@ -140,39 +229,72 @@ const RouteCase kRoutes[] = {
     {"game/earn/open_cbag", &kCashBag, true},
     {"game/earn/orders", &kCashHistory, true},
     {"game/welfare/got-free-reward", &kJudgeDouble, false, true},
-    {"game/chall/chip", &kChallengeChip, false},
-    {"game/lottery/count", &kLottery, true, false, kCannotConnect},
-    {"game/lottery/start", &kLottery, true, false, kCannotConnect},
-    {"game/rank/week", &kRanks, true, false, kCannotConnect},
-    {"game/rank/world", &kWorldRank, true, false, kCannotConnect},
+    {"game/chall/chip", &kChallengeChip, false, true},
+    {"game/lottery/count", &kLottery, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/lottery/start", &kLottery, true, true, kCannotConnect, kRefused, kCannotConnect},
+    {"game/rank/week", &kRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/rank/world", &kWorldRank, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/decorate/buy", &kDressBuy, true, true},
     {"game/decorate/makeup", &kDressSave, true, true},
     {"game/typo/start", &kJudge, true, false, kCannotConnect},
     {"game/typo/finish-typo-fix", &kJudgeEnd, false, true},
-    {"game/long/count", &kChain, true, false, kCannotConnect},
-    {"game/long/start", &kChain, false},
+    {"game/long/count", &kChain, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/long/start", &kChain, true, false, kNoPlay, kNoPlay, kNoPlay},
     {"game/long/end", &kChainEnd, true, true},
-    {"game/poem/count", &kPoem, true, false, kCannotConnect},
-    {"game/poem/start_game", &kPoem, false},
+    {"game/poem/count", &kPoem, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/poem/start_game", &kPoem, true},
     {"game/poem/finish_game", &kPoemEnd, true, true},
-    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge},
+    {"game/chall/start", &kChallenge, true, false, kNoChallenge, kNoChallenge, kNoChallenge, kNoChallenge},
     {"game/chall/finish", &kChallengeEnd, false, true},
     {"game/chall/getReward", &kChallengeEnd, false, true},
     {"game/question/upload", &kEditor, true, false, "网络错误，请重试", "网络失败，请重试"},
     {"game/question/getQues", &kOwnLevel, true, false, "网络错误,请重试", "网络失败,请重试"},
-    {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect},
-    {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect},
+    {"game/chall/rank", &kChallengeRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/basic/econfig", &kPoemHome, false},
+    {"game/book/report", &kReport, false},
+    {"game/chall/storyReward", &kStoryReward, true, true, kCannotConnect, kCannotConnect},
+    {"game/earn/ad_count", &kVideoCount, false},
+    {"game/earn/online", &kFortuneGodBag, false},
+    {"game/earn/come_true", &kWithdraw, true, false, kNetworkError, kRefused, nullptr, nullptr, kWithdrawn},
+    {"game/entry/wx-bind", &kWechat, true, false, kCannotConnect, kCannotConnect},
+    {"game/festival/lottery", &kFestivalDraw, true, true},
+    {"game/gift/take", &kGift, false, true},
+    {"game/onlinePack/start", &kOnlinePack, true, true},
+    {"game/player/add_mod_count", &kJudgeAgain, false},
+    {"game/player/keyInfo", &kFortuneGodBag, true, true, "请求失败", "请求失败"},
+    {"game/player/shareEnergy", &kFreeEnergy, false, true},
+    {"game/question/rank", &kQuesRank, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/rank/daily_combo", &kComboRank, true, false, kCannotConnect, kRefused, kCannotConnect},
+    {"game/test/test_userinfo", &kTestAccount, false},
+    {"game/welfare/full-ad-reward", &kFullVideo, false, true},
 };
 
 // The holdings that the server keeps and the client shows.
 struct Holdings {
-  int level = 0, diamond = 0, tips = 0, wives = 0, role = 0, house = 0;
+  int level = 0, diamond = 0, tips = 0, wives = 0, role = 0, house = 0, energy = 0;
+  // Fen that can be withdrawn.
+  int cash = 0;
+  // Bought dress items, by dress type.
+  std::map<std::string, std::set<int>> dress;
+  // Story chips by index, and the stories whose reward was paid.
+  std::map<int, int> chips;
+  std::set<int> stories;
   bool operator==(const Holdings&) const = default;
 };
 
 void PrintTo(const Holdings& h, std::ostream* out) {
   *out << "level " << h.level << ", diamond " << h.diamond << ", tips " << h.tips << ", wives " << h.wives
-       << ", role " << h.role << ", house " << h.house;
+       << ", role " << h.role << ", house " << h.house << ", energy " << h.energy << ", cash " << h.cash
+       << ", dress";
+  for (const auto& [type, items] : h.dress) {
+    *out << " " << type << ":";
+    for (const int item : items) *out << " " << item;
+  }
+  *out << ", chips";
+  for (const auto& [chip, count] : h.chips) *out << " " << chip << "x" << count;
+  *out << ", stories";
+  for (const int story : h.stories) *out << " " << story;
 }
 
 void PrintTo(const RouteCase& route, std::ostream* out) {
@@ -190,21 +312,48 @@ class RouteFaults : public ::test::PlayTest,
   sandbox::GameServer& server() { return *app->localServer(); }
 
   // At a level, the server's account and the save are made for it; without, the run takes up the saved ones.
-  void StartGame(int level = kLevel, bool cashBags = false) {
-    app.emplace(AppSetup{{.dataFolder = dataFolder.path(), .cashBags = cashBags, .guides = false},
+  void StartGame(const Screen& screen, int level) {
+    if (screen.given == Given::DebugPanel)
+      dataFolder.Write(
+          "developer.json",
+          R"({"debugPanel": true, "testAccount": {"user": "qa-desk", "password": "Pw7!kq2#Zr9xM"}})");
+    app.emplace(AppSetup{{.dataFolder = dataFolder.path(),
+                          .event = screen.event,
+                          .cashBags = screen.cashBags,
+                          .guides = false},
                          clock,
                          storage,
                          /*seed=*/1,
                          /*headless=*/true,
                          level});
+    if (screen.given == Given::Gift && level > 0)
+      server().AddGift(app->account(), static_cast<int>(ItemType::Tip), 0, 3);
+    if (screen.given == Given::Wallet && level > 0) server().FillWallet(app->account());
+  }
+  // Screens whose route goes out as the game starts.
+  static bool AtStart(const Screen& screen) { return screen.taps.empty() && !screen.call; }
+
+  // The first story's chips, each won as a finished challenge's and rubbed open.
+  void CompleteFirstStory() {
+    for (int chip = 0; chip < 4; ++chip) {
+      server().AwardChallengeChip(InitMark::Instance().userId);
+      const auto sync = ChipData::Instance().SyncChipInfo();
+      ASSERT_TRUE(driver.WaitFor([&] { return !sync.pending(); }, 5));
+      UIManager::ShowUI(ChipReceiveLayer::UIPATH);
+      ASSERT_TRUE(driver.WaitFor(ChipCard, 5));
+      driver.Wait(1);
+      ::test::RubTheChipCard(driver);
+    }
+    ASSERT_TRUE(ChipData::Instance().HasIdiomFinished(1)) << "the first story is whole";
   }
 
   static Node* TopWindow() {
     const Ref<Home>& home = Home::instance();
     if (!home || !home->node().parent()) return nullptr;
     Node* top = nullptr;
+    // A developer's debug button floats over every screen.
     for (Node& window : home->node().parent()->children())
-      if (window.activeSelf()) top = &window;
+      if (window.activeSelf() && window.name != "DebugLayer") top = &window;
     return top;
   }
   static bool AtHome() {
@@ -222,7 +371,7 @@ class RouteFaults : public ::test::PlayTest,
   void Watch(double seconds, const std::function<bool()>& done = {}) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
       driver.Wait(0.1);
-      for (const playtest::SeenText& seen : playtest::VisibleTexts()) texts.insert(seen.text);
+      Look();
       if (done && done()) return;
     }
   }
@@ -231,13 +380,29 @@ class RouteFaults : public ::test::PlayTest,
     for (const playtest::SeenText& seen : playtest::VisibleTexts()) shown += "\"" + seen.text + "\" ";
     return shown;
   }
+  // Every failure text that came up, whoever showed it.
+  std::string FailuresSeen(const RouteCase& route) const {
+    std::set<std::string> failures = {kNetworkError, kRefused, "数据解析错误", kCannotConnect, "请求失败"};
+    failures.insert(route.lost);
+    failures.insert(route.refused);
+    std::string seen;
+    for (const std::string& text : failures)
+      if (Saw(text)) seen += "\"" + text + "\" ";
+    return seen;
+  }
   bool Saw(const std::string& text) const {
     return std::ranges::any_of(texts,
                                [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
   }
 
+  void Look() {
+    for (const playtest::SeenText& seen : playtest::VisibleTexts()) texts.insert(seen.text);
+  }
+
+  // What the tap closes was seen first.
   void TapIfThere(const std::string& target) {
     if (!playtest::AimAt(target).obstacle.empty()) return;
+    Look();
     try {
       driver.Tap(target);
     } catch (const playtest::Failure&) {
@@ -278,13 +443,25 @@ class RouteFaults : public ::test::PlayTest,
         }
         break;
       case Run::Judge: WinJudge(driver); break;
+      case Run::LoseJudges: LoseJudges(driver); break;
       case Run::Chain: FinishChain(driver); break;
       case Run::Poem: FinishPoem(driver); break;
       case Run::Editor: MakeLevel(driver); break;
     }
     if (screen.run != Run::Nothing) Watch(2);
-    for (const std::string& tap : screen.after) TapOnceThere(tap, 5);
+    for (const std::string& tap : screen.after) TapOnceThere(tap, 10);
     if (screen.chip && driver.WaitFor(ChipCard, 8)) ::test::RubTheChipCard(driver);
+    if (screen.call) {
+      try {
+        screen.call(driver);
+      } catch (const playtest::Failure&) {
+      }
+      Watch(1);
+    }
+  }
+  static bool AdPlaying() {
+    const Node* card = Scene::Instance().root().FindDescendant("AdCard");
+    return card && card->activeInHierarchy();
   }
   static bool ChipCard() {
     return Scene::Instance().root().GetInChildren<ChipReceiveLayer>(Among::All) != nullptr;
@@ -303,6 +480,8 @@ class RouteFaults : public ::test::PlayTest,
         Watch(1);
         if (AtHome()) return;
       }
+      // A video plays to its end: closed early it pays nothing and is asked for again.
+      if (AdPlaying()) continue;
       // A story chip is rubbed open before it lets go.
       if (ChipCard()) {
         ::test::RubTheChipCard(driver);
@@ -317,20 +496,64 @@ class RouteFaults : public ::test::PlayTest,
     }
   }
 
-  Holdings Client() const {
+  static Holdings Client() {
     const PlayerData& p = PlayerData::Instance();
-    return {p.level, p.diamond, p.tipCnt, static_cast<int>(p.wives.size()), p.roleLvl, p.houseLvl};
+    Holdings held{.level = p.level,
+                  .diamond = p.diamond,
+                  .tips = p.tipCnt,
+                  .wives = static_cast<int>(p.wives.size()),
+                  .role = p.roleLvl,
+                  .house = p.houseLvl,
+                  .energy = p.energy};
+    const std::optional<RedPlayerInfo>& wallet = RedBagManager::RedInfo();
+    held.cash = wallet ? wallet->cash : 0;
+    if (p.dress)
+      for (const auto& [type, items] : p.dress->purchase)
+        if (!items.empty()) held.dress[type] = {items.begin(), items.end()};
+    const ChipData& chips = ChipData::Instance();
+    for (const auto& [chip, count] : chips.HasGotChips.value_or(std::map<int, int>{}))
+      if (count > 0) held.chips[chip] = count;
+    held.stories = chips.GotRewordIdioms.value_or(std::set<int>{});
+    return held;
+  }
+  // The data of a reply to a request sent now, or an empty object.
+  template <class Request>
+  nlohmann::json Ask(Request request) {
+    const auto sent = request.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5)) << Request::route.path;
+    return sent->response ? sent->response->value("data", nlohmann::json::object())
+                          : nlohmann::json::object();
   }
   Holdings Server() {
-    Requets::KeyInfo ask;
-    ask.uid = PlayerData::Instance().GetUidStr();
-    const auto sent = ask.Send();
-    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
-    const nlohmann::json data =
-        sent->response ? sent->response->value("data", nlohmann::json::object()) : nlohmann::json::object();
-    return {data.value("level", -1),   data.value("diamond", -1),
-            data.value("tipCnt", -1),  static_cast<int>(data.value("wives", nlohmann::json::array()).size()),
-            data.value("roleLvl", -1), data.value("houseLvl", -1)};
+    const std::string uid = PlayerData::Instance().GetUidStr();
+    Requets::KeyInfo player;
+    player.uid = uid;
+    const nlohmann::json data = Ask(player);
+    Holdings held{.level = data.value("level", -1),
+                  .diamond = data.value("diamond", -1),
+                  .tips = data.value("tipCnt", -1),
+                  .wives = static_cast<int>(data.value("wives", nlohmann::json::array()).size()),
+                  .role = data.value("roleLvl", -1),
+                  .house = data.value("houseLvl", -1),
+                  .energy = data.value("energy", -1)};
+    const nlohmann::json bought =
+        data.value("dress", nlohmann::json::object()).value("purchase", nlohmann::json());
+    if (bought.is_object())
+      for (const auto& [type, items] : bought.items())
+        if (!items.empty()) held.dress[type] = items.get<std::set<int>>();
+
+    Requets::GetRedInfo wallet;
+    wallet.uid = PlayerData::Instance().uid;
+    held.cash = Ask(wallet).value("cash", -1);
+
+    Requets::GetChipInfo chips;
+    chips.uid = uid;
+    const nlohmann::json chipData = Ask(chips);
+    const nlohmann::json got = chipData.value("got", nlohmann::json::object());
+    for (const auto& [chip, count] : got.items())
+      if (count.get<int>() > 0) held.chips[std::stoi(chip)] = count.get<int>();
+    held.stories = chipData.value("rewardIdiom", nlohmann::json::array()).get<std::set<int>>();
+    return held;
   }
 
   std::optional<App> app;
@@ -340,7 +563,7 @@ class RouteFaults : public ::test::PlayTest,
 TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   const auto& [route, fault] = GetParam();
   const Screen& screen = *route.screen;
-  StartGame(screen.level, screen.cashBags);
+  StartGame(screen, screen.level);
   // A silent server holds its transfer open; from then on the client's own clock has to end it.
   const sandbox::Outcome outcome{.kind = fault.kind,
                                  .route = route.route,
@@ -348,7 +571,7 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
                                  .met = [this, silent = fault.kind == Kind::Silence] {
                                    if (silent) driver.waitsForWork = false;
                                  }};
-  if (screen.name != kLogin.name) {
+  if (!AtStart(screen)) {
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up";
     ::test::CloseBoard(driver);
     GoHome();
@@ -356,20 +579,26 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
       Play(kLevel1);
       GoHome();
     }
+    if (screen.given == Given::StoryChips) {
+      CompleteFirstStory();
+      GoHome();
+    }
   }
   Lead(screen);
   server().Script(outcome);
-  if (&screen == &kLogin) Watch(15, AtHome);
+  if (AtStart(screen)) Watch(15, AtHome);
   Play(screen);
   Watch(fault.kind == Kind::Silence ? 14 : 4);
   EXPECT_EQ(server().ScriptsLeft(), 0) << route.route << " was not sent by " << screen.name;
   server().ClearScripts();
   driver.waitsForWork = true;
 
-  const bool failed = fault.kind == Kind::ServerError || fault.kind == Kind::Silence ||
-                      fault.kind == Kind::EarlyClose || fault.kind == Kind::Refusal;
-  if (route.tells && failed) {
-    EXPECT_TRUE(Saw(fault.kind == Kind::Refusal ? route.refused : route.lost)) << "the player is told";
+  const std::string told = FailuresSeen(route);
+  RecordProperty("told", told);
+  if (const char* message = route.Told(fault.kind)) {
+    EXPECT_TRUE(Saw(message)) << "the player is told \"" << message << "\"; told " << told;
+  } else {
+    EXPECT_EQ(told, "") << "a sender that keeps its failures to itself shows none";
   }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
@@ -379,23 +608,16 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   EXPECT_FALSE(Spinner()) << "no spinner stays up";
   if (route.settledAtLogin) {
     app.reset();
-    StartGame(0, screen.cashBags);
+    StartGame(screen, 0);
     ASSERT_TRUE(driver.WaitFor(::test::HomeIsUp, 30)) << "the home screen comes up again";
     ::test::CloseBoard(driver);
     GoHome();
   }
   EXPECT_EQ(Client(), Server()) << "the client shows what the server holds";
 
-  std::string seen;
-  for (const std::string& text :
-       {std::string(kNetworkError), std::string(kRefused), std::string("数据解析错误"),
-        std::string("无法连接，请检查网络"), std::string("请求失败")})
-    if (Saw(text)) seen += text + " ";
-  RecordProperty("told", seen);
-
   // The next go succeeds and pays once.
   texts.clear();
-  if (&screen != &kLogin) {
+  if (!AtStart(screen)) {
     Lead(screen);
     Play(screen);
     Watch(3);

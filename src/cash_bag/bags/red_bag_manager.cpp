@@ -68,12 +68,25 @@ const Json* DataOf(const CommonUtils::Reply& reply) {
   return found != reply->end() && found->is_object() ? &*found : nullptr;
 }
 
+// No balance is below nothing: a reply that says so was garbled on the way and is not shown.
+bool Plausible(const RedPlayerInfo& info) { return info.cash >= 0 && info.cashHistory >= 0; }
+bool Plausible(const RedOpenInfo& opened) {
+  return opened.total >= 0 && opened.money >= 0 && opened.historyTotal >= 0;
+}
+template <class T>
+bool Plausible(const T&) {
+  return true;
+}
+
 // A record from the reply's data, or none when the data is missing or does not fit.
 template <class T>
 std::optional<T> ReadData(const Json* data, const char* what) {
   if (!data) return std::nullopt;
   try {
-    return JsonExtensions::FromJson<T>(*data);
+    T record = JsonExtensions::FromJson<T>(*data);
+    if (Plausible(record)) return record;
+    LogWarning("the {} reply holds a negative amount", what);
+    return std::nullopt;
   } catch (const JsonError& error) {
     LogWarning("the {} reply does not fit: {}", what, error.what());
     return std::nullopt;
