@@ -17,13 +17,17 @@ engine::Bitmap LoadingArt() {
 // What a first drawing of it already costs, for comparison with the shrinking below.
 void DecodeLoadingArt(benchmark::State& state) {
   const std::string png = LoadingArt().EncodePng();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::Bitmap::Decode(png));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
+    benchmark::DoNotOptimize(engine::Bitmap::Decode(png));
+  }
 }
 BENCHMARK(DecodeLoadingArt)->Unit(benchmark::kMillisecond);
 
 void ShrinkLoadingArtToAPhoneWindow(benchmark::State& state) {
   const engine::Bitmap art = LoadingArt();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::Shrunk(art, 662, 875));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
+    benchmark::DoNotOptimize(engine::Shrunk(art, 662, 875));
+  }
 }
 BENCHMARK(ShrinkLoadingArtToAPhoneWindow)->Unit(benchmark::kMillisecond);
 

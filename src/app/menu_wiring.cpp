@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "app/build_settings.h"
 #include "engine/core/log.h"
@@ -77,7 +78,8 @@ void WireMenu(bool browser, std::string serverRoot, std::filesystem::path dataFo
   home.needRating = EvaluationGameLayer::NeedEvaluationGameLayer;
   home.presentRating = EvaluationGameLayer::PresentRate;
   CollectionLinks::Instance().reShowMenu = [] { MenuPanel::ReShow(); };
-  SettingsLinks::Instance().openPrivacyPolicy = [browser, serverRoot, dataFolder] {
+  SettingsLinks::Instance().openPrivacyPolicy = [browser, serverRoot = std::move(serverRoot),
+                                                 dataFolder = std::move(dataFolder)] {
     const std::string url = PrivacyPolicyAddress(serverRoot, dataFolder);
     LogInfo("privacy policy: {}", url);
     if (browser) OpenInBrowser(url);

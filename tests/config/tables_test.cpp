@@ -5,8 +5,6 @@
 namespace test {
 namespace {
 
-using game::ConfigMgr;
-
 using ConfigTablesTest = ConfigTest;
 
 TEST_F(ConfigTablesTest, RanksComeFromTheUpgradeTable) {

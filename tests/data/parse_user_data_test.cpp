@@ -26,7 +26,7 @@ class ParseUserDataTest : public test::DataTest {
       calls.push_back(judge ? fmt::format("judge {} {}", judge->remainCount, judge->typoLastAt)
                             : "judge none");
     };
-    Events().OnUserDataChange.Add(&owner, [this] { calls.push_back("changed"); });
+    Events().OnUserDataChange.Add(&owner, [this] { calls.emplace_back("changed"); });
   }
 
   void Parse(std::string_view record, bool notifyDress = true) {
@@ -138,11 +138,12 @@ TEST_F(ParseUserDataTest, ARecordThatIsNoObjectChangesNothing) {
 TEST_F(ParseUserDataTest, ARecordAppliedBehindTheClosedGateLeavesItOpenHoweverItEnds) {
   SyncLocal::SetDataChanged(false);
   DataLinks::Instance().challengeConfigOpen = [](bool) { throw std::runtime_error("the challenge is busy"); };
-  try {
-    const SyncLocal::ClosedGate gate;
-    Parse(R"({"uid":1,"eConf":{}})");
-  } catch (const std::runtime_error&) {
-  }
+  EXPECT_THROW(
+      {
+        const SyncLocal::ClosedGate gate;
+        Parse(R"({"uid":1,"eConf":{}})");
+      },
+      std::runtime_error);
   EXPECT_TRUE(SyncLocal::dataChangeOpen());
   SyncLocal::SetDataChanged(true);
   EXPECT_TRUE(SyncLocal::DataChanged());

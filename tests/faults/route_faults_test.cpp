@@ -369,7 +369,7 @@ class RouteFaults : public ::test::PlayTest,
 
   // Plays on for `seconds`, or until `done`, and keeps every text that came up.
   void Watch(double seconds, const std::function<bool()>& done = {}) {
-    for (double waited = 0; waited < seconds; waited += 0.1) {
+    for (int step = 0; step * 0.1 < seconds; ++step) {
       driver.Wait(0.1);
       Look();
       if (done && done()) return;

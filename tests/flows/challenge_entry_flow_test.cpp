@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "data/red_dot_mgr.h"
@@ -28,7 +30,7 @@ class ChallengeEntryFlow : public HomeTest {
  protected:
   explicit ChallengeEntryFlow(int level = 40) : HomeTest(level) {
     ChallengeEntryLinks& links = ChallengeEntryLinks::Instance();
-    links.showScreen = [this](std::shared_ptr<ConfFirstCustom> board) { return Note(board); };
+    links.showScreen = [this](std::shared_ptr<ConfFirstCustom> board) { return Note(std::move(board)); };
     links.showFinish = [this](bool just, bool isChallenge) {
       finishes.emplace_back(just, isChallenge);
       return Nothing();
@@ -41,7 +43,7 @@ class ChallengeEntryFlow : public HomeTest {
   }
 
   Task<> Note(std::shared_ptr<ConfFirstCustom> board) {
-    boards.push_back(board);
+    boards.push_back(std::move(board));
     return Nothing();
   }
   static Task<> Nothing() { co_return; }

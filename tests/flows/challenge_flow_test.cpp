@@ -69,6 +69,7 @@ class ChallengeFlow : public test::PlayTest, public testing::WithParamInterface<
   static std::vector<TileActor*> Cells() {
     const ConfFirst& record = board().config();
     std::vector<TileActor*> cells;
+    cells.reserve(record.word.size());
     for (size_t k = 0; k < record.word.size(); ++k)
       cells.push_back(board().TileAt(record.posx[k], record.posy[k]));
     return cells;

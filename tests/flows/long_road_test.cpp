@@ -255,7 +255,7 @@ class LongRoad : public ::test::PlayTest {
   }
   // Waits for the condition, taking whatever comes up on the way.
   bool Settle(const std::function<bool()>& condition, double seconds = 30) {
-    for (double waited = 0; waited < seconds; waited += 0.5) {
+    for (int step = 0; step * 0.5 < seconds; ++step) {
       if (condition()) return true;
       if (!Dismiss()) driver.Wait(0.5);
     }
@@ -809,7 +809,7 @@ class LongRoad : public ::test::PlayTest {
 
   // The server's own answer to a request of the player's.
   template <class R>
-  Json Ask(R ask) {
+  Json Ask(const R& ask) {
     const auto sent = ask.Send();
     EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 10));
     return sent->response ? sent->response->value("data", Json::object()) : Json::object();

@@ -20,8 +20,11 @@ class RefusingStorage final : public engine::Storage {
   engine::StoredFile Read(const Path& file) override { return disk_.Read(file); }
   std::error_code Write(const Path& file, std::string_view bytes) override {
     if (!refusal_) return disk_.Write(file, bytes);
-    if (*refusal_ == std::errc::no_space_on_device)
-      (void)disk_.Write(file, bytes.substr(0, bytes.size() / 2));
+    if (*refusal_ == std::errc::no_space_on_device) {
+      // A full disk takes part of the file; a failure of that part is the answer itself.
+      if (const std::error_code partial = disk_.Write(file, bytes.substr(0, bytes.size() / 2)))
+        return partial;
+    }
     return Refused();
   }
   std::error_code Sync(const Path& file) override { return ReadOnly() ? Refused() : disk_.Sync(file); }

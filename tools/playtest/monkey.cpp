@@ -190,7 +190,10 @@ class Monkey {
     } else {
       driver_.Frames(Uniform(1, 30));
     }
-    if (outageLeft_ > 0 && --outageLeft_ == 0) SetNetwork(Line::Up);
+    if (outageLeft_ > 0) {
+      --outageLeft_;
+      if (outageLeft_ == 0) SetNetwork(Line::Up);
+    }
   }
 
   void SetNetwork(Line line) {

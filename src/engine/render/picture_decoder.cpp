@@ -30,7 +30,7 @@ std::optional<PictureDecoder::Result> PictureDecoder::Poll(uint64_t key,
   }
   found->second.asked = true;
   if (!found->second.result) return std::nullopt;
-  Result result = std::move(*found->second.result);
+  std::optional<Result> result = std::move(found->second.result);
   entries_.erase(found);
   return result;
 }
@@ -47,7 +47,7 @@ std::optional<PictureDecoder::Result> PictureDecoder::Wait(uint64_t key) {
     return job();
   }
   done_.wait(lock, [&] { return (found = entries_.find(key))->second.result.has_value(); });
-  Result result = std::move(*found->second.result);
+  std::optional<Result> result = std::move(found->second.result);
   entries_.erase(found);
   return result;
 }

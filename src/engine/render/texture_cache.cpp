@@ -118,6 +118,7 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float
       return {&large->second.texture, {{0, 1}, {1, 0}}};
     }
     if (packed != sprites_.end()) sprites_.erase(packed);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Decoded always gives pixels
     Bitmap& pixels = *decoded->pixels;
     if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {
       const Rect inner{{1, pixels.height + 1.f}, {pixels.width + 1.f, 1}};

@@ -54,7 +54,7 @@ class VersionUpdatorTest : public test::EngineTest {
   }
 
   // Serves `package` as version 2.1.5, announced with `digest`.
-  int Prepare(std::string package, std::optional<std::string> digest = std::nullopt) {
+  int Prepare(std::string package, const std::optional<std::string>& digest = std::nullopt) {
     {
       const std::scoped_lock lock(mutex);
       served = std::move(package);

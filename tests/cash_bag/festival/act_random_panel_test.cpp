@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::Optional;
 
 constexpr char kInfo[] = "game/festival/info";
 constexpr char kDraw[] = "game/festival/lottery";
@@ -101,6 +100,7 @@ TEST_F(ActRandomPanelTest, PicturesComeOnlyFromOurOwnTables) {
 TEST_F(ActRandomPanelTest, ARandomChipPrizeGivesOneEntryPerChipAndADressCarriesItsKind) {
   const auto counts = [](const std::vector<ItemReceiveData>& entries) {
     std::vector<std::string> out;
+    out.reserve(entries.size());
     for (const ItemReceiveData& entry : entries)
       out.push_back(
           fmt::format("{}:{}{}", static_cast<int>(entry.node.type), entry.node.count, entry.node.extra));

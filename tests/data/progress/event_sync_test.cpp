@@ -17,12 +17,12 @@ class EventSyncTest : public test::ProgressTest {
  protected:
   EventSyncTest() {
     player().uid = 42;
-    links().showReceivedItems = [this](std::vector<GrantedItem> items, Vec2 position) -> Task<> {
+    links().showReceivedItems = [this](const std::vector<GrantedItem>& items, Vec2 position) -> Task<> {
       received.push_back(items);
       at = position;
       return Done();
     };
-    links().showFestivalBox = [this](FestivalPrizeBox box) -> Task<> {
+    links().showFestivalBox = [this](const FestivalPrizeBox& box) -> Task<> {
       boxes.push_back(box);
       return Done();
     };

@@ -19,11 +19,11 @@ class LevelProgressTest : public test::ProgressTest {
     player().level = 12;
     player().energy = 5;
     GameEvents& events = Events();
-    events.OnUnlockOneLevel.Add(&owner, [this] { seen.push_back("unlocked"); });
+    events.OnUnlockOneLevel.Add(&owner, [this] { seen.emplace_back("unlocked"); });
     events.BeforeLevelChange.Add(&owner,
                                  [this](int level) { seen.push_back(fmt::format("before {}", level)); });
     events.OnLevelChanged.Add(&owner, [this](int level) { seen.push_back(fmt::format("level {}", level)); });
-    events.OnGoldChanged.Add(&owner, [this] { seen.push_back("gold"); });
+    events.OnGoldChanged.Add(&owner, [this] { seen.emplace_back("gold"); });
     links().track = [this](const std::string& event, const Json& properties) {
       seen.push_back(event + " " + properties.dump());
     };

@@ -28,8 +28,8 @@ class WordBookTest : public test::ProgressTest {
 TEST_F(WordBookTest, AddingAndRemovingAnswerWhyNotAndReportEachChange) {
   std::vector<std::string> seen;
   engine::Object owner;
-  Events().OnNewBookIdiom.Add(&owner, [&] { seen.push_back("new"); });
-  Events().OnDelBookIdiom.Add(&owner, [&] { seen.push_back("gone"); });
+  Events().OnNewBookIdiom.Add(&owner, [&] { seen.emplace_back("new"); });
+  Events().OnDelBookIdiom.Add(&owner, [&] { seen.emplace_back("gone"); });
   EXPECT_EQ(player().RecordIdiom("一心一意"), std::nullopt);
   EXPECT_TRUE(player().IsIdiomRecorded("一心一意"));
   EXPECT_EQ(Stored("idiom"), R"(["一心一意"])");

@@ -27,12 +27,12 @@ struct Window : Component {
     // Held across the wait, and touches the component when it is unwound.
     const ScopedFlag flag(busy);
     co_await Delay(1);
-    trail->push_back("woke");
+    trail->emplace_back("woke");
   }
   Task<> Animate(Trail* trail) {
     const Guard guard(trail, "window");
     co_await ScaleTo(node(), 2, 1);
-    trail->push_back("animated");
+    trail->emplace_back("animated");
   }
   Task<> Fetch(Trail* trail, std::string url) {
     const Guard guard(trail, "window");
@@ -43,18 +43,18 @@ struct Window : Component {
   Task<> Nest(Trail* trail) {
     const Guard guard(trail, "outer");
     co_await Sleep(trail);
-    trail->push_back("returned");
+    trail->emplace_back("returned");
   }
   Task<> Await(Trail* trail, Task<> other) {
     co_await other;
-    trail->push_back("window went on");
+    trail->emplace_back("window went on");
   }
   Routine Blink(Trail* trail, bool hideSelf) {
     const Guard guard(trail, "routine");
     if (hideSelf) node().SetActive(false);
-    trail->push_back("ran");
+    trail->emplace_back("ran");
     co_await NextFrame();
-    trail->push_back("blinked");
+    trail->emplace_back("blinked");
   }
 
   bool busy = false;
@@ -63,12 +63,12 @@ struct Window : Component {
 Task<> Caller(Trail* trail, Task<> awaited) {
   const Guard guard(trail, "caller");
   co_await awaited;
-  trail->push_back("caller went on");
+  trail->emplace_back("caller went on");
 }
 
 Task<> Grant(Trail* trail) {
   co_await RealDelay(1);
-  trail->push_back("granted");
+  trail->emplace_back("granted");
 }
 
 struct OnRelease {
@@ -157,11 +157,13 @@ TEST_F(TaskTest, KillingAnAwaitedTweenUnwindsTheChainUnlessACallerGoesOnRegardle
 
 TEST_F(TaskTest, AFailureReachesItsAwaiterOrElseTheLog) {
   const auto recover = [](float after) -> Task<int> {
+    int recovered = 0;
     try {
       co_return co_await Answer(after, true);
     } catch (const std::runtime_error&) {
+      recovered = 1;
     }
-    co_return co_await Answer(after, false) + 1;
+    co_return co_await Answer(after, false) + recovered;
   };
   EXPECT_EQ(recover(0).result(), 43);
   const Task<int> later = recover(0.1f);
