@@ -1,5 +1,7 @@
 #include "rewards/collection/stories/idiom_story_layer.h"
 
+#include <algorithm>
+
 #include "config/config_mgr.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -13,6 +15,10 @@ namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
+// Measured from the scroll's top: where the fable begins; under it, the scroll's lower roller and a margin.
+constexpr float kStoryTop = 524;
+constexpr float kUnderStory = 100;
+constexpr float kScrollMost = 1060;
 
 }  // namespace
 
@@ -30,7 +36,16 @@ Task<> IdiomStoryLayer::OnShowAsync(std::any args) {
   for (size_t i = 0; i < words.size(); ++i) words[i]->SetText(i < story.word.size() ? story.word[i] : "");
   StoryBG->sprite = cell.banner();
   Story->SetText(story.text);
+  FitToStory();
   co_await ZoomIn(*content, kZoomFrom);
+}
+
+// The scroll is as long as its fable, so a short one leaves no empty stretch under it.
+void IdiomStoryLayer::FitToStory() {
+  const float room = kScrollMost - kStoryTop - kUnderStory;
+  const float height = std::min(room, Story->PreferredHeight());
+  Story->node().SetSize({Story->node().size().x, height});
+  content->SetSize({content->size().x, kStoryTop + height + kUnderStory});
 }
 
 void IdiomStoryLayer::OnClickClose() {

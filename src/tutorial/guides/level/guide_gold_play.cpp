@@ -1,5 +1,12 @@
 #include "tutorial/guides/level/guide_gold_play.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "modes/special/gold_level_performance.h"
@@ -11,14 +18,22 @@
 #include "puzzle/level/in_game.h"
 #include "tutorial/guides/guide_shape.h"
 #include "tutorial/pointer/pointing_hand.h"
+#include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
 
-// The hand reaches down from above.
-constexpr Vec2 kAboveCell{0, 80};
+// Where the arm may reach in from, the first that covers no other cell winning: from above, then from
+// below, then from the sides.
+constexpr std::array<Vec2, 4> kArmFrom = {{{0, 80}, {0, -80}, {80, 0}, {-80, 0}}};
+// Under the idiom's last cell where there is room; else further down, or above the idiom, in steps.
 constexpr float kBelowLastCell = 80;
+constexpr float kTipStep = 8;
+// A cell that the hand or the tip only grazes is still seen.
+constexpr Vec2 kGraze{6, 6};
+// How far the bubble's tail sits inside its edge.
+constexpr float kTailInset = 6;
 // The board lays out the ingot's idiom while the screen fades in; past this there is none to show.
 constexpr double kLongestWait = 3;
 constexpr double kPoll = 0.05;
@@ -26,6 +41,46 @@ constexpr double kPoll = 0.05;
 TileActorGroup* GoldIdiom() {
   auto* gold = dynamic_cast<GoldLevelPerformance*>(SpecialLevelManager::Instance().performance());
   return gold ? gold->currentSpecialGroup : nullptr;
+}
+
+// The boxes of the level's cells, all but `except`, each a little smaller than drawn.
+std::vector<Rect> CellsShown(const TilesManager& board, const TileActor* except) {
+  std::vector<Rect> cells;
+  for (const auto& column : board.tiles) {
+    for (const Ref<TileActor>& cell : column) {
+      const bool drawn = cell && cell->data && cell->data->State() != TileState::None &&
+                         cell->data->State() != TileState::Invalid && cell->node().activeInHierarchy();
+      if (drawn && cell.get() != except) cells.push_back(cell->node().worldBounds().Grown(-kGraze));
+    }
+  }
+  return cells;
+}
+
+int CountCovered(const Rect& box, const std::vector<Rect>& cells) {
+  return static_cast<int>(
+      std::ranges::count_if(cells, [&](const Rect& c) { return !c.Intersection(box).empty(); }));
+}
+
+// The hand points at `target` from the side where it hides the fewest other cells.
+void PointClear(Node& hand, Vec2 target, const std::vector<Rect>& cells) {
+  Vec2 best = kArmFrom.front();
+  int fewest = std::numeric_limits<int>::max();
+  for (const Vec2 from : kArmFrom) {
+    PointHand(hand, target, from);
+    const int covered = CountCovered(HandBounds(hand), cells);
+    if (covered < fewest) std::tie(best, fewest) = std::pair(from, covered);
+    if (covered == 0) break;
+  }
+  PointHand(hand, target, best);
+}
+
+// Turns the bubble's tail up, towards an idiom above it, or down, towards one below.
+void TailTowards(TipBubble& tip, bool up) {
+  if (!tip.arrImg) return;
+  Node& tail = tip.arrImg->node();
+  tail.SetAnchor({0.5f, up ? 1.f : 0.f});
+  tail.anchoredPosition.y = up ? -kTailInset : kTailInset;
+  tail.rotation = up ? 180 : 0;
 }
 
 }  // namespace
@@ -59,11 +114,40 @@ bool GuideGoldPlay::Place() {
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
   TileActor* first = board->groupManager.GetFirstNotCrossTile(*idiom);
   if (!first || !Settled(first->node())) return false;
-  PointHand(*hand, first->node().worldBounds().center(), kAboveCell);
+  const std::vector<Rect> others = CellsShown(*board, first);
+  PointClear(*hand, first->node().worldBounds().center(), others);
   tip->SetText(kText);
-  const Vec2 last = idiom->group.back()->node().worldPosition();
-  PlaceTipWithin(*tip, {0, last.y - kBelowLastCell}, last.x);
+  const Node* mat = board->node().FindDescendant("mat");
+  const Rect screen =
+      Rect::Around({}, {static_cast<float>(LogicScreen::width()), static_cast<float>(LogicScreen::height())});
+  PlaceTip(*idiom, mat ? mat->worldBounds() : screen, CellsShown(*board, nullptr));
   return true;
+}
+
+// Under the idiom as laid out when that hides no cell; else the nearest place on the mat, below the idiom
+// or failing that above it, that hides neither a cell nor the hand.
+void GuideGoldPlay::PlaceTip(const TileActorGroup& idiom, Rect mat, std::vector<Rect> cells) {
+  const Vec2 last = idiom.group.back()->node().worldPosition();
+  cells.push_back(HandBounds(*hand));
+  const auto fits = [&](float y) {
+    PlaceTipWithin(*tip, {0, y}, last.x);
+    const Rect box = tip->node().worldBounds();
+    return box.min.y >= mat.min.y && box.max.y <= mat.max.y && CountCovered(box, cells) == 0;
+  };
+  const float start = last.y - kBelowLastCell;
+  for (float y = start; y - tip->node().size().y * 0.5f >= mat.min.y; y -= kTipStep) {
+    if (fits(y)) return TailTowards(*tip, true);
+  }
+  float top = last.y;
+  for (const Ref<TileActor>& cell : idiom.group) {
+    if (cell) top = std::max(top, cell->node().worldBounds().max.y);
+  }
+  for (float y = top + tip->node().size().y * 0.5f; y + tip->node().size().y * 0.5f <= mat.max.y;
+       y += kTipStep) {
+    if (fits(y)) return TailTowards(*tip, false);
+  }
+  PlaceTipWithin(*tip, {0, start}, last.x);
+  TailTowards(*tip, true);
 }
 
 void GuideGoldPlay::OnUpdate() {
