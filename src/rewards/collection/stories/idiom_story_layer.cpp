@@ -1,7 +1,5 @@
 #include "rewards/collection/stories/idiom_story_layer.h"
 
-#include <algorithm>
-
 #include "config/config_mgr.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -9,16 +7,16 @@
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
 #include "ui_toolkit/effects/zoom_in.h"
+#include "ui_toolkit/panels/fit_to_text.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
-// Measured from the scroll's top: where the fable begins; under it, the scroll's lower roller and a margin.
-constexpr float kStoryTop = 524;
-constexpr float kUnderStory = 100;
-constexpr float kScrollMost = 1060;
+// The scroll is as long as its fable: from its top, the fable begins at 524; under it, the lower roller and a
+// margin.
+constexpr TextFit kFitStory{.above = 524, .below = 100, .mostFrame = 1060};
 
 }  // namespace
 
@@ -36,16 +34,8 @@ Task<> IdiomStoryLayer::OnShowAsync(std::any args) {
   for (size_t i = 0; i < words.size(); ++i) words[i]->SetText(i < story.word.size() ? story.word[i] : "");
   StoryBG->sprite = cell.banner();
   Story->SetText(story.text);
-  FitToStory();
+  FitFrameToText(*Story, *content, kFitStory);
   co_await ZoomIn(*content, kZoomFrom);
-}
-
-// The scroll is as long as its fable, so a short one leaves no empty stretch under it.
-void IdiomStoryLayer::FitToStory() {
-  const float room = kScrollMost - kStoryTop - kUnderStory;
-  const float height = std::min(room, Story->PreferredHeight());
-  Story->node().SetSize({Story->node().size().x, height});
-  content->SetSize({content->size().x, kStoryTop + height + kUnderStory});
 }
 
 void IdiomStoryLayer::OnClickClose() {

@@ -23,8 +23,6 @@ class IdiomStoryLayer : public WindowBaseWithGrayBg {
   void Describe(Fields& fields) override;
 
  private:
-  void FitToStory();
-
   std::vector<Ref<TextEx>> words;
   Ref<Label> Story;
   Ref<Image> StoryBG;
