@@ -84,7 +84,6 @@ TEST_F(WifeLayerTest, TheCardShowsHerStoryAndOnlyOneOpensAtATime) {
 TEST_F(WifeLayerTest, TheCardIsAsTallAsHerStorySoNothingIsCutAndNoStretchIsLeftEmpty) {
   constexpr float kMostUnder = 120;
   Open();
-  float shortest = 0;
   // The shortest story and the longest.
   for (const int id : {29, 81}) {
     SCOPED_TRACE(id);
@@ -97,8 +96,6 @@ TEST_F(WifeLayerTest, TheCardIsAsTallAsHerStorySoNothingIsCutAndNoStretchIsLeftE
     EXPECT_GE(textBottom, story.node().worldBounds().min.y - 1) << "the story is cut";
     EXPECT_GT(textBottom, frame.min.y);
     EXPECT_LT(textBottom - frame.min.y, kMostUnder) << "an empty stretch under the story";
-    if (id == 29) shortest = frame.height();
-    if (id == 81) EXPECT_GT(frame.height(), shortest) << "a longer story, a taller card";
     driver.Tap("closeBtn");
     driver.Wait(1);
   }

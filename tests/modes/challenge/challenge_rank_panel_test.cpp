@@ -110,9 +110,9 @@ TEST_F(ChallengeRankPanelTest, ClosingHidesItsKeptListsLastAMinuteOrUntilAChalle
 // Without a row of the player's own the lists reach down into its place; with one they stop above it.
 TEST_F(ChallengeRankPanelTest, AListThatDoesNotComeShowsNoRowsAndTheEmptyBoard) {
   const auto listsFoot = [] { return Find("lists").worldBounds().min.y; };
-  const float ownRowTop = Find("csMe").worldBounds().max.y;
   server.Fail(kDaily);
   Open();
+  const float ownRowTop = Find("csMe").worldBounds().max.y;
   EXPECT_EQ(Find("content2").childCount(), 0);
   EXPECT_TRUE(Find("labelNoContent").activeSelf());
   EXPECT_EQ(Find("csMe").Get<ContentSwitcherUI>()->idx, -1);

@@ -122,8 +122,9 @@ TEST_F(IdiomCollLayerTest, TheReaderIsAsLongAsItsFableSoNothingIsCutAndNoStretch
     SCOPED_TRACE(sid);
     UIManager::ShowUI(IdiomStoryLayer::UIPATH, Ref(Cell(sid)));
     driver.Wait(0.8);
-    Label& story = Find("IdiomStoryLayer/content/Story").Require<Label>();
-    const Rect scroll = Find("IdiomStoryLayer/content").worldBounds();
+    Node& reader = root().GetInChildren<IdiomStoryLayer>(Among::All)->node();
+    Label& story = reader.FindDescendant("Story")->Require<Label>();
+    const Rect scroll = reader.FindDescendant("content")->worldBounds();
     const float textBottom = story.node().worldBounds().max.y - story.PreferredHeight();
     EXPECT_GE(textBottom, story.node().worldBounds().min.y - 1) << "the fable is cut";
     EXPECT_GT(textBottom - scroll.min.y, 0);
@@ -131,7 +132,7 @@ TEST_F(IdiomCollLayerTest, TheReaderIsAsLongAsItsFableSoNothingIsCutAndNoStretch
     EXPECT_GE(scroll.min.y, -568) << "the scroll runs off the screen";
     if (sid == 6) shortScroll = scroll.height();
     if (sid == 4) EXPECT_GT(scroll.height(), shortScroll) << "a longer fable, a longer scroll";
-    Find("IdiomStoryLayer").Destroy();
+    reader.Destroy();
     driver.Frames();
   }
 }

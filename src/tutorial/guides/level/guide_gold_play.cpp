@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -25,32 +26,43 @@ namespace game {
 namespace {
 
 // Where the arm may reach in from, the first that covers no other cell winning: from above, then from
-// below, then from the sides.
-constexpr std::array<Vec2, 4> kArmFrom = {{{0, 80}, {0, -80}, {80, 0}, {-80, 0}}};
+// below, then from the sides and the corners.
+constexpr std::array<Vec2, 8> kArmFrom = {
+    {{0, 80}, {0, -80}, {80, 0}, {-80, 0}, {60, -60}, {-60, -60}, {60, 60}, {-60, 60}}};
 // Under the idiom's last cell where there is room; else further down, or above the idiom, in steps.
 constexpr float kBelowLastCell = 80;
 constexpr float kTipStep = 8;
-// A cell that the hand or the tip only grazes is still seen.
+// How far inside the pointed cell's edge the fingertip rests.
+constexpr float kEdgeInset = 10;
+// A cell that the tip only grazes is still seen; one whose middle half the hand leaves free is still read.
 constexpr Vec2 kGraze{6, 6};
+constexpr float kHandMayHide = 0.25f;
 // How far the bubble's tail sits inside its edge.
 constexpr float kTailInset = 6;
 // The board lays out the ingot's idiom while the screen fades in; past this there is none to show.
 constexpr double kLongestWait = 3;
 constexpr double kPoll = 0.05;
 
+Rect ScreenBox() {
+  return Rect::Around({},
+                      {static_cast<float>(LogicScreen::width()), static_cast<float>(LogicScreen::height())});
+}
+
 TileActorGroup* GoldIdiom() {
   auto* gold = dynamic_cast<GoldLevelPerformance*>(SpecialLevelManager::Instance().performance());
   return gold ? gold->currentSpecialGroup : nullptr;
 }
 
-// The boxes of the level's cells, all but `except`, each a little smaller than drawn.
-std::vector<Rect> CellsShown(const TilesManager& board, const TileActor* except) {
+// The boxes of the level's cells, all but `except`: what of each the tip, or the hand, must leave free.
+std::vector<Rect> CellsShown(const TilesManager& board, const TileActor* except, bool forHand) {
   std::vector<Rect> cells;
   for (const auto& column : board.tiles) {
     for (const Ref<TileActor>& cell : column) {
       const bool drawn = cell && cell->data && cell->data->State() != TileState::None &&
                          cell->data->State() != TileState::Invalid && cell->node().activeInHierarchy();
-      if (drawn && cell.get() != except) cells.push_back(cell->node().worldBounds().Grown(-kGraze));
+      const Rect box = cell ? cell->node().worldBounds() : Rect{};
+      if (drawn && cell.get() != except)
+        cells.push_back(box.Grown(forHand ? -box.size() * kHandMayHide : -kGraze));
     }
   }
   return cells;
@@ -61,17 +73,31 @@ int CountCovered(const Rect& box, const std::vector<Rect>& cells) {
       std::ranges::count_if(cells, [&](const Rect& c) { return !c.Intersection(box).empty(); }));
 }
 
-// The hand points at `target` from the side where it hides the fewest other cells.
-void PointClear(Node& hand, Vec2 target, const std::vector<Rect>& cells) {
-  Vec2 best = kArmFrom.front();
+// The hand points at the cell `target` from the side, and leaning the way, where it hides the fewest other
+// cells, whole on the screen. Its fingertip rests near the cell's edge on the arm's side, so the hand lies
+// over the free space beyond it rather than over the neighbours.
+void PointClear(Node& hand, const Rect& target, const std::vector<Rect>& cells) {
+  const auto tipFor = [&](Vec2 from) {
+    const Vec2 reach = target.size() * 0.5f - Vec2{kEdgeInset, kEdgeInset};
+    const float length = std::hypot(from.x, from.y);
+    return target.center() + Vec2{from.x / length * reach.x, from.y / length * reach.y};
+  };
+  std::pair<Vec2, bool> best{kArmFrom.front(), false};
   int fewest = std::numeric_limits<int>::max();
   for (const Vec2 from : kArmFrom) {
-    PointHand(hand, target, from);
-    const int covered = CountCovered(HandBounds(hand), cells);
-    if (covered < fewest) std::tie(best, fewest) = std::pair(from, covered);
-    if (covered == 0) break;
+    for (const bool mirrored : {false, true}) {
+      PointHand(hand, tipFor(from), from);
+      if (mirrored) hand.scale.x = -hand.scale.x;
+      const Rect box = HandBounds(hand);
+      if (box.Intersection(ScreenBox()) != box) continue;
+      const int covered = CountCovered(box, cells);
+      if (covered < fewest) std::tie(best, fewest) = std::pair(std::pair(from, mirrored), covered);
+      if (covered == 0) break;
+    }
+    if (fewest == 0) break;
   }
-  PointHand(hand, target, best);
+  PointHand(hand, tipFor(best.first), best.first);
+  if (best.second) hand.scale.x = -hand.scale.x;
 }
 
 // Turns the bubble's tail up, towards an idiom above it, or down, towards one below.
@@ -114,13 +140,11 @@ bool GuideGoldPlay::Place() {
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
   TileActor* first = board->groupManager.GetFirstNotCrossTile(*idiom);
   if (!first || !Settled(first->node())) return false;
-  const std::vector<Rect> others = CellsShown(*board, first);
-  PointClear(*hand, first->node().worldBounds().center(), others);
+  const std::vector<Rect> others = CellsShown(*board, first, true);
+  PointClear(*hand, first->node().worldBounds(), others);
   tip->SetText(kText);
   const Node* mat = board->node().FindDescendant("mat");
-  const Rect screen =
-      Rect::Around({}, {static_cast<float>(LogicScreen::width()), static_cast<float>(LogicScreen::height())});
-  PlaceTip(*idiom, mat ? mat->worldBounds() : screen, CellsShown(*board, nullptr));
+  PlaceTip(*idiom, mat ? mat->worldBounds() : ScreenBox(), CellsShown(*board, nullptr, false));
   return true;
 }
 
