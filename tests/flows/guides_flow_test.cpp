@@ -336,10 +336,25 @@ TEST_F(GuidesFlow, TheIdleGuideLeavesWithTheLevelScreenAndComesBackWithTheNext) 
   EXPECT_TRUE(Guide<GuidePlayIdle>());
 }
 
-TEST_F(GuidesFlow, TheGoldGuidePointsAtTheIngotsIdiomAndAnyTouchClosesIt) {
-  constexpr int kGoldLevel = 5;
-  server.SetDiamondLevelStart(kGoldLevel);
-  Start(kGoldLevel);
+// The level's cells, each less a graze at its edges.
+std::vector<std::pair<const TileActor*, Rect>> CellBoxes(const TilesManager& board) {
+  constexpr Vec2 kGraze{6, 6};
+  std::vector<std::pair<const TileActor*, Rect>> boxes;
+  for (const auto& column : board.tiles)
+    for (const Ref<TileActor>& cell : column)
+      if (cell && cell->data && cell->data->State() != TileState::None && cell->node().activeInHierarchy())
+        boxes.emplace_back(cell.get(), cell->node().worldBounds().Grown(-kGraze));
+  return boxes;
+}
+
+// The first gold level on boards of different shapes: the tip leaves the rest of the board in sight, and the
+// hand every other cell's character.
+class GoldGuideFlow : public GuidesFlow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GoldGuideFlow, PointsAtTheIngotsIdiomHidesNoOtherCellAndAnyTouchClosesIt) {
+  const int goldLevel = GetParam();
+  server.SetDiamondLevelStart(goldLevel);
+  Start(goldLevel);
   WaitForBoard();
   ASSERT_TRUE(
       driver.WaitFor([] { return Guide<GuideGoldPlay>() && Guide<GuideGoldPlay>()->node().alpha == 1; }, 5));
@@ -351,8 +366,17 @@ TEST_F(GuidesFlow, TheGoldGuidePointsAtTheIngotsIdiomAndAnyTouchClosesIt) {
   ExpectPointedAt(first->node());
   EXPECT_TRUE(driver.Sees(GuideGoldPlay::kText));
   EXPECT_TRUE(OnScreen(guide.tip->node()));
-  Snap("guide_gold_level");
-  driver.TapAt(::test::Fingertip(*::test::PointingHand()));
+  const Rect tip = guide.tip->node().worldBounds();
+  const Node& hand = *::test::PointingHand();
+  for (const auto& [cell, box] : CellBoxes(board())) {
+    EXPECT_TRUE(box.Intersection(tip).empty()) << "the tip hides the cell " << cell->data->word;
+    const Rect middle = cell->node().worldBounds().Grown(-cell->node().worldBounds().size() * 0.25f);
+    if (cell != first)
+      EXPECT_FALSE(::test::Covers(hand, middle)) << "the hand hides the cell " << cell->data->word;
+  }
+  EXPECT_FALSE(::test::Covers(hand, tip)) << "the hand lies over the tip";
+  Snap("guide_gold_level_" + std::to_string(goldLevel));
+  driver.TapAt(::test::Fingertip(hand));
   EXPECT_FALSE(Guide<GuideGoldPlay>()) << "at once";
 
   Start();
@@ -360,6 +384,8 @@ TEST_F(GuidesFlow, TheGoldGuidePointsAtTheIngotsIdiomAndAnyTouchClosesIt) {
   driver.Wait(1);
   EXPECT_FALSE(Guide<GuideGoldPlay>()) << "once a device";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldGuideFlow, ::testing::Values(5, 16));
 
 }  // namespace
 }  // namespace game

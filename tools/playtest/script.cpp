@@ -8,6 +8,7 @@
 #include "engine/core/failure.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
+#include "data/player_data.h"
 #include "framework/json/json_extensions.h"
 #include "playtest/poem_solve.h"
 #include "playtest/popups.h"
@@ -22,6 +23,8 @@ namespace playtest {
 namespace {
 
 using namespace engine;
+
+constexpr int kMostHints = 9999;
 
 std::vector<float> Numbers(const std::string& text, size_t count) {
   std::vector<float> numbers = ParseNumbers(text);
@@ -96,6 +99,16 @@ void Monkey(Driver& driver, const std::string& rest, const MonkeySetup& setup, s
   PlayMonkey(driver, static_cast<int>(count[0]), withFolder, output);
 }
 
+// A player holding that many hints, as if the others had been spent: the device's count changes, and its next
+// progress push tells the server.
+void SetHints(const std::string& rest) {
+  const float hints = Numbers(rest, 1)[0];
+  if (hints < 0 || hints > kMostHints || hints != std::floor(hints))
+    throw Failure(fmt::format("expected a count of hints from 0 to {}", kMostHints));
+  game::PlayerData& player = game::PlayerData::Instance();
+  player.AddTipCnt(static_cast<int>(hints) - player.tipCnt, true);
+}
+
 // A count of cells stops short of the whole board, as a player who is interrupted by what the last ones did.
 int CellsToFill(const std::string& rest) {
   if (rest.empty()) return kAllCells;
@@ -126,6 +139,9 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, co
   } else if (command == "solve") {
     const int cells = CellsToFill(rest);
     if (!SolveChain(driver) && !SolvePoem(driver)) SolveBoard(driver, cells);
+  } else if (command == "hints" && !rest.empty()) {
+    SetHints(rest);
+    driver.Frames();
   } else if (command == "popups") {
     ClearPopups(driver, 1);
   } else if (command == "server" && !rest.empty()) {
@@ -161,6 +177,7 @@ const char kCommandHelp[] =
   solve [CELLS]          fill the open board or poem line with its right characters, tapping as a player does (a
                          cash bag that comes up is closed), or only that many cells of the board; in the idiom
                          chain, solve the level in play
+  hints N                the player holds N hints from now on, as if the others had been spent
   popups                 close or take what comes up after a level (cash bags, prizes, notices), as a player
                          in a hurry
   server KIND [ROUTE]    the game's own server meets the next request (to ROUTE) with KIND: outage, refusal,

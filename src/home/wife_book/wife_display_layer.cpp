@@ -10,6 +10,7 @@
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
 #include "home/wife_book/wife_cell.h"
+#include "ui_toolkit/panels/fit_to_text.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,9 @@ namespace {
 constexpr float kZoomFrom = 0.6f;
 constexpr float kZoomSeconds = 0.5f;
 constexpr Color kShadow = Color::Hex(0x5C4A3F);
+// The card is as tall as her story: from its top, the story begins at 496; under it, the lower roller and a
+// margin.
+constexpr TextFit kFitStory{.above = 496, .below = 90, .mostFrame = 820};
 
 // Whether a card is open, from the tap that asks for it until it has gone.
 struct CardState {
@@ -65,6 +69,7 @@ void WifeDisplayLayer::Fill(const WifeCell& cell) {
   GameUtil::SetActiveEx(*StoryTitle, !story.empty());
   SmallText->SetText(cell.ThisConfig ? cell.ThisConfig->text1 : "");
   StoryText->SetText(story);
+  FitFrameToText(*StoryText, *content, kFitStory);
 }
 
 void WifeDisplayLayer::OnClose() { node().Destroy(); }

@@ -1,7 +1,11 @@
 #include "tutorial/pointer/pointing_hand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/figure_asset.h"
 
 namespace game {
 
@@ -15,6 +19,14 @@ void PointHand(Node& hand, Vec2 target, Vec2 from) {
   const float turn = degrees * std::numbers::pi_v<float> / 180;
   const Vec2 lean{std::cos(turn), std::sin(turn)};
   if (lean.x * target.x + lean.y * target.y > 0) hand.scale.x = -1;
+}
+
+Rect HandBounds(const Node& hand) {
+  const auto* animator = hand.Get<Animator>();
+  if (!animator || !animator->figure()) return {};
+  const auto& bones = animator->figure()->figure.bones;
+  const auto bone = std::ranges::find(bones, "hand", &Figure::Bone::name);
+  return bone == bones.end() ? Rect{} : hand.localToWorld().MapBounds(bone->rect);
 }
 
 }  // namespace game

@@ -13,4 +13,8 @@ inline constexpr char kHandLayout[] = "Guide/Hand";
 // not cut it off.
 void PointHand(Node& hand, Vec2 target, Vec2 from);
 
+// The box on the screen that the hand's picture covers at rest, as it is turned now; empty for a node that
+// draws no hand.
+Rect HandBounds(const Node& hand);
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "config/config_mgr.h"
 #include "config/tables/conf_dress.h"
 #include "data/player_data.h"
+#include "data/red_dot_mgr.h"
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
 #include "framework/prefs/prefs_manager.h"
@@ -113,6 +114,50 @@ TEST_F(DressPanel, ABoughtItemOpensEvenWhenTheReadAfterThePurchaseFails) {
   driver.Wait(1.5);
   Pick("Level_4");
   EXPECT_FALSE(DialogOpen()) << "it is not offered again";
+}
+
+// A type's dot marks an item that became the player's and was not looked at yet. A bought skin is looked at
+// as it is bought, so it leaves no mark, now, once the server's read of the bought set is in, or after a new
+// start; a skin earned by a level and not looked at keeps the board's dot until it is tapped.
+TEST_F(DressPanel, ABoughtSkinLeavesNoDotAndAnEarnedOneKeepsItsOwnUntilTapped) {
+  const auto boardDot = [] {
+    return Find("TypeGroup").Find("Level")->FindDescendant("redIcon")->activeSelf();
+  };
+  const auto homeDot = [] { return RedDotMgr::Instance().Get(RedDotType::Dress) > 0; };
+  player().newDress["Level"] = {2};  // As the pass of level 20 left it.
+  Open("棋盘");
+  EXPECT_TRUE(Find("Level_2").FindDescendant("redIcon")->activeSelf());
+  EXPECT_FALSE(Find("Level_4").FindDescendant("redIcon")->activeSelf());
+  Pick("Level_4");
+  driver.Tap("购买解锁");
+  EXPECT_TRUE(driver.Sees("购买成功"));
+  driver.Wait(1.5);  // The read of the bought set is in.
+  EXPECT_FALSE(player().IsDressNew("Level", 4)) << "bought, so looked at";
+  EXPECT_FALSE(Find("Level_4").FindDescendant("redIcon")->activeSelf());
+  driver.Tap("ReturnBtn");
+  driver.Wait(0.6);
+  EXPECT_TRUE(boardDot()) << "the earned skin is still to be looked at";
+  EXPECT_TRUE(homeDot());
+  Snap("dress_board_dot_for_the_earned_skin");
+  driver.Tap("棋盘");
+  driver.Wait(0.6);
+  Pick("Level_2");
+  driver.Tap("ReturnBtn");
+  driver.Wait(0.6);
+  EXPECT_FALSE(boardDot()) << "looked at";
+  EXPECT_FALSE(homeDot());
+  driver.Tap("closeBtn");
+  driver.Wait(0.6);
+
+  app.reset();
+  app.emplace(AppSetup{{.dataFolder = dataFolder.path()}, clock, storage, 1, true, 0});
+  WaitForHome();
+  EXPECT_TRUE(player().GetDressConfig("Level", 4)->isUnlock());
+  EXPECT_FALSE(player().IsDressNew()) << "the next start marks nothing already bought";
+  EXPECT_FALSE(homeDot());
+  driver.Tap("装扮");
+  driver.Wait(0.6);
+  EXPECT_FALSE(boardDot());
 }
 
 TEST_F(DressPanel, WithTooFewIngotsNothingIsBought) {

@@ -81,6 +81,26 @@ TEST_F(WifeLayerTest, TheCardShowsHerStoryAndOnlyOneOpensAtATime) {
   Snap("wife_card_unmet");
 }
 
+TEST_F(WifeLayerTest, TheCardIsAsTallAsHerStorySoNothingIsCutAndNoStretchIsLeftEmpty) {
+  constexpr float kMostUnder = 120;
+  Open();
+  // The shortest story and the longest.
+  for (const int id : {29, 81}) {
+    SCOPED_TRACE(id);
+    WifeDisplayLayer::Show(CellOf(id));
+    driver.Wait(1);
+    Node& card = Find("WifeDisplayLayer");
+    Label& story = card.FindDescendant("StoryText")->Require<Label>();
+    const Rect frame = card.FindDescendant("content")->worldBounds();
+    const float textBottom = story.node().worldBounds().max.y - story.PreferredHeight();
+    EXPECT_GE(textBottom, story.node().worldBounds().min.y - 1) << "the story is cut";
+    EXPECT_GT(textBottom, frame.min.y);
+    EXPECT_LT(textBottom - frame.min.y, kMostUnder) << "an empty stretch under the story";
+    driver.Tap("closeBtn");
+    driver.Wait(1);
+  }
+}
+
 // A portrait the table has no row for stays as the layout drew it; tapping it opens nothing and keeps the
 // other cards working.
 TEST_F(WifeLayerTest, APortraitWithoutARowIsIgnoredAndBlocksNoCard) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "data/progress/progress_test.h"
 #include "engine/ui/label.h"
 #include "framework/events/game_global.h"
@@ -20,6 +22,14 @@ Json Entry(int64_t uid, const std::string& name, int64_t rank, int64_t duration)
           {"rank", rank}, {"flower", 4 * uid}, {"duration", duration}, {"level", 30}};
 }
 
+// Where a label's text is drawn: from its left side, or from its right for one set to the right.
+Rect Drawn(Label& label, bool fromRight) {
+  const Rect box = label.node().worldBounds();
+  const float width = std::min(label.PreferredWidth(), box.width());
+  return fromRight ? Rect{{box.max.x - width, box.min.y}, box.max}
+                   : Rect{box.min, {box.min.x + width, box.max.y}};
+}
+
 std::string Ranks(const Json& ranks) { return Json{{"errcode", 0}, {"data", {{"ranks", ranks}}}}.dump(); }
 
 // The rankings against a scripted server: a day's list with medals, places and times, and the kept lists.
@@ -31,7 +41,7 @@ class ChallengeRankPanelTest : public test::ProgressTest {
     ChallengeData::Instance().info.id = 20512;
     server.Answer(kDaily,
                   Ranks({Entry(7, "示例·青衫客", 1, 0), Entry(8, "竹影", 2, 59), Entry(9, "云中鹤", 3, 60),
-                         Entry(42, "书生", 4, 125), Entry(10, "东篱下", 1000, 1801)}));
+                         Entry(42, "书生", 4, 125), Entry(10, "示例·清风徐来", 1000, 1801)}));
     server.Answer(kFlower, Ranks(Json::array({Entry(42, "书生", 1, 0)})));
   }
   void Open() {
@@ -55,7 +65,11 @@ TEST_F(ChallengeRankPanelTest, OpensOnTheDaysListWithMedalsPlacesTimesAndThePlay
   ASSERT_EQ(Find("content2").childCount(), 5);
   EXPECT_FALSE(Find("scrollView1").activeSelf());
   const char* times[] = {"用时: 0秒", "用时: 59秒", "用时: 1分0秒", "用时: 2分5秒", "用时: 超过30分"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(i).durationLabel->text(), times[i]) << i;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Row(i).durationLabel->text(), times[i]) << i;
+    const Rect name = Drawn(*Row(i).nameLabel, false), time = Drawn(*Row(i).durationLabel, true);
+    EXPECT_TRUE(name.Intersection(time.Grown({8, 0})).empty()) << "the name runs into the time, row " << i;
+  }
   EXPECT_TRUE(Row(2).rank3Icon->activeSelf());
   EXPECT_FALSE(Row(2).rankLabel->node().activeSelf());
   EXPECT_EQ(Row(3).rankLabel->text(), "4");
@@ -93,18 +107,23 @@ TEST_F(ChallengeRankPanelTest, ClosingHidesItsKeptListsLastAMinuteOrUntilAChalle
   EXPECT_EQ(TakeFailures(), 0);
 }
 
+// Without a row of the player's own the lists reach down into its place; with one they stop above it.
 TEST_F(ChallengeRankPanelTest, AListThatDoesNotComeShowsNoRowsAndTheEmptyBoard) {
+  const auto listsFoot = [] { return Find("lists").worldBounds().min.y; };
   server.Fail(kDaily);
   Open();
+  const float ownRowTop = Find("csMe").worldBounds().max.y;
   EXPECT_EQ(Find("content2").childCount(), 0);
   EXPECT_TRUE(Find("labelNoContent").activeSelf());
   EXPECT_EQ(Find("csMe").Get<ContentSwitcherUI>()->idx, -1);
+  EXPECT_LT(listsFoot(), ownRowTop - 60) << "an empty band where the own row would be";
   Close();
   server.Answer(kDaily, Ranks(Json::array({Entry(42, "书生", 1, 30)})));
   Open();
   EXPECT_EQ(Asked(kDaily), 2u) << "with nothing kept, the next opening asks again";
   EXPECT_EQ(Find("content2").childCount(), 1);
   EXPECT_FALSE(Find("labelNoContent").activeSelf());
+  EXPECT_GE(listsFoot(), ownRowTop) << "the lists run under the own row";
 }
 
 }  // namespace

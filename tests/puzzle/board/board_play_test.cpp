@@ -234,5 +234,24 @@ TEST_F(BoardPlayTest, TheTipOnABlockedCellStaysOnTheScreenAndOffTheCellAtEveryCo
   }
 }
 
+// The tip explains the blocked cells, so it may lie over them, but the cells that can be played stay in
+// sight: here a blank two rows above the blocked cell and left of it, as on the boards where it first showed.
+TEST_F(BoardPlayTest, TheTipOnABlockedCellLeavesTheCellsThatCanBePlayedInSight) {
+  Load(MakeLevel({{"一心一意", 2, 6, true}, {"意气风发", 2, 3}}, {{2, 5}, {4, 3}}, {{4, 3}}));
+  driver.Wait(0.6);
+  ASSERT_TRUE(board().showsBlockTip());
+  const engine::Rect panel = board().node().FindDescendant("description")->worldBounds();
+  EXPECT_GE(panel.min.x, -320);
+  EXPECT_LE(panel.max.x, 320);
+  for (const auto& column : board().tiles) {
+    for (const auto& tile : column) {
+      if (!tile || tile->data->State() == game::TileState::None || tile->data->Block()) continue;
+      const engine::Rect seen = tile->node().worldBounds().Grown({-6, -6});
+      EXPECT_TRUE(seen.Intersection(panel).empty()) << "the tip hides the cell " << tile->data->Word();
+    }
+  }
+  Snap("board_tip_beside_open_cells");
+}
+
 }  // namespace
 }  // namespace test

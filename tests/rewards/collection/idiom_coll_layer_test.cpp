@@ -112,5 +112,30 @@ TEST_F(IdiomCollLayerTest, TheReaderShowsTheFableAndClosingClearsTheMarks) {
   EXPECT_EQ(Badge(), 0);
 }
 
+TEST_F(IdiomCollLayerTest, TheReaderIsAsLongAsItsFableSoNothingIsCutAndNoStretchIsLeftEmpty) {
+  constexpr float kMostUnder = 130;
+  // The shortest fable, one of middle length and the longest.
+  chips().LoadFromChallengeData(nlohmann::json::parse(R"({"rewardIdiom":[6,2,4],"got":{}})"));
+  Open();
+  float shortScroll = 0;
+  for (const int sid : {6, 2, 4}) {
+    SCOPED_TRACE(sid);
+    UIManager::ShowUI(IdiomStoryLayer::UIPATH, Ref(Cell(sid)));
+    driver.Wait(0.8);
+    Node& reader = root().GetInChildren<IdiomStoryLayer>(Among::All)->node();
+    Label& story = reader.FindDescendant("Story")->Require<Label>();
+    const Rect scroll = reader.FindDescendant("content")->worldBounds();
+    const float textBottom = story.node().worldBounds().max.y - story.PreferredHeight();
+    EXPECT_GE(textBottom, story.node().worldBounds().min.y - 1) << "the fable is cut";
+    EXPECT_GT(textBottom - scroll.min.y, 0);
+    EXPECT_LT(textBottom - scroll.min.y, kMostUnder) << "an empty stretch under the fable";
+    EXPECT_GE(scroll.min.y, -568) << "the scroll runs off the screen";
+    if (sid == 6) shortScroll = scroll.height();
+    if (sid == 4) EXPECT_GT(scroll.height(), shortScroll) << "a longer fable, a longer scroll";
+    reader.Destroy();
+    driver.Frames();
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -36,6 +36,9 @@ constexpr float kRowDelay = 0.03f;
 constexpr int kOwnFlowerRow = 0;
 constexpr int kOwnDailyRow = 1;
 constexpr int kWechatInvite = 2;
+// The lists' foot above the player's own row, as laid out, and down at the row's foot when there is none.
+constexpr float kListsAboveOwnRow = 150;
+constexpr float kListsWithoutOwnRow = 34;
 constexpr char kWxLogin[] = "wx_login";
 constexpr int kToastMs = 2000;
 constexpr char kMe[] = "我";
@@ -244,6 +247,14 @@ void ChallengeRankPanel::Populate(DisplayType type) {
 
 void ChallengeRankPanel::RefreshMe() {
   csMe->SetIdx(-1);
+  ShowOwnRow();
+  // Without a row of the player's own, the lists reach down into its place rather than leave it empty.
+  Node& lists = *scrollView1->node().parent();
+  lists.SetOffsets({lists.offsetMin().x, csMe->idx < 0 ? kListsWithoutOwnRow : kListsAboveOwnRow},
+                   lists.offsetMax());
+}
+
+void ChallengeRankPanel::ShowOwnRow() {
   const bool wechat = InitMark::Instance().wechatAvailable();
   if (displayType == static_cast<int>(DisplayType::ChallengeRankType)) {
     if (!nextGetWorldTime.held) return;

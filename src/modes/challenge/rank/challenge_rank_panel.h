@@ -52,6 +52,7 @@ class ChallengeRankPanel : public WindowBaseWithGrayBg {
   Task<> GetRankData(DisplayType type);
   void Populate(DisplayType type);
   void RefreshMe();
+  void ShowOwnRow();
   void RefreshScrollView();
 
   ChallengeRankRows& challengeItemInfos() const;

@@ -7,12 +7,16 @@
 #include "rewards/collection/chips/chip_data.h"
 #include "rewards/collection/stories/idiom_story_cell.h"
 #include "ui_toolkit/effects/zoom_in.h"
+#include "ui_toolkit/panels/fit_to_text.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
 
 constexpr float kZoomFrom = 0.6f;
+// The scroll is as long as its fable: from its top, the fable begins at 524; under it, the lower roller and a
+// margin.
+constexpr TextFit kFitStory{.above = 524, .below = 100, .mostFrame = 1060};
 
 }  // namespace
 
@@ -30,6 +34,7 @@ Task<> IdiomStoryLayer::OnShowAsync(std::any args) {
   for (size_t i = 0; i < words.size(); ++i) words[i]->SetText(i < story.word.size() ? story.word[i] : "");
   StoryBG->sprite = cell.banner();
   Story->SetText(story.text);
+  FitFrameToText(*Story, *content, kFitStory);
   co_await ZoomIn(*content, kZoomFrom);
 }
 

@@ -1,5 +1,13 @@
 #include "tutorial/guides/level/guide_gold_play.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "modes/special/gold_level_performance.h"
@@ -11,21 +19,94 @@
 #include "puzzle/level/in_game.h"
 #include "tutorial/guides/guide_shape.h"
 #include "tutorial/pointer/pointing_hand.h"
+#include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/tip_bubble.h"
 
 namespace game {
 namespace {
 
-// The hand reaches down from above.
-constexpr Vec2 kAboveCell{0, 80};
+// Where the arm may reach in from, the first that covers no other cell winning: from above, then from
+// below, then from the sides and the corners.
+constexpr std::array<Vec2, 8> kArmFrom = {
+    {{0, 80}, {0, -80}, {80, 0}, {-80, 0}, {60, -60}, {-60, -60}, {60, 60}, {-60, 60}}};
+// Under the idiom's last cell where there is room; else further down, or above the idiom, in steps.
 constexpr float kBelowLastCell = 80;
+constexpr float kTipStep = 8;
+// How far inside the pointed cell's edge the fingertip rests.
+constexpr float kEdgeInset = 10;
+// A cell that the tip only grazes is still seen; one whose middle half the hand leaves free is still read.
+constexpr Vec2 kGraze{6, 6};
+constexpr float kHandMayHide = 0.25f;
+// How far the bubble's tail sits inside its edge.
+constexpr float kTailInset = 6;
 // The board lays out the ingot's idiom while the screen fades in; past this there is none to show.
 constexpr double kLongestWait = 3;
 constexpr double kPoll = 0.05;
 
+Rect ScreenBox() {
+  return Rect::Around({},
+                      {static_cast<float>(LogicScreen::width()), static_cast<float>(LogicScreen::height())});
+}
+
 TileActorGroup* GoldIdiom() {
   auto* gold = dynamic_cast<GoldLevelPerformance*>(SpecialLevelManager::Instance().performance());
   return gold ? gold->currentSpecialGroup : nullptr;
+}
+
+// The boxes of the level's cells, all but `except`: what of each the tip, or the hand, must leave free.
+std::vector<Rect> CellsShown(const TilesManager& board, const TileActor* except, bool forHand) {
+  std::vector<Rect> cells;
+  for (const auto& column : board.tiles) {
+    for (const Ref<TileActor>& cell : column) {
+      const bool drawn = cell && cell->data && cell->data->State() != TileState::None &&
+                         cell->data->State() != TileState::Invalid && cell->node().activeInHierarchy();
+      const Rect box = cell ? cell->node().worldBounds() : Rect{};
+      if (drawn && cell.get() != except)
+        cells.push_back(box.Grown(forHand ? -box.size() * kHandMayHide : -kGraze));
+    }
+  }
+  return cells;
+}
+
+int CountCovered(const Rect& box, const std::vector<Rect>& cells) {
+  return static_cast<int>(
+      std::ranges::count_if(cells, [&](const Rect& c) { return !c.Intersection(box).empty(); }));
+}
+
+// The hand points at the cell `target` from the side, and leaning the way, where it hides the fewest other
+// cells, whole on the screen. Its fingertip rests near the cell's edge on the arm's side, so the hand lies
+// over the free space beyond it rather than over the neighbours.
+void PointClear(Node& hand, const Rect& target, const std::vector<Rect>& cells) {
+  const auto tipFor = [&](Vec2 from) {
+    const Vec2 reach = target.size() * 0.5f - Vec2{kEdgeInset, kEdgeInset};
+    const float length = std::hypot(from.x, from.y);
+    return target.center() + Vec2{from.x / length * reach.x, from.y / length * reach.y};
+  };
+  std::pair<Vec2, bool> best{kArmFrom.front(), false};
+  int fewest = std::numeric_limits<int>::max();
+  for (const Vec2 from : kArmFrom) {
+    for (const bool mirrored : {false, true}) {
+      PointHand(hand, tipFor(from), from);
+      if (mirrored) hand.scale.x = -hand.scale.x;
+      const Rect box = HandBounds(hand);
+      if (box.Intersection(ScreenBox()) != box) continue;
+      const int covered = CountCovered(box, cells);
+      if (covered < fewest) std::tie(best, fewest) = std::pair(std::pair(from, mirrored), covered);
+      if (covered == 0) break;
+    }
+    if (fewest == 0) break;
+  }
+  PointHand(hand, tipFor(best.first), best.first);
+  if (best.second) hand.scale.x = -hand.scale.x;
+}
+
+// Turns the bubble's tail up, towards an idiom above it, or down, towards one below.
+void TailTowards(TipBubble& tip, bool up) {
+  if (!tip.arrImg) return;
+  Node& tail = tip.arrImg->node();
+  tail.SetAnchor({0.5f, up ? 1.f : 0.f});
+  tail.anchoredPosition.y = up ? -kTailInset : kTailInset;
+  tail.rotation = up ? 180 : 0;
 }
 
 }  // namespace
@@ -59,11 +140,38 @@ bool GuideGoldPlay::Place() {
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
   TileActor* first = board->groupManager.GetFirstNotCrossTile(*idiom);
   if (!first || !Settled(first->node())) return false;
-  PointHand(*hand, first->node().worldBounds().center(), kAboveCell);
+  const std::vector<Rect> others = CellsShown(*board, first, true);
+  PointClear(*hand, first->node().worldBounds(), others);
   tip->SetText(kText);
-  const Vec2 last = idiom->group.back()->node().worldPosition();
-  PlaceTipWithin(*tip, {0, last.y - kBelowLastCell}, last.x);
+  const Node* mat = board->node().FindDescendant("mat");
+  PlaceTip(*idiom, mat ? mat->worldBounds() : ScreenBox(), CellsShown(*board, nullptr, false));
   return true;
+}
+
+// Under the idiom as laid out when that hides no cell; else the nearest place on the mat, below the idiom
+// or failing that above it, that hides neither a cell nor the hand.
+void GuideGoldPlay::PlaceTip(const TileActorGroup& idiom, Rect mat, std::vector<Rect> cells) {
+  const Vec2 last = idiom.group.back()->node().worldPosition();
+  cells.push_back(HandBounds(*hand));
+  const auto fits = [&](float y) {
+    PlaceTipWithin(*tip, {0, y}, last.x);
+    const Rect box = tip->node().worldBounds();
+    return box.min.y >= mat.min.y && box.max.y <= mat.max.y && CountCovered(box, cells) == 0;
+  };
+  const float start = last.y - kBelowLastCell;
+  for (float y = start; y - tip->node().size().y * 0.5f >= mat.min.y; y -= kTipStep) {
+    if (fits(y)) return TailTowards(*tip, true);
+  }
+  float top = last.y;
+  for (const Ref<TileActor>& cell : idiom.group) {
+    if (cell) top = std::max(top, cell->node().worldBounds().max.y);
+  }
+  for (float y = top + tip->node().size().y * 0.5f; y + tip->node().size().y * 0.5f <= mat.max.y;
+       y += kTipStep) {
+    if (fits(y)) return TailTowards(*tip, false);
+  }
+  PlaceTipWithin(*tip, {0, start}, last.x);
+  TailTowards(*tip, true);
 }
 
 void GuideGoldPlay::OnUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/common.h"
 #include "tutorial/guides/guide_base.h"
 #include "tutorial/guides/new_touch.h"
@@ -7,6 +9,7 @@
 namespace game {
 
 class InGame;
+class TileActorGroup;
 class TipBubble;
 
 // On the first gold level, points at the idiom that carries the ingot. Any touch closes it at once, and so
@@ -30,6 +33,8 @@ class GuideGoldPlay : public GuideBase {
   Routine Run();
   // False when there is nothing to point at.
   bool Place();
+  // `cells` are those it must not hide, on the board's `mat`.
+  void PlaceTip(const TileActorGroup& idiom, Rect mat, std::vector<Rect> cells);
 
   Ref<InGame> ingame_;
   NewTouchDetector touch_;
