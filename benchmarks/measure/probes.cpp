@@ -369,6 +369,20 @@ std::string BoardShape() {
                      level->mod);
 }
 
+// An effect that outlives its popup, as a reward's icons landing, ends within a second or two: a scene that
+// has kept its size that long holds only what stays.
+void Settle(playtest::Driver& driver) {
+  constexpr double kStill = 1.5, kLongest = 10;
+  size_t last = NodeCount();
+  double still = 0;
+  for (double waited = 0; waited < kLongest && still < kStill; waited += playtest::Driver::kFrame) {
+    driver.Frames();
+    const size_t now = NodeCount();
+    still = now == last ? still + playtest::Driver::kFrame : 0;
+    last = now;
+  }
+}
+
 // Level after level by the level-complete screen's way on, sampling memory and the scene after each.
 int Levels(int count) {
   // The rasteriser's own memory is in the figures too, without drawing every frame of a long run.
@@ -379,6 +393,7 @@ int Levels(int count) {
   const double start = WallSeconds();
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
+    Settle(driver);
     Say(fmt::format("level {} {} {} {} {}", level, ResidentKiB(), NodeCount(), HeapKiB(), BoardShape()));
     if (level < count) NextLevel(driver, played.clock);
   }
