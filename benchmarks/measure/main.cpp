@@ -176,15 +176,29 @@ Bare FirstFrames(const Settings& settings, Table& table) {
   return bare;
 }
 
+// A window that its own button did not close leaves the player nowhere to go, and spoils what the tour
+// visits after it: a fault on any machine.
+void StuckWindows(const Child& child, Table& table) {
+  for (const Line& line : child.lines) {
+    if (line.words[0] != "stuck" || line.words.size() < 3) continue;
+    std::string door = line.words[2];
+    for (size_t i = 3; i < line.words.size(); ++i) door += " " + line.words[i];
+    table.Row(fmt::format("screens: {} did not close (opened by {})", line.words[1], door), "stuck", "",
+              false,
+              /*machine=*/false);
+  }
+}
+
 void Screens(const Settings& settings, const Bare& bare, Table& table) {
   const Child child = Run({settings.self, "--probe", "screens"});
   for (const Line& line : child.lines) {
-    if (line.words[0] == "missing" || line.words[0] == "stuck") {
+    if (line.words[0] == "missing") {
       std::string text;
       for (const std::string& word : line.words) text += word + " ";
       table.Note(text);
     }
   }
+  StuckWindows(child, table);
   const Line* rss = Find(child, "rss");
   if (child.status != 0 || !rss) {
     table.Row("screens: the tour ended", "failed", "", false, /*machine=*/false);
@@ -243,18 +257,48 @@ void Screens(const Settings& settings, const Bare& bare, Table& table) {
   }
 }
 
+struct LevelSample {
+  double mib;
+  double nodes;
+  double heapMib;
+  // Levels of one shape have scenes of one size.
+  std::string shape;
+};
+
+struct NodesGrowth {
+  double most = 0;
+  std::string shape;
+  int shapes = 0;
+};
+
+// The largest scene of each board shape in the later levels against the largest of that shape in the earlier:
+// boards differ, and a scene's size follows its board's, so only like is weighed against like.
+NodesGrowth NodesGrowthByShape(const std::vector<LevelSample>& samples, size_t from, size_t middle) {
+  std::map<std::string, std::pair<double, double>> largest;  // earlier, later; -1 when not seen
+  for (size_t i = from; i < samples.size(); ++i) {
+    auto& [earlier, later] = largest.try_emplace(samples[i].shape, -1, -1).first->second;
+    double& side = i < middle ? earlier : later;
+    side = std::max(side, samples[i].nodes);
+  }
+  NodesGrowth growth;
+  for (const auto& [shape, sides] : largest) {
+    if (sides.first < 0 || sides.second < 0) continue;
+    const double grown = sides.second - sides.first;
+    if (++growth.shapes == 1 || grown > growth.most) {
+      growth.most = grown;
+      growth.shape = shape;
+    }
+  }
+  return growth;
+}
+
 void Levels(const Settings& settings, Table& table) {
   const Child child = Run({settings.self, "--probe", "levels", "--levels", std::to_string(settings.levels)});
-  struct Sample {
-    double mib;
-    double nodes;
-    double heapMib;
-  };
-  std::vector<Sample> samples;
+  std::vector<LevelSample> samples;
   for (const Line& line : child.lines)
-    if (line.words[0] == "level")
-      samples.push_back(
-          {std::stod(line.words[2]) / kMiB, std::stod(line.words[3]), std::stod(line.words[4]) / kMiB});
+    if (line.words[0] == "level" && line.words.size() >= 6)
+      samples.push_back({std::stod(line.words[2]) / kMiB, std::stod(line.words[3]),
+                         std::stod(line.words[4]) / kMiB, line.words[5]});
   if (child.status != 0 || std::ssize(samples) < settings.levels) {
     table.Row("(3) levels played", fmt::format("{} of {}", samples.size(), settings.levels), "all", false,
               /*machine=*/false);
@@ -263,30 +307,37 @@ void Levels(const Settings& settings, Table& table) {
   // After a tenth of the run, when every kind of board has been built once; then the first half against the
   // second.
   const size_t warm = samples.size() / 10, middle = warm + (samples.size() - warm) / 2;
-  const auto half = [&](size_t from, size_t to, double Sample::* member) {
+  const auto half = [&](size_t from, size_t to, double LevelSample::* member) {
     std::vector<double> values;
     for (size_t i = from; i < to; ++i) values.push_back(samples[i].*member);
     return std::pair(Median(values), *std::ranges::max_element(values));
   };
-  const auto growth = [&](double Sample::* member) {
+  const auto growth = [&](double LevelSample::* member) {
     const auto [early, earlyTop] = half(warm, middle, member);
     const auto [late, lateTop] = half(middle, samples.size(), member);
     return std::pair(late - early, lateTop - earlyTop);
   };
   const std::string span = fmt::format("{} levels", samples.size());
-  // Memory by the medians of the halves, as a cash bag's picture comes and goes, and nodes by their largest,
-  // as boards differ in size; a leak raises both. Two MiB is well below a leak's pace over a run. What the
-  // heap holds is judged everywhere: unlike the resident memory, it depends neither on the allocator's
-  // caching nor on a sanitizer's quarantine.
-  const double memory = growth(&Sample::mib).first, heap = growth(&Sample::heapMib).first;
-  const auto [nodesMedian, nodesTop] = growth(&Sample::nodes);
+  // Memory by the medians of the halves, as a cash bag's picture comes and goes, and nodes by the largest of
+  // each board shape; a leak raises both. Two MiB is well below a leak's pace over a run. What the heap holds
+  // is judged everywhere: unlike the resident memory, it depends neither on the allocator's caching nor on a
+  // sanitizer's quarantine.
+  const double memory = growth(&LevelSample::mib).first, heap = growth(&LevelSample::heapMib).first;
+  const NodesGrowth nodes = NodesGrowthByShape(samples, warm, middle);
   table.Row("(3) memory growth, " + span + " (median, later half - earlier)",
             fmt::format("{:+.1f} MiB", memory), "<= +2 MiB", memory <= 2);
   table.Row("(3) heap growth, " + span + " (median, later half - earlier)", fmt::format("{:+.1f} MiB", heap),
             "<= +2 MiB", heap <= 2, /*machine=*/false);
-  table.Row("(3) scene nodes growth, " + span + " (median and largest)",
-            fmt::format("{:+.0f} / {:+.0f}", nodesMedian, nodesTop), "largest <= 0", nodesTop <= 0,
-            /*machine=*/false);
+  if (nodes.shapes == 0) {
+    table.Row("(3) scene nodes growth, " + span + ": no board shape in both halves", "none", "largest <= 0",
+              false, /*machine=*/false);
+  } else {
+    table.Row(
+        fmt::format("(3) scene nodes growth, {}, largest of each of {} board shapes", span, nodes.shapes),
+        fmt::format("{:+.0f}", nodes.most), "<= 0", nodes.most <= 0, /*machine=*/false);
+    table.Note(fmt::format("most grown: boards of {} cells/blocked/idioms/kind; all boards: median {:+.0f}",
+                           nodes.shape, growth(&LevelSample::nodes).first));
+  }
   const size_t step = std::clamp<size_t>(samples.size() / 10, 1, 50);
   std::string trace = fmt::format("MiB/heap MiB/nodes every {} levels:", step);
   for (size_t i = 0; i < samples.size(); i += step)

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "config/tables/conf_first.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/io/temp_folder.h"
@@ -74,6 +75,9 @@ class Frames {
  public:
   Frames(Engine& engine, int presentEvery) : engine_(engine), presentEvery_(presentEvery) {}
 
+  // Off for a long run that weighs memory: a time kept for every frame is itself a heap that grows.
+  bool keepsTimes = true;
+
   void Run() {
     const double start = ThreadCpuSeconds();
     engine_.Frame();
@@ -82,7 +86,7 @@ class Frames {
                                          /*waitForPictures=*/false);
     const double spent = ThreadCpuSeconds() - start;
     ++count_;
-    byScreen_[ScreenName()].push_back(spent);
+    if (keepsTimes) byScreen_[ScreenName()].push_back(spent);
     if (opening_) Follow(*opening_, spent);
     if (count_ % presentEvery_ == 0) {
       engine_.display().Present(list);
@@ -202,12 +206,13 @@ class Tour {
       if (cached) Say(fmt::format("screen {} {}", door, ScreenName()));
       if (cached && inside) inside();
       // Some windows make themselves anew as those over them close.
-      Close(Ref<Node>(*const_cast<Node*>(game::UIRoot::TopWindow())), closer);
+      Close(Ref<Node>(*const_cast<Node*>(game::UIRoot::TopWindow())), door, closer);
       Say(fmt::format("rss-after {} {}", door, ResidentKiB()));
     }
   }
 
-  void Close(const Ref<Node>& window, const std::string& closer) {
+  // Says which window stayed, and by which door it came, when its button does not close it.
+  void Close(const Ref<Node>& window, const std::string& door, const std::string& closer) {
     const std::vector<std::string> names =
         closer.empty()
             ? std::vector<std::string>{"btnClose", "closeBtn", "btnBack", "BackBtn", "btnHome", "btnQuit"}
@@ -221,7 +226,7 @@ class Tour {
     const auto closed = [&] {
       return (!window || !window->activeInHierarchy()) && Input::Instance().enabled;
     };
-    if (!driver_.WaitFor(closed, 5)) Say(fmt::format("stuck {}", window->name));
+    if (!driver_.WaitFor(closed, 5)) Say(fmt::format("stuck {} {}", window ? window->name : "(gone)", door));
     driver_.Wait(1);
   }
 
@@ -354,16 +359,42 @@ void NextLevel(playtest::Driver& driver, VirtualClock& clock) {
   }
 }
 
+// What makes one level's scene larger than another's: its cells, its blocked cells, the idioms that its end
+// lists, its kind. Levels alike in these have scenes alike, unless something was left behind.
+std::string BoardShape() {
+  const game::InGame* screen = game::InGame::instance().get();
+  const game::ConfFirst* level = screen ? screen->gameController->config().get() : nullptr;
+  if (!level) return "none";
+  return fmt::format("{}/{}/{}/{}", level->word.size(), level->barrier.size(), level->idiom.size(),
+                     level->mod);
+}
+
+// An effect that outlives its popup, as a reward's icons landing, ends within a second or two: a scene that
+// has kept its size that long holds only what stays.
+void Settle(playtest::Driver& driver) {
+  constexpr double kStill = 1.5, kLongest = 10;
+  size_t last = NodeCount();
+  double still = 0;
+  for (double waited = 0; waited < kLongest && still < kStill; waited += playtest::Driver::kFrame) {
+    driver.Frames();
+    const size_t now = NodeCount();
+    still = now == last ? still + playtest::Driver::kFrame : 0;
+    last = now;
+  }
+}
+
 // Level after level by the level-complete screen's way on, sampling memory and the scene after each.
 int Levels(int count) {
   // The rasteriser's own memory is in the figures too, without drawing every frame of a long run.
   PlayedGame played(/*presentEvery=*/8);
+  played.frames.keepsTimes = false;
   playtest::Driver& driver = played.driver;
   driver.Tap("开 始");
   const double start = WallSeconds();
   for (int level = 1; level <= count; ++level) {
     PlayTheLevelOnTheBoard(driver);
-    Say(fmt::format("level {} {} {} {}", level, ResidentKiB(), NodeCount(), HeapKiB()));
+    Settle(driver);
+    Say(fmt::format("level {} {} {} {} {}", level, ResidentKiB(), NodeCount(), HeapKiB(), BoardShape()));
     if (level < count) NextLevel(driver, played.clock);
   }
   Say(fmt::format("seconds {:.1f}", WallSeconds() - start));

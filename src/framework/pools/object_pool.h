@@ -33,6 +33,11 @@ class ObjectPool : public AbstractPool {
 
   void Put(T object) { PoolCount() < MaxPoolCount ? pool_.push_back(std::move(object)) : Destroy(object); }
 
+  // Destroys whatever is waiting.
+  void Clear() {
+    for (T& object : std::exchange(pool_, {})) Destroy(object);
+  }
+
  protected:
   virtual void Destroy(T&) {}
   virtual T Instantiate() { return T(); }

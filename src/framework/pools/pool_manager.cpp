@@ -40,6 +40,11 @@ Ref<Node> TemplatePool::Instantiate() { return engine::Instantiate(*template_, S
 
 TemplatePool& PoolManager::Pool(const Ref<const Node>& source, int maxCount, int) {
   if (TemplatePool* existing = FindPool(source)) return *existing;
+  std::erase_if(pools().templatePools, [](TemplatePool& pool) {
+    if (!pool.Orphaned()) return false;
+    pool.Clear();
+    return true;
+  });
   TemplatePool& pool = pools().templatePools.emplace_back(*source);
   pool.name = source->name;
   pool.MaxPoolCount = maxCount;

@@ -14,6 +14,8 @@ class TemplatePool final : public ObjectPool<Ref<Node>> {
   explicit TemplatePool(const Node& source) : template_(source) {}
 
   bool IsFor(const Node& source) const { return template_ == &source; }
+  // Its template went with its window, which a new copy of the window does not bring back.
+  bool Orphaned() const { return !template_; }
 
  private:
   void Destroy(Ref<Node>& copy) override;
@@ -24,7 +26,9 @@ class TemplatePool final : public ObjectPool<Ref<Node>> {
   Ref<const Node> template_;
 };
 
-// One pool for each template and for each class, for the whole run.
+// One pool for each template and for each class, for the whole run. A template's pool goes, with the copies
+// waiting in it, once the template has gone and another pool is made: a window that makes its list from a
+// template of its own would otherwise leave a pool behind at each opening.
 class PoolManager {
  public:
   // Answers the pool that exists, as it is, or else makes an empty one; `prepareCount` has no effect. A

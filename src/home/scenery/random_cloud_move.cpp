@@ -18,6 +18,17 @@ float Between(float low, float high) { return Engine::Instance().random().Real(l
 
 REGISTER_COMPONENT(RandomCloudMove);
 
+// Every cloud is made with the sky, so that the scene is as large from the start as it will ever be.
+void RandomCloudMove::OnStart() {
+  while (std::ssize(cloudsPool_) < maxCloudCount) {
+    std::optional<Cloud> cloud = MakeCloud();
+    if (!cloud) break;
+    GameUtil::SetActiveEx(cloud->imgCloud->node(), false);
+    cloudsPool_.push_back(*cloud);
+  }
+  TrySpawn(true);
+}
+
 void RandomCloudMove::OnUpdate() {
   TrySpawn(false);
   Move(Engine::Instance().time().delta());
@@ -42,6 +53,10 @@ std::optional<RandomCloudMove::Cloud> RandomCloudMove::TakeCloud() {
     cloudsPool_.pop_back();
     return cloud;
   }
+  return MakeCloud();
+}
+
+std::optional<RandomCloudMove::Cloud> RandomCloudMove::MakeCloud() {
   if (!cloudPrefab) return std::nullopt;
   Image* image = cloudPrefab->Instantiate(node()).Get<Image>();
   if (!image) return std::nullopt;

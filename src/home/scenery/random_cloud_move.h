@@ -38,10 +38,11 @@ class RandomCloudMove : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnStart() override { TrySpawn(true); }
+  void OnStart() override;
   void OnUpdate() override;
   void TrySpawn(bool first);
   std::optional<Cloud> TakeCloud();
+  std::optional<Cloud> MakeCloud();
   void Launch(Cloud& cloud, bool first);
   void Move(float seconds);
 

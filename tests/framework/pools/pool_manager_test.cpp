@@ -31,6 +31,25 @@ TEST_F(PoolManagerTest, ATemplatePoolReusesTheLatestCopyAndDestroysTheSurplus) {
   EXPECT_TRUE(fresh) << "a copy that was destroyed while waiting is passed over";
 }
 
+// A window that lists from a template of its own, as the level-complete screen does at every level.
+TEST_F(PoolManagerTest, AWindowOpenedAgainAndAgainLeavesNoPoolOrCopyBehind) {
+  std::vector<size_t> nodes;
+  for (int opening = 0; opening < 3; ++opening) {
+    Node& window = root().AddChild("window");
+    TemplatePool& pool = PoolManager::Pool(window.AddChild("letter"), 5);
+    EXPECT_EQ(pool.PoolCount(), 0) << "a new template starts an empty pool";
+    // Copies start at the scene's root, so that those waiting outlive the window.
+    const Ref<Node> a = pool.Get(), b = pool.Get();
+    pool.Put(a);
+    pool.Put(b);
+    window.Destroy();
+    driver.Frames();
+    nodes.push_back(root().Subtree().size());
+  }
+  EXPECT_EQ(nodes[1], nodes[0]);
+  EXPECT_EQ(nodes[2], nodes[0]);
+}
+
 TEST_F(PoolManagerTest, AMissingPoolOrTemplateIsAnError) {
   const Ref<Node> letter = root().AddChild("letter");
   EXPECT_THAT([&] { PoolManager::GetPool(letter); },

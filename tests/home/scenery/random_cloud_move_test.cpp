@@ -15,6 +15,9 @@ TEST_F(HomeClouds, AFewCloudsDriftRightAndComeRoundOnlyOnceWhollyPastTheEdge) {
   const RandomCloudMove& clouds = Find("clouds").Require<RandomCloudMove>();
   ASSERT_FALSE(clouds.cloudsUsed().empty()) << "the first cloud is in view from the start";
   const float width = Find("clouds").size().x;
+  // Made with the sky, so that the scene does not grow the first time two drift at once.
+  const auto made = [&] { return clouds.cloudsUsed().size() + clouds.cloudsPool().size(); };
+  EXPECT_EQ(made(), 2u);
   std::map<const Node*, float> lastX;
   int recycled = 0;
   size_t most = 0;
@@ -28,9 +31,12 @@ TEST_F(HomeClouds, AFewCloudsDriftRightAndComeRoundOnlyOnceWhollyPastTheEdge) {
       EXPECT_GT(shape.anchoredPosition.y - shape.size().y / 2, 259) << "within its heights";
       lastX[&shape] = shape.anchoredPosition.x;
     }
+    EXPECT_EQ(made(), 2u);
     for (const RandomCloudMove::Cloud& idle : clouds.cloudsPool()) {
-      EXPECT_GT(lastX[&idle.imgCloud->node()], width + idle.imgCloud->node().size().x / 2 - 12)
-          << "it left the area whole";
+      const Node& shape = idle.imgCloud->node();
+      EXPECT_FALSE(shape.activeSelf()) << "a waiting cloud is hidden";
+      if (const auto seen = lastX.find(&shape); seen != lastX.end())
+        EXPECT_GT(seen->second, width + shape.size().x / 2 - 12) << "it left the area whole";
     }
   }
   EXPECT_EQ(most, 2u);
