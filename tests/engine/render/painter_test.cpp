@@ -236,7 +236,7 @@ TEST(Sprite, TakesAJpegOnlyWhenItsSegmentsRunToTheEnd) {
   using namespace std::string_literals;
   const std::string frame = "\xFF\xC0\x00\x0B\x08\x00\x02\x00\x03\x01\x01\x11\x00"s;
   const std::string scan = "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s + "\x12\xFF\x00\x34\xFF\xD0\x56"s;
-  const std::string jpeg = "\xFF\xD8"s + "\xFF\xE0\x00\x04ab"s + frame + scan + "\xFF\xD9"s;
+  const std::string jpeg = "\xFF\xD8"s + "\xFF\xE0\x00\x04"s + "ab"s + frame + scan + "\xFF\xD9"s;
   ASSERT_TRUE(PictureIsWhole(jpeg));
   EXPECT_EQ(Sprite::FromDownload(jpeg)->size(), (Vec2{3, 2}));
   for (const size_t cut : {jpeg.size() - 1, jpeg.size() - 4, size_t{20}, size_t{8}})
