@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "probes.h"
 #include "process_stats.h"
 
@@ -372,6 +373,8 @@ void Minimised(const Settings& settings, Table& table) {
 
 int main(int argc, char** argv) {
   using namespace measure;
+  // As the game's own main does.
+  engine::PinTimeZone();
   CLI::App parser("Measures the game against a bare SDL window");
   Settings settings;
   std::string probe;

@@ -5,10 +5,12 @@
 #include <random>
 
 #include "app/app.h"
+#include "engine/core/clock.h"
 #include "engine/platform/main_loop.h"
 
 int idiom_puzzle_main(int argc, char** argv) {
   using namespace game;
+  engine::PinTimeZone();
   try {
     Options options;
     if (const auto exitCode = ParseOptions(argc, argv, "四字格, a crossword of Chinese idioms", options))

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "engine/core/clock.h"
 #include "engine/core/failure.h"
 #include "engine/io/temp_folder.h"
 #include "playtest/script.h"
@@ -85,6 +86,7 @@ void Play(Options options, uint64_t seed, int level, bool guides) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::PinTimeZone();
   try {
     Options options;
     uint64_t seed = 1;

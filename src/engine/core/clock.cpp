@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace engine {
@@ -16,6 +17,12 @@ seconds SystemClock::UtcOffset(Moment moment) const {
   const std::time_t time = floor<seconds>(moment).time_since_epoch().count();
   std::tm local{};
   return seconds(localtime_r(&time, &local) ? local.tm_gmtoff : 0);
+}
+
+void PinTimeZone() {
+  // Unset, the zone is the system's file, which is checked again at every call; named, it is read once.
+  if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", /*overwrite=*/0);
+  tzset();
 }
 
 Clock::Moment VirtualClock::Now() const {

@@ -27,6 +27,10 @@ class SystemClock final : public Clock {
   std::chrono::seconds UtcOffset(Moment moment) const override;
 };
 
+// Makes the C library read the local time zone once rather than look at its file at every conversion, as
+// the archive reader does for each entry. Call it first in main, before any thread starts.
+void PinTimeZone();
+
 // Moves only when told to. It starts at ten in the morning of 2 March 2026, in China's time zone.
 class VirtualClock final : public Clock {
  public:

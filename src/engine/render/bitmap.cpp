@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,52 @@ std::optional<PixelSize> PeekJpegSize(std::string_view jpeg) {
     if (startsFrame) return Checked(BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2));
   }
   return std::nullopt;
+}
+
+// Every chunk in its bounds with its checksum, from the header to the end chunk.
+bool PngIsWhole(std::string_view png) {
+  constexpr size_t kChunkFrame = 12;
+  for (size_t at = kPngSignature.size(); at + kChunkFrame <= png.size();) {
+    const size_t length = BigEndian(png, at, 4);
+    if (length > png.size() - at - kChunkFrame) return false;
+    const std::string_view typeAndData = png.substr(at + 4, 4 + length);
+    const auto sum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typeAndData.data()),
+                           static_cast<uInt>(typeAndData.size()));
+    if (sum != BigEndian(png, at + 8 + length, 4)) return false;
+    if (typeAndData.starts_with("IEND")) return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
+
+// Every segment in its bounds and the scans followed through to the end marker.
+bool JpegIsWhole(std::string_view jpeg) {
+  constexpr uint32_t kStartOfScan = 0xDA, kEnd = 0xD9;
+  for (size_t at = 2; at + 2 <= jpeg.size();) {
+    if (BigEndian(jpeg, at, 1) != 0xFF) return false;
+    const uint32_t marker = BigEndian(jpeg, at + 1, 1);
+    if (marker == kEnd) return true;
+    // Fill bytes and markers without a length.
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;
+      continue;
+    }
+    const size_t length = BigEndian(jpeg, at + 2, 2);
+    if (length < 2 || at + 2 + length > jpeg.size()) return false;
+    at += 2 + length;
+    if (marker != kStartOfScan) continue;
+    // The coded data runs to the next marker that is neither a stuffed byte nor a restart.
+    for (; at + 1 < jpeg.size(); ++at) {
+      if (BigEndian(jpeg, at, 1) != 0xFF) continue;
+      const uint32_t next = BigEndian(jpeg, at + 1, 1);
+      if (next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7)) break;
+    }
+  }
+  return false;
 }
 
 // The source pixels that output pixel `at` covers, each with its share of that pixel.
@@ -105,6 +152,11 @@ Bitmap Shrunk(const Bitmap& source, int width, int height) {
 std::optional<PixelSize> PeekPictureSize(std::string_view bytes) {
   if (bytes.starts_with(kPngSignature)) return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
   return bytes.starts_with(kJpegSignature) ? PeekJpegSize(bytes) : std::nullopt;
+}
+
+bool PictureIsWhole(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) return PngIsWhole(bytes);
+  return bytes.starts_with(kJpegSignature) && JpegIsWhole(bytes);
 }
 
 std::optional<std::string_view> FindPngText(std::string_view png, std::string_view keyword) {

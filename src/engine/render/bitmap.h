@@ -46,6 +46,9 @@ Bitmap Shrunk(const Bitmap& source, int width, int height);
 
 // Reads the size from the header of a PNG or JPEG, without decoding it.
 std::optional<PixelSize> PeekPictureSize(std::string_view bytes);
+// Whether a PNG or JPEG is all there and its checksums hold, as a cut-off download's is not; cheap beside
+// decoding, though a damaged JPEG's coded data may still fail to decode.
+bool PictureIsWhole(std::string_view bytes);
 // The text of a PNG's tEXt chunk.
 std::optional<std::string_view> FindPngText(std::string_view png, std::string_view keyword);
 

@@ -29,9 +29,10 @@ SpritePtr Sprite::FromPng(std::string png) {
 }
 
 SpritePtr Sprite::FromDownload(std::string bytes) {
-  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-  if (!bitmap) return nullptr;
-  return std::make_shared<Sprite>(std::move(bytes), ToVec2(bitmap->width, bitmap->height), Insets{});
+  // Checked by its structure rather than decoded: the decoding comes off the game's thread when it is drawn.
+  const std::optional<PixelSize> pixels = PeekPictureSize(bytes);
+  if (!pixels || !PictureIsWhole(bytes)) return nullptr;
+  return std::make_shared<Sprite>(std::move(bytes), ToVec2(pixels->width, pixels->height), Insets{});
 }
 
 }  // namespace engine

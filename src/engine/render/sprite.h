@@ -19,7 +19,7 @@ class Sprite final : public Resource {
 
   // For built content. Throws std::runtime_error when the header is no PNG's.
   static SpritePtr FromPng(std::string png);
-  // For a PNG or JPEG from outside, which is decoded once to be sure of it. Null when that fails.
+  // For a PNG or JPEG from outside, checked to be whole without decoding it. Null when it is not.
   static SpritePtr FromDownload(std::string bytes);
 
   Sprite(std::string encoded, Vec2 size, Insets slice);

@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -18,6 +19,9 @@ constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 // frame's allowance, so that icons and tiles do not come a frame after their window.
 constexpr float kSmallArea = 128 * 128;
 constexpr float kAreaDecodedHereAFrame = 4 * kSmallArea;
+// And up to this much of the frame's time, on a slow or busy machine too; the rest go to the workers and come
+// a frame or so later.
+constexpr std::chrono::microseconds kTimeDecodedHereAFrame(400);
 constexpr float kSharpest = std::numeric_limits<float>::infinity();
 // Drawn up to this much larger than its pixels, a picture still looks sharp enough.
 constexpr float kSoftnessAllowed = 1.2f;
@@ -70,6 +74,7 @@ void TextureCache::BeginFrame(bool waitForPictures) {
   ++frame_;
   waitForPictures_ = waitForPictures;
   areaDecodedHere_ = 0;
+  timeDecodedHere_ = {};
   decoder_.DropUnasked();
   std::erase_if(large_,
                 [&](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKeptUnseen; });
@@ -141,13 +146,16 @@ std::optional<PictureDecoder::Result> TextureCache::Decoded(uint64_t key, const 
                                                             float density) {
   const float area = sprite.size().x * sprite.size().y;
   const bool here =
-      waitForPictures_ || (area <= kSmallArea && areaDecodedHere_ + area <= kAreaDecodedHereAFrame);
+      waitForPictures_ || (area <= kSmallArea && areaDecodedHere_ + area <= kAreaDecodedHereAFrame &&
+                           timeDecodedHere_ < kTimeDecodedHereAFrame);
   std::optional<PictureDecoder::Result> result;
   if (here) {
+    const auto start = std::chrono::steady_clock::now();
     areaDecodedHere_ += area;
     result = decoder_.Wait(key);
     // One started for a softer copy does not serve.
     if (!result || result->density < density) result = Prepared(sprite, effect, density);
+    timeDecodedHere_ += std::chrono::steady_clock::now() - start;
   } else {
     result = decoder_.Poll(key, [&]() -> PictureDecoder::Job {
       return [copy = std::make_shared<const Sprite>(sprite), effect, density] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -83,6 +84,7 @@ class TextureCache {
   bool waitForPictures_ = true;
   // Of the small pictures decoded on the game's thread this frame.
   float areaDecodedHere_ = 0;
+  std::chrono::steady_clock::duration timeDecodedHere_{};
   // Last, so that its workers stop before what they might touch goes.
   PictureDecoder decoder_;
 

@@ -224,6 +224,26 @@ TEST(Sprite, RefusesDamagedAndOversizedDownloads) {
   EXPECT_FALSE(Sprite::FromDownload("<html>not found</html>"));
   EXPECT_FALSE(Sprite::FromDownload("\xFF\xD8\xFF"));
   EXPECT_FALSE(Sprite::FromDownload(Bitmap(5000, 1).EncodePng()));
+  std::string flipped = png;
+  flipped[flipped.size() / 2] = static_cast<char>(~flipped[flipped.size() / 2]);
+  EXPECT_FALSE(Sprite::FromDownload(flipped)) << "a byte changed in transit fails its chunk's checksum";
+  EXPECT_FALSE(Sprite::FromDownload(png.substr(0, png.size() - 12))) << "no end chunk";
+}
+
+// The structure alone: a start, a frame of 3 x 2, a scan whose coded data holds a stuffed byte and a restart,
+// and the end.
+TEST(Sprite, TakesAJpegOnlyWhenItsSegmentsRunToTheEnd) {
+  using namespace std::string_literals;
+  const std::string frame = "\xFF\xC0\x00\x0B\x08\x00\x02\x00\x03\x01\x01\x11\x00"s;
+  const std::string scan = "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s + "\x12\xFF\x00\x34\xFF\xD0\x56"s;
+  const std::string jpeg = "\xFF\xD8"s + "\xFF\xE0\x00\x04"s + "ab"s + frame + scan + "\xFF\xD9"s;
+  ASSERT_TRUE(PictureIsWhole(jpeg));
+  EXPECT_EQ(Sprite::FromDownload(jpeg)->size(), (Vec2{3, 2}));
+  for (const size_t cut : {jpeg.size() - 1, jpeg.size() - 4, size_t{20}, size_t{8}})
+    EXPECT_FALSE(PictureIsWhole(jpeg.substr(0, cut))) << "cut at " << cut;
+  std::string overlong = jpeg;
+  overlong[5] = '\x7F';  // the first segment's length runs past the end
+  EXPECT_FALSE(PictureIsWhole(overlong));
 }
 
 }  // namespace

@@ -183,5 +183,26 @@ TEST_F(ChainGeneratorTablesTest, AtMostOneLevelInTenFallsBackToAnUnrelatedIdiom)
   RecordProperty("homophone", starts[IdiomChainStart::kHomophone]);
 }
 
+// The maps are built off the game's thread; a panel closed meanwhile must not find them adopted afterwards.
+TEST_F(ChainGeneratorTablesTest, ABuildOvertakenByADropLeavesNothingAndAFreshOneHasTheDictionarysSounds) {
+  generator.DestoryGenerator();
+  const engine::Task<> overtaken = generator.InitGenerator();
+  EXPECT_FALSE(generator.isInited) << "ready a frame on at the soonest";
+  generator.DestoryGenerator();
+  Await(overtaken);
+  EXPECT_FALSE(generator.isInited);
+  EXPECT_THAT(generator.easyBank, IsEmpty());
+  EXPECT_THAT(generator.pronOfIdiom, IsEmpty());
+
+  Await(generator.InitGenerator());
+  ASSERT_TRUE(generator.isInited);
+  auto& dictionary = *game::ConfigMgr::Instance().confWordInfo.Value;
+  EXPECT_EQ(generator.pronOfIdiom.size(), dictionary.Count()) << "every row's sound";
+  const std::string idiom = generator.easyBank.front();
+  const auto row = dictionary.TryGetValue(idiom);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(generator.pronOfIdiom.at(idiom), row->pron_0);
+}
+
 }  // namespace
 }  // namespace test

@@ -7,7 +7,7 @@
 #include "config/config_mgr.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
-#include "engine/task/wait.h"
+#include "engine/task/off_thread.h"
 #include "framework/util/common_utils.h"
 
 namespace game {
@@ -51,42 +51,67 @@ IdiomChainGenerator& IdiomChainGenerator::Instance() { return Singleton<IdiomCha
 IdiomChainGenerator::IdiomChainGenerator()
     : toast([](const std::string& text) { CommonUtils::ShowToast(text, kToastMilliseconds); }) {}
 
-// Every dictionary row is decoded here, once per opening of the panel.
+// The dictionary's rows are decoded and the maps built on a thread of their own, so that the panel's frames
+// do not wait for them; a start tapped meanwhile is refused as for any generator not ready.
 Task<> IdiomChainGenerator::InitGenerator() {
   ConfigMgr& config = ConfigMgr::Instance();
-  std::vector<std::pair<std::string, std::string>> pronunciations;
-  auto& dictionary = *config.confWordInfo.Value;
-  pronunciations.reserve(dictionary.Count());
-  for (const std::string& idiom : dictionary.Keys()) {
-    if (const auto row = dictionary.TryGetValue(idiom)) pronunciations.emplace_back(idiom, row->pron_0);
-  }
-  const ConfWordBank& bank = *config.confWordBank.Value;
-  // Ready at once, so that a panel closed during the pause below leaves nothing to come after its clean-up.
-  Build(bank.easy, bank.hard, pronunciations);
-  co_await RealDelay(0.001);
+  // Held, so that a table loaded anew meanwhile leaves these as they were.
+  const std::shared_ptr<const LazyDictionary<std::string, ConfWordInfo>> dictionary =
+      config.confWordInfo.Value;
+  const std::shared_ptr<const ConfWordBank> bank = config.confWordBank.Value;
+  const uint64_t build = ++builds_;
+  Tables tables = co_await OffThread([dictionary, bank] {
+    std::vector<std::pair<std::string, std::string>> pronunciations;
+    pronunciations.reserve(dictionary->raw.size());
+    for (const auto& [idiom, text] : dictionary->raw) {
+      // A row that does not decode is left out here and logged where it is looked up.
+      try {
+        pronunciations.emplace_back(idiom, JsonExtensions::FromText<ConfWordInfo>(text).pron_0);
+      } catch (const JsonError&) {
+      }
+    }
+    return MakeTables(bank->easy, bank->hard, pronunciations);
+  });
+  // A panel closed meanwhile dropped the generator; what was built for it is not wanted.
+  if (build != builds_) co_return;
+  Adopt(std::move(tables));
 }
 
 void IdiomChainGenerator::Build(const std::vector<std::string>& easy, const std::vector<std::string>& hard,
                                 const std::vector<std::pair<std::string, std::string>>& pronunciations) {
-  easyTileToIdiom.clear();
-  hardTileToIdiom.clear();
-  totalPronToTile.clear();
-  pronOfIdiom.clear();
-  easyBank = easy;
-  MapByFirst(easy, easyTileToIdiom);
-  MapByFirst(hard, hardTileToIdiom);
-  alreadyUsedTile.clear();
+  ++builds_;
+  Adopt(MakeTables(easy, hard, pronunciations));
+}
+
+IdiomChainGenerator::Tables IdiomChainGenerator::MakeTables(
+    const std::vector<std::string>& easy, const std::vector<std::string>& hard,
+    const std::vector<std::pair<std::string, std::string>>& pronunciations) {
+  Tables tables;
+  tables.easyBank = easy;
+  MapByFirst(easy, tables.easyTileToIdiom);
+  MapByFirst(hard, tables.hardTileToIdiom);
   for (const auto& [idiom, pron] : pronunciations) {
     const std::string first = FirstOf(idiom);
     if (first.empty() || pron.empty()) continue;
-    pronOfIdiom[idiom] = pron;
-    auto& tiles = totalPronToTile[FirstSyllable(pron)];
+    tables.pronOfIdiom[idiom] = pron;
+    auto& tiles = tables.totalPronToTile[FirstSyllable(pron)];
     if (!Holds(tiles, first)) tiles.push_back(first);
   }
+  return tables;
+}
+
+void IdiomChainGenerator::Adopt(Tables tables) {
+  easyBank = std::move(tables.easyBank);
+  easyTileToIdiom = std::move(tables.easyTileToIdiom);
+  hardTileToIdiom = std::move(tables.hardTileToIdiom);
+  totalPronToTile = std::move(tables.totalPronToTile);
+  pronOfIdiom = std::move(tables.pronOfIdiom);
+  alreadyUsedTile.clear();
   isInited = true;
 }
 
 void IdiomChainGenerator::DestoryGenerator() {
+  ++builds_;
   easyBank.clear();
   easyTileToIdiom.clear();
   hardTileToIdiom.clear();

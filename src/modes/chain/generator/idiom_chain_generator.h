@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,7 +20,7 @@ class IdiomChainGenerator : public Object {
   static IdiomChainGenerator& Instance();
   IdiomChainGenerator();
 
-  // Builds the maps from the loaded tables.
+  // Builds the maps from the loaded tables, off the game's thread; ready some frames later.
   Task<> InitGenerator();
   // The same from given lists: the two word lists and, in dictionary order, each idiom with its sound.
   void Build(const std::vector<std::string>& easy, const std::vector<std::string>& hard,
@@ -48,6 +49,18 @@ class IdiomChainGenerator : public Object {
   std::vector<std::string> alreadyUsedTile;
 
  private:
+  struct Tables {
+    std::vector<std::string> easyBank;
+    std::map<std::string, std::vector<std::string>> easyTileToIdiom;
+    std::map<std::string, std::vector<std::string>> hardTileToIdiom;
+    std::map<std::string, std::vector<std::string>> totalPronToTile;
+    std::map<std::string, std::string> pronOfIdiom;
+  };
+  // Touches nothing of the generator, so that it may run on another thread.
+  static Tables MakeTables(const std::vector<std::string>& easy, const std::vector<std::string>& hard,
+                           const std::vector<std::pair<std::string, std::string>>& pronunciations);
+  void Adopt(Tables tables);
+
   std::vector<std::string> GenRightIdiom(int count, const std::string& lastIdiom, IdiomChainStart& start);
   void SelectIdiom(const std::string& wordStart, int count);
   void SelectIdiomFromBank(const std::map<std::string, std::vector<std::string>>& tileToIdiom,
@@ -58,6 +71,8 @@ class IdiomChainGenerator : public Object {
   void Tell(const std::string& text) const;
 
   std::vector<std::string> tempListRightIdiom;
+  // Counts builds begun and drops, so that a build overtaken by either is not adopted.
+  uint64_t builds_ = 0;
 };
 
 }  // namespace game
