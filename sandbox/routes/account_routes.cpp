@@ -120,7 +120,7 @@ json SyncUser(const Context& context) {
   const ProgressPush push = ReadPush(context);
   Player player;
   context.Account(context.fields.Text("userId"), player);
-  MergePush(player, push, context.tables, context.random, context.now);
+  MergePush(player, push, context.tables, context.now);
   context.Save(player);
   return Ok();
 }

@@ -36,12 +36,10 @@ void Grant(const Context& context, Player& player, const Gift& gift) {
   if (gift.gtype == kIngot) PayUnread(player, {.diamond = amount});
   if ((gift.gtype == kChip || gift.gtype == kRandomChip) && context.tables.IsChip(amount))
     ChipLedger(context.store.db()).Issue(player.uid, amount);
-  if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid)) {
+  // The next bride stays even when this is she: the game draws another only at its sedans, and a wedding
+  // with an owned bride gives nothing here, so that the one it showed comes with its next push.
+  if (gift.gtype == kWife && context.tables.Wife(gift.gid) && !std::ranges::count(player.wives, gift.gid))
     AddWife(context.tables, player.wives, gift.gid);
-    // The client draws again when its next bride is already owned; so must the server, or they part ways.
-    if (player.nextWife == gift.gid)
-      player.nextWife = DrawNextWife(context.tables, player.wives, player.level, context.random);
-  }
 }
 
 // Answers whether a spring prize came with this sync: the mascot once the beast's phase is done, as the

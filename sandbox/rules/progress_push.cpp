@@ -22,7 +22,7 @@ void TakeCounters(Player& stored, const ProgressPush& push) {
 
 }  // namespace
 
-void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now) {
+void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, int64_t now) {
   if (push.marryCnt > stored.marryCnt && push.nextWife != 0) stored.nextWife = push.nextWife;
   if (push.level >= stored.level) {
     TakeCounters(stored, push);
@@ -34,11 +34,10 @@ void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, R
   stored.houseLvl = std::max(stored.houseLvl, push.houseLvl);
   stored.marryCnt = std::max(stored.marryCnt, push.marryCnt);
   stored.fortuneGodLevel = std::max(stored.fortuneGodLevel, push.fortuneGodLevel);
+  // A next bride whom the player owns by now stays: the game keeps her too, until its sedans draw another.
   for (const int wife : push.wives) {
     if (std::ranges::find(stored.wives, wife) == stored.wives.end()) AddWife(tables, stored.wives, wife);
   }
-  if (std::ranges::find(stored.wives, stored.nextWife) != stored.wives.end())
-    stored.nextWife = DrawNextWife(tables, stored.wives, stored.level, random);
 }
 
 }  // namespace sandbox

@@ -7,7 +7,6 @@
 
 namespace sandbox {
 
-class Random;
 class Tables;
 
 // The judge quiz's counters on the device.
@@ -40,9 +39,8 @@ struct ProgressPush {
 // grow. The counters that go up and down (energy, hints, ingots, coins) are the device's word only when its
 // level is not behind the server's; a fresh install, which pushes level 1 before it has pulled, changes none
 // of them. A device's own draw of the next bride counts only when it has made more draws than the server
-// knows of; a bride whom the merged wives already hold is drawn anew. What the server paid of its own accord
-// (the judge quiz's too) and the device has not read yet stays on top of counters taken from it, and the
-// judge games it won offline are paid once.
-void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, Random& random, int64_t now);
+// knows of. What the server paid of its own accord (the judge quiz's too) and the device has not read yet
+// stays on top of counters taken from it, and the judge games it won offline are paid once.
+void MergePush(Player& stored, const ProgressPush& push, const Tables& tables, int64_t now);
 
 }  // namespace sandbox

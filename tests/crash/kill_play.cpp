@@ -49,17 +49,18 @@ Node* In(const std::string& window, const std::string& part) {
 // Plays a level now and then a mode, a purchase or a dress item, and takes every reward and cash bag.
 class Player {
  public:
-  Player(playtest::Driver& driver, uint64_t seed, bool offline, int report)
-      : driver_(driver), dice_(seed), offline_(offline), report_(report) {}
+  Player(playtest::Driver& driver, uint64_t seed, bool offline, KillAim aim, int report)
+      : driver_(driver), dice_(seed), offline_(offline), aim_(aim), report_(report) {}
 
   [[noreturn]] void Play() {
     for (;;) {
       try {
         Step();
       } catch (const Failure&) {
-        // Something else is open, such as a panel that a guide led to.
+        // Something else is open: a cash bag that a solved idiom opened over the board, taken as any other,
+        // or a panel that a guide led to.
         try {
-          Leave();
+          if (!Dismiss()) Leave();
         } catch (const Failure&) {
           driver_.Wait(1);
         }
@@ -92,7 +93,7 @@ class Player {
         return;
       }
     }
-    switch (dice_() % 10) {
+    switch (NextOnHome()) {
       case 0: return Say("judge"), Judge();
       case 1: return Say("chain"), Chain();
       case 2: return Say("poem"), Poem();
@@ -104,6 +105,18 @@ class Player {
         driver_.Tap("开 始");
         (void)driver_.WaitFor(test::BoardIsUp, 30);
     }
+  }
+
+  // 0 to 3 a mode, 4 dress-up, 5 the shop (online only), the rest a level; an aim keeps to its own.
+  int NextOnHome() {
+    switch (aim_) {
+      case KillAim::Mode: return static_cast<int>(dice_() % 4);
+      case KillAim::Purchase: return offline_ ? 4 : static_cast<int>(4 + dice_() % 2);
+      // Cash bags come with levels.
+      case KillAim::CashBag: return 9;
+      case KillAim::Anywhere: break;
+    }
+    return static_cast<int>(dice_() % 10);
   }
 
   void Level() {
@@ -281,13 +294,21 @@ class Player {
   playtest::Driver& driver_;
   std::mt19937_64 dice_;
   bool offline_;
+  KillAim aim_;
   int report_;
   bool inCompanion_ = false;
 };
 
 }  // namespace
 
-void PlayUntilKilled(const std::filesystem::path& folder, bool offline, uint64_t seed, int start,
+KillAim AimOf(const std::string& named) {
+  if (named == "judge" || named == "chain" || named == "poem" || named == "challenge") return KillAim::Mode;
+  if (named == "dress" || named == "shop") return KillAim::Purchase;
+  if (named == "cash bag") return KillAim::CashBag;
+  return KillAim::Anywhere;
+}
+
+void PlayUntilKilled(const std::filesystem::path& folder, bool offline, uint64_t seed, int start, KillAim aim,
                      int report) {
   try {
     const std::optional<Progress> disk = OnDisk(folder);
@@ -308,7 +329,7 @@ void PlayUntilKilled(const std::filesystem::path& folder, bool offline, uint64_t
         {"judgeRenews", disk && !TimeUtil::IsToday(disk->judgeLast)}};
     const std::string line = started.dump() + "\n";
     if (write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(4);
-    Player(driver, seed, offline, report).Play();
+    Player(driver, seed, offline, aim, report).Play();
   } catch (const std::exception& error) {
     fmt::print(stderr, "the game stopped: {}\n", error.what());
     _exit(2);

@@ -24,6 +24,9 @@
 // purchase or a cash bag, again and again on one data folder. What the disk held before a kill must be there
 // after it, and the next start must have it. KILLS and KILL_SEED in the environment set the run's length and
 // its dice.
+//
+// Three kills in four are aimed: the child goes for a mode, a purchase or a cash bag, and the kill falls
+// soon after it names one, so that a short run reaches modes and purchases however fast the machine plays.
 namespace game {
 namespace {
 
@@ -33,6 +36,21 @@ using Clock = std::chrono::steady_clock;
 uint64_t FromEnvironment(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
   return value ? std::stoull(value) : fallback;
+}
+
+constexpr KillAim kAims[] = {KillAim::Anywhere, KillAim::Mode, KillAim::Purchase, KillAim::CashBag};
+// How long an aimed kill waits for its aim before it falls wherever the child is.
+constexpr auto kAimBound = std::chrono::seconds(45);
+constexpr uint64_t kSureOfACashBag = 100;
+
+// Whether a whole line after the start's report names a thing of the aim.
+bool Reached(const std::string& said, KillAim aim) {
+  std::istringstream lines(said);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line))
+    if (!lines.eof() && AimOf(line) == aim) return true;
+  return false;
 }
 
 TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
@@ -45,6 +63,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   const fs::path log = home / "child.log";
 
   Progress before;  // On the disk after the last kill.
+  Progress first;   // After the first.
   std::map<std::string, int> killedIn, begun;
   int startsSeen = 0, diedByThemselves = 0, changedSaves = 0;
   for (uint64_t k = 0; k < kills && !testing::Test::HasFailure(); ++k) {
@@ -53,6 +72,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
     const bool offline = dice() % 2;
     const uint64_t childSeed = dice();
+    const KillAim aim = kAims[k % std::size(kAims)];
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -60,12 +80,16 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, STDOUT_FILENO);
       dup2(out, STDERR_FILENO);
-      PlayUntilKilled(folder, offline, childSeed, static_cast<int>(k), pipeEnds[1]);
+      PlayUntilKilled(folder, offline, childSeed, static_cast<int>(k), aim, pipeEnds[1]);
     }
     close(pipeEnds[1]);
 
-    // From the first moments of the start-up to some levels or a mode into the play.
-    const auto killAt = Clock::now() + std::chrono::milliseconds(200 + dice() % 12000);
+    // From the first moments of the start-up to some levels or a mode into the play; aimed, a little after
+    // the child has gone for its aim.
+    const auto anywhere = std::chrono::milliseconds(200 + dice() % 12000);
+    const auto afterAim = std::chrono::milliseconds(dice() % 2500);
+    auto killAt = Clock::now() + (aim == KillAim::Anywhere ? anywhere : kAimBound);
+    bool aimed = false;
     std::string said;
     int status = 0;
     bool ended = false;
@@ -77,6 +101,10 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
         const ssize_t count = read(pipeEnds[0], block, sizeof block);
         if (count > 0) said.append(block, count);
         if (count == 0) ended = waitpid(child, &status, 0) == child;
+      }
+      if (aim != KillAim::Anywhere && !aimed && Reached(said, aim)) {
+        aimed = true;
+        killAt = std::min(killAt, Clock::now() + afterAim);
       }
     }
     const std::optional<Progress> lastSeen = OnDisk(folder);
@@ -116,6 +144,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       ++killedIn["the start"];
     }
     changedSaves += after->ToJson() != before.ToJson();
+    if (k == 0) first = *after;
     before = *after;
   }
   std::cout << fmt::format(
@@ -124,6 +153,19 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before));
   for (const auto& [where, times] : killedIn) std::cout << fmt::format("  {} killed in {}\n", times, where);
   for (const auto& [what, times] : begun) std::cout << fmt::format("  {} begun {} times\n", what, times);
+
+  // A run whose saves stood still, or whose kills never found the game at its riskiest, proved little.
+  if (testing::Test::HasFailure()) return;
+  EXPECT_GT(changedSaves, static_cast<int>(kills / 4)) << "the saves moved on between few kills";
+  EXPECT_GT(before.Grown("level"), first.Grown("level")) << "the player got no further";
+  std::map<KillAim, int> killsIn;
+  for (const auto& [where, times] : killedIn) killsIn[AimOf(where)] += times;
+  if (kills >= std::size(kAims)) {
+    EXPECT_GT(killsIn[KillAim::Mode], 0) << "no kill in a mode";
+    EXPECT_GT(killsIn[KillAim::Purchase], 0) << "no kill in a purchase";
+  }
+  // A level's cash bag comes up for this player only now and then, so only a long run is sure to meet one.
+  if (kills >= kSureOfACashBag) EXPECT_GT(killsIn[KillAim::CashBag], 0) << "no kill in a cash bag";
 }
 
 }  // namespace

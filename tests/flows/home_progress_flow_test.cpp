@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/config_mgr.h"
+#include "data/init_mark.h"
+#include "data/item_const.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/assets/assets_manager.h"
@@ -17,6 +19,7 @@
 #include "net/requests/login.h"
 #include "net/requests/progress.h"
 #include "rewards/popup/item_receive_layer.h"
+#include "sandbox/game_server.h"
 
 // The real game against its own server, from the home screen by taps: energy spent and refilled, the house
 // and the fortune god raised, and a companion drawn from the sedans.
@@ -208,6 +211,44 @@ TEST_F(RecruitFlow, ACompanionDrawnFromASedanStandsAtHomeAndInTheBookAndTheServe
   EXPECT_EQ(portrait->Get<WifeCell>()->WifeCount, 1);
   EXPECT_EQ(portrait->Get<WifeCell>()->Icon->effect, Effect::None) << "in colour, not a silhouette";
   Snap("flow_recruit_book");
+}
+
+// The next bride comes as a gift before her wedding: the sedans draw another on the device, and the server
+// must follow it, not marry off one of its own that the device never showed.
+TEST_F(RecruitFlow, AGiftOfTheNextBrideLeavesTheWeddingOneBrideOnBothSides) {
+  player().fortuneGodLevel = 1;
+  PassOnTheServer();
+  const int pending = player().nextWife;
+  ASSERT_GT(pending, 0) << "the seeded draw is a companion";
+  ASSERT_EQ(ServerRecord().value("nextWife", 0), pending);
+  app->localServer()->AddGift(InitMark::Instance().userId, static_cast<int>(ItemType::Wife), pending, 1);
+  player().hasGift = true;
+  Refresh();
+  ASSERT_NE(ItemReceiveLayer::instance(), nullptr);
+  driver.Wait(1);
+  driver.Tap("btnNormal");
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }, 5));
+  const std::vector<int> gifted = player().wives;
+  ASSERT_EQ(std::ranges::count(gifted, pending), 1);
+  EXPECT_EQ(ServerRecord().value("nextWife", 0), player().nextWife) << "both still name her";
+
+  driver.Tap("招纳门客");
+  ASSERT_TRUE(driver.WaitFor([] { return Up("MarryLayer") && Input::Instance().enabled; }, 3));
+  driver.Wait(1.2);
+  driver.Tap("Sedan2/TapBtn");
+  driver.Wait(4);
+  driver.Tap("OutBtn");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("MarryLayer") && Shows(home()); }, 5));
+  driver.Wait(2);
+  const std::vector<int> wed = player().wives;
+  EXPECT_LE(wed.size(), gifted.size() + 1) << "one wedding, at most one bride";
+  EXPECT_EQ(player().marryCnt, ServerRecord().value("marryCnt", 0));
+
+  Restart();  // The login pushes what the wedding gave and lays the server's record over the device.
+  const Json record = ServerRecord();
+  EXPECT_EQ(record.value("wives", std::vector<int>{}), wed) << "the server holds the brides the device shows";
+  EXPECT_EQ(player().wives, wed);
+  EXPECT_EQ(record.value("nextWife", 0), player().nextWife);
 }
 
 }  // namespace

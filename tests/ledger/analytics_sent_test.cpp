@@ -54,7 +54,7 @@ TEST(AnalyticsSent, EveryCataloguedEventAndUserPropertyIsSentBySomeFlow) {
   const std::set<std::string> tests = TestsOf(programVariable);
   ASSERT_FALSE(tests.empty()) << "no tests listed by " << programVariable;
   const std::optional<std::string> run = TakeLedgerRun(ledger);
-  if (!run) GTEST_SKIP() << "the ledger was not cleared before this run";
+  if (!run) GTEST_SKIP() << "the ledger was not cleared in this run";
   size_t ran = 0;
   for (const std::string& name : tests) ran += WrittenInRun(ledger, name, *run) ? 1 : 0;
   if (ran < tests.size())

@@ -5,6 +5,29 @@ namespace {
 
 using nlohmann::json;
 
+// The device's progress push of a player with the server's own ranks and draws, at `level`, owning `wives`.
+wire::Pairs PushOf(const json& record, int level, const std::string& wives) {
+  wire::Pairs push{{"userId", "player-1"},
+                   {"level", std::to_string(level)},
+                   {"round", "0"},
+                   {"roleLevel", std::to_string(record.at("roleLvl").get<int>())},
+                   {"houseLevel", std::to_string(record.at("houseLvl").get<int>())},
+                   {"energy", "50"},
+                   {"lastUEnergyT", "0"},
+                   {"nextWifeId", "0"},
+                   {"marryCnt", std::to_string(record.at("marryCnt").get<int>())},
+                   {"serverTipCnt", "0"},
+                   {"usedServerTipCnt", "0"},
+                   {"remainCount", "0"},
+                   {"typoLastAt", "0"},
+                   {"localPassedCount", "0"},
+                   {"diamond", "0"},
+                   {"festivalCoin", "0"},
+                   {"fortuneGodLevel", "0"}};
+  if (!wives.empty()) push.emplace_back("wives", wives);
+  return push;
+}
+
 TEST_F(ServerTest, RanksAndWeddingsGoUpOnlyAsFarAsTheTableAsks) {
   const int64_t uid = Login();
   EXPECT_EQ(SafePost("game/player/role_up_safe", {{"uid", uid}}).errcode(), 42001)
@@ -16,25 +39,7 @@ TEST_F(ServerTest, RanksAndWeddingsGoUpOnlyAsFarAsTheTableAsks) {
   json record = KeyInfo(uid);
   const int bride = record.at("nextWife");
   const int draws = record.at("marryCnt");
-  ASSERT_EQ(Post("game/sync/user", {{"userId", "player-1"},
-                                    {"level", "20"},
-                                    {"round", "0"},
-                                    {"roleLevel", std::to_string(record.at("roleLvl").get<int>())},
-                                    {"houseLevel", std::to_string(record.at("houseLvl").get<int>())},
-                                    {"energy", "50"},
-                                    {"lastUEnergyT", "0"},
-                                    {"nextWifeId", "0"},
-                                    {"marryCnt", std::to_string(draws)},
-                                    {"serverTipCnt", "0"},
-                                    {"usedServerTipCnt", "0"},
-                                    {"remainCount", "0"},
-                                    {"typoLastAt", "0"},
-                                    {"localPassedCount", "0"},
-                                    {"diamond", "0"},
-                                    {"festivalCoin", "0"},
-                                    {"fortuneGodLevel", "0"}})
-                .errcode(),
-            0);
+  ASSERT_EQ(Post("game/sync/user", PushOf(record, 20, {})).errcode(), 0);
   const ServerReply wedding = SafePost("game/player/call_hero_safe", {{"uid", uid}});
   ASSERT_EQ(wedding.errcode(), 0) << wedding.body;
   EXPECT_EQ(wedding.data().at("success"), 0);
@@ -46,6 +51,32 @@ TEST_F(ServerTest, RanksAndWeddingsGoUpOnlyAsFarAsTheTableAsks) {
       << "level 20 asks for house 3";
   EXPECT_EQ(SafePost("game/player/house_up_safe", {{"uid", uid}}).errcode(), 42001) << "and no more";
   EXPECT_EQ(KeyInfo(uid).at("houseLvl"), 3);
+}
+
+// The game keeps a next bride whom a prize gave the player until its sedans draw another there, so the server
+// keeps her too: neither the prize nor the push after it draws anew, and her wedding adds no bride that the
+// game did not show; the one it showed comes with its next push.
+TEST_F(ServerTest, ANextBrideWonAsAPrizeStaysTheNextOneUntilHerWedding) {
+  const int64_t uid = Login();
+  server.SeedPlayer("player-1", 10);
+  const json seeded = KeyInfo(uid);
+  const int bride = seeded.at("nextWife");
+  ASSERT_GT(bride, 0);
+  server.AddGift("player-1", 11, bride, 1);
+  ASSERT_EQ(Post("game/gift/take", {{"uid", std::to_string(uid)}}).errcode(), 0);
+  ASSERT_EQ(Post("game/sync/user", PushOf(seeded, 20, std::to_string(bride))).errcode(), 0);
+  json record = KeyInfo(uid);
+  EXPECT_EQ(record.at("nextWife"), bride);
+  const std::vector<int> owned = record.at("wives");
+  EXPECT_THAT(owned, testing::Contains(bride));
+
+  const ServerReply wedding = SafePost("game/player/call_hero_safe", {{"uid", uid}});
+  ASSERT_EQ(wedding.errcode(), 0) << wedding.body;
+  record = KeyInfo(uid);
+  EXPECT_EQ(record.at("wives"), owned) << "no bride that the game did not show";
+  EXPECT_EQ(record.at("marryCnt"), seeded.at("marryCnt").get<int>() + 1);
+  EXPECT_EQ(record.at("nextWife"), wedding.data().at("cnt"));
+  EXPECT_NE(record.at("nextWife"), bride);
 }
 
 TEST_F(ServerTest, OnlyOwnedDressCanBeWornAndEachItemIsBoughtOnce) {

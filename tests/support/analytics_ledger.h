@@ -1,12 +1,14 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace test {
@@ -26,10 +28,37 @@ inline std::string LedgerName(std::string test) {
 // stamp it found, so that the check counts only the files of its own run.
 inline constexpr char kLedgerRun[] = ".run";
 
+// A process as "pid:start", its start in clock ticks since boot, so that a pid used again is another process;
+// empty once it has ended.
+inline std::string ProcessOf(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(file, stat);
+  // The name in parentheses may hold spaces; the start is the 20th field after it.
+  const size_t name = stat.rfind(')');
+  if (name == std::string::npos) return "";
+  std::istringstream fields(stat.substr(name + 1));
+  std::string start;
+  for (int field = 0; field < 20; ++field)
+    if (!(fields >> start)) return "";
+  return std::to_string(pid) + ":" + start;
+}
+
+// The run is the ctest that starts the clearing, every test and the check alike: the parent of each.
+inline std::string ThisRun() { return ProcessOf(getppid()); }
+
+// The stamp, its run on the line after it.
+inline std::string StampText(const std::string& stamp, const std::string& run) {
+  return stamp + "\n" + run + "\n";
+}
+
+// The stamp of this run. A stamp that a run left behind without its check, for one that has ended, names
+// another run and is none.
 inline std::optional<std::string> LedgerRun(const std::filesystem::path& ledger) {
   std::ifstream file(ledger / kLedgerRun);
-  std::string run;
-  if (!std::getline(file, run) || run.empty()) return std::nullopt;
+  std::string run, owner;
+  if (!std::getline(file, run) || run.empty() || !std::getline(file, owner)) return std::nullopt;
+  if (owner.empty() || owner != ThisRun()) return std::nullopt;
   return run;
 }
 

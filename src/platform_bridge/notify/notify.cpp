@@ -33,11 +33,13 @@ void Notify::NotifyOnNextDay() {
   timeNextDay = Reminders::NextMidnight(now);
 }
 
-// Filled from the last refill, at one point each 20 minutes, whatever the membership.
+// At the refill's own pace: a member fills twice as fast, and a reminder on the slower clock would come long
+// after the energy was full.
 void Notify::NotifyEnergy() {
   const PlayerData& player = PlayerData::Instance();
-  const auto reminder = Reminders::Energy(player.energy, ConfigMgr::Instance().GetOnlineConf().maxE,
-                                          player.lastUEnergyT, TimeUtil::ServerTime(), DateTime::Now());
+  const auto reminder =
+      Reminders::Energy(player.energy, ConfigMgr::Instance().GetOnlineConf().maxE, player.GetEnergyRecoverT(),
+                        player.lastUEnergyT, TimeUtil::ServerTime(), DateTime::Now());
   if (reminder) LocalNotification::SendNotification(*reminder);
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 
-#include "data/const_val.h"
 #include "engine/core/time.h"
 #include "framework/time/time_util.h"
 
@@ -28,11 +27,11 @@ int64_t UnixOf(chrono::local_seconds local) {
 
 }  // namespace
 
-std::optional<LocalReminder> Reminders::Energy(int energy, int maxEnergy, int64_t lastUEnergyT,
-                                               int64_t serverTime, DateTime localNow) {
+std::optional<LocalReminder> Reminders::Energy(int energy, int maxEnergy, int64_t recoverSeconds,
+                                               int64_t lastUEnergyT, int64_t serverTime, DateTime localNow) {
   if (energy >= maxEnergy) return std::nullopt;
   const int64_t missing = maxEnergy - energy;
-  const int64_t delay = lastUEnergyT + missing * ConstVal::EnergyRecoverT - serverTime;
+  const int64_t delay = lastUEnergyT + missing * recoverSeconds - serverTime;
   if (delay <= kLeastEnergyDelay) return std::nullopt;
   return LocalReminder{.id = 1,
                        .fireDate = localNow + chrono::seconds(delay),

@@ -107,6 +107,20 @@ TEST_F(NotifyTest, RemindersAreHandedOverOnPauseAndClearedOnResume) {
   EXPECT_EQ(sent.size(), 12) << "every pause hands over the whole set again";
 }
 
+// A member refills a point each ten minutes, and the energy is full that much sooner.
+TEST_F(NotifyTest, AMembersEnergyReminderComesAtTheMembersRefill) {
+  PlayerData& player = PlayerData::Instance();
+  player.energy = 5;
+  player.lastUEnergyT = TimeUtil::ServerTime() - 600;
+  player.membership = TimeUtil::ServerTime() + 86'400;
+  GameGlobal::Instance().Notify();
+  engine().SetPaused(true);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].id, 1);
+  // Three points at ten minutes each, the first of them already run.
+  EXPECT_EQ(sent[0].fireDate.Format(DateTime::kFullPattern), "2026-03-02 10:20:00");
+}
+
 TEST_F(NotifyTest, APlayerWhoAllowsRemindersHasTheServicePreparedFirst) {
   PlayerData::Instance().allowNotify = true;
   GameGlobal::Instance().Notify();

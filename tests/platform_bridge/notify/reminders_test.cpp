@@ -14,19 +14,26 @@ class RemindersTest : public test::EngineTest {};
 
 TEST_F(RemindersTest, EnergyIsRemindedOnlyWhenItFillsMoreThanHalfAMinuteFromNow) {
   constexpr int64_t kNow = 1'000'000;
+  constexpr int64_t kPlayer = 1200, kMember = 600;
   const DateTime wall = At("2026-03-02 10:00:00");
   struct Case {
     int energy;
+    int64_t period;
     int64_t lastUpdate;
     std::optional<std::string> fires;
   };
   for (const Case& c :
-       {Case{8, kNow, std::nullopt}, Case{9, kNow, std::nullopt}, Case{100'000, kNow, std::nullopt},
+       {Case{8, kPlayer, kNow, std::nullopt}, Case{9, kPlayer, kNow, std::nullopt},
+        Case{100'000, kPlayer, kNow, std::nullopt}, Case{8, kMember, kNow, std::nullopt},
         // One point short, refilling for 1170 s or 1169 s of its 1200.
-        Case{7, kNow - 1170, std::nullopt}, Case{7, kNow - 1169, "2026-03-02 10:00:31"},
-        Case{0, kNow, "2026-03-02 12:40:00"}, Case{-2, kNow, "2026-03-02 13:20:00"}}) {
-    const auto reminder = Reminders::Energy(c.energy, 8, c.lastUpdate, kNow, wall);
-    EXPECT_EQ(reminder ? std::optional(Text(reminder->fireDate)) : std::nullopt, c.fires) << c.energy;
+        Case{7, kPlayer, kNow - 1170, std::nullopt}, Case{7, kPlayer, kNow - 1169, "2026-03-02 10:00:31"},
+        Case{0, kPlayer, kNow, "2026-03-02 12:40:00"}, Case{-2, kPlayer, kNow, "2026-03-02 13:20:00"},
+        // A member's point takes 600 s, so the same moments fall otherwise.
+        Case{7, kMember, kNow - 570, std::nullopt}, Case{7, kMember, kNow - 569, "2026-03-02 10:00:31"},
+        Case{7, kMember, kNow - 1169, std::nullopt}, Case{0, kMember, kNow, "2026-03-02 11:20:00"}}) {
+    const auto reminder = Reminders::Energy(c.energy, 8, c.period, c.lastUpdate, kNow, wall);
+    EXPECT_EQ(reminder ? std::optional(Text(reminder->fireDate)) : std::nullopt, c.fires)
+        << c.energy << " every " << c.period << " s";
     if (reminder) EXPECT_EQ(reminder->id, 1);
   }
 }
