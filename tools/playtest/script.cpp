@@ -5,10 +5,10 @@
 
 #include <iostream>
 
+#include "data/player_data.h"
 #include "engine/core/failure.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/field_types.h"
-#include "data/player_data.h"
 #include "framework/json/json_extensions.h"
 #include "playtest/poem_solve.h"
 #include "playtest/popups.h"
