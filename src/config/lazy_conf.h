@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/task/off_thread.h"
 #include "framework/common.h"
 #include "framework/json/json_extensions.h"
 
@@ -65,16 +64,9 @@ class LazyConf {
  private:
   // A file that may be absent, such as the level records before any are made, then reads as empty.
   static Task<std::string> Run(std::string path, bool optional, std::shared_ptr<T> into) {
-    auto text = co_await lazy_conf_detail::LoadText(path);
+    const auto text = co_await lazy_conf_detail::LoadText(path);
     if (!text) co_return optional ? "" : lazy_conf_detail::Describe(path, "the content has no such file");
-    // Decoded off the game's thread into a table of its own, which nobody can look at meanwhile.
-    auto [error, table] = co_await engine::OffThread([path, text = std::move(*text)] {
-      auto decoded = std::make_unique<T>();
-      std::string failure = Decode(path, text, *decoded);
-      return std::pair(std::move(failure), std::move(decoded));
-    });
-    if (error.empty()) *into = std::move(*table);
-    co_return error;
+    co_return Decode(path, *text, *into);
   }
 
   bool optional_;
