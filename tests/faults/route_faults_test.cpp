@@ -518,7 +518,7 @@ class RouteFaults : public ::test::PlayTest,
   }
   // The data of a reply to a request sent now, or an empty object.
   template <class Request>
-  nlohmann::json Ask(Request request) {
+  nlohmann::json Ask(const Request& request) {
     const auto sent = request.Send();
     EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5)) << Request::route.path;
     return sent->response ? sent->response->value("data", nlohmann::json::object())

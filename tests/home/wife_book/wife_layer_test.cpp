@@ -13,6 +13,7 @@ namespace {
 TEST(WifeBookRules, MetCompanionsComeFirstWithTheirCountsThenTheRestInTheChaptersOrder) {
   const std::vector<wife_book::Entry> order = wife_book::Order({5, 6, 7, 8}, {7, 9, 7, 5, 7});
   std::vector<std::pair<int, int>> seen;
+  seen.reserve(order.size());
   for (const auto& entry : order) seen.emplace_back(entry.id, entry.count);
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{5, 1}, {7, 3}, {6, 0}, {8, 0}}));
 }

@@ -82,6 +82,7 @@ TEST_F(NotifyTest, RemindersAreHandedOverOnPauseAndClearedOnResume) {
 
   engine().SetPaused(true);
   std::vector<std::pair<int, std::string>> when;
+  when.reserve(sent.size());
   for (const LocalReminder& reminder : sent) {
     when.emplace_back(reminder.id, reminder.fireDate.Format(DateTime::kFullPattern));
   }

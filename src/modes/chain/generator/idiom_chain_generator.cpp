@@ -70,7 +70,7 @@ Task<> IdiomChainGenerator::InitGenerator() {
           // A row that does not decode is left out here and logged where it is looked up.
           try {
             pronunciations.emplace_back(idiom, JsonExtensions::FromText<ConfWordInfo>(text).pron_0);
-          } catch (const JsonError&) {
+          } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): logged where the row is looked up
           }
         }
         Tables tables = MakeTables(bank->easy, bank->hard, pronunciations);

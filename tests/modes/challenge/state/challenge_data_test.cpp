@@ -47,7 +47,7 @@ class ChallengeStartReplies : public ::test::PlayTest {
   }
   ~ChallengeStartReplies() override { app.reset(); }
 
-  void Answer(json reply) {
+  void Answer(const json& reply) {
     const std::scoped_lock lock(mutex);
     answer = reply.dump();
   }
