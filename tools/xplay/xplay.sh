@@ -42,12 +42,14 @@ for ((display_number = 60; display_number < 100; display_number++)); do
   [ -e /tmp/.X$display_number-lock ] && continue
   Xvfb :$display_number -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 50); do
-    [ -e /tmp/.X11-unix/X$display_number ] && break
+  # Ready once it answers: its socket comes before it serves, and a busy machine shows the gap.
+  for _ in $(seq 300); do
+    DISPLAY=:$display_number xdotool getdisplaygeometry >/dev/null 2>&1 && break
     kill -0 $xvfb 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 $xvfb 2>/dev/null && [ -e /tmp/.X11-unix/X$display_number ] && break
+  kill -0 $xvfb 2>/dev/null && DISPLAY=:$display_number xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  kill "$xvfb" 2>/dev/null
   xvfb=
 done
 [ -n "$xvfb" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
