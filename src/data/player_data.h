@@ -177,8 +177,8 @@ class PlayerData : public Object {
   bool isUnlocked() const { return round != 0; }
   // Starts the current level; false, with a notice, when there is none or no energy.
   bool UnlockLvl();
-  // Reports a start and keeps the server's answer.
-  Task<> SendUnlockLevel(int lvl);
+  // Reports a start and keeps the server's answer; true when the server turned the start down.
+  Task<bool> SendUnlockLevel(int lvl);
   std::optional<RedUnlockInfo> GetLevelSaveInfo() const;
   std::optional<RedBagInfo> GetLevelRedBagInfo() const;
   // The level's cash bag was taken; its token stays.
@@ -281,6 +281,7 @@ class PlayerData : public Object {
   // ---- End of progress operations ----
 
  private:
+  Task<> StartOnServer(int lvl);
   void Apply(const Json& data);
   void ApplyOnlineConf(const Json& conf);
   void ApplyJudgeRecord(const Json& typo);

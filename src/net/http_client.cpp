@@ -1,5 +1,7 @@
 #include "net/http_client.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/scoped_flag.h"
 #include "engine/engine.h"
@@ -54,6 +56,18 @@ void HttpClient::Send(std::shared_ptr<HttpContext> context) {
   sendQueue_.push_back(std::move(context));
 }
 
+std::shared_ptr<HttpContext> HttpClient::SendAgain(std::shared_ptr<HttpContext> context) {
+  if (destroyed_) return nullptr;
+  context->retry = 0;
+  context->code = ResponseCode::OK;
+  context->error.clear();
+  context->responseTxt.clear();
+  context->response = std::make_shared<const Json>(Json::object());
+  context->done = false;
+  Send(context);
+  return context;
+}
+
 void HttpClient::Destroy() {
   destroyed_ = true;
   Updater::Instance().OnPreUpdate.Remove({this, &HttpClient::Update});
@@ -72,7 +86,8 @@ void HttpClient::Update() {
 Task<> HttpClient::Exchange(std::shared_ptr<HttpContext> context) {
   // Dropped however this ends, so that one bad exchange cannot stop the queue.
   const ScopedFlag busy(busy_);
-  const RequestForm form = BuildForm(context->request, context->method, TimeUtil::ServerTime());
+  if (context->opTime == 0) context->opTime = TimeUtil::ServerTime();
+  const RequestForm form = BuildForm(context->request, context->method, context->opTime);
   while (context->retry >= 0) {
     co_await Attempt(context, form);
     // Like the queued ones: done, and no callback.

@@ -32,6 +32,9 @@ class HttpClient final : public Object {
   std::shared_ptr<HttpContext> Send(std::string path, RequestFields data, HttpMethod method,
                                     HttpContext::Callback callback = {}, bool isMode = false);
   void Send(std::shared_ptr<HttpContext> context);
+  // Sends a delivered context once more, with the bytes and time it carried; its outcome is cleared. Null
+  // once destroyed.
+  std::shared_ptr<HttpContext> SendAgain(std::shared_ptr<HttpContext> context);
   // Something is queued or in flight.
   bool IsBusy() const { return busy_ || !sendQueue_.empty(); }
   // Stops for good; whatever is queued or in flight is marked done without a callback.

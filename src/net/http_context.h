@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ class HttpContext : public std::enable_shared_from_this<HttpContext> {
   double sendTime = 0;
   // Extra attempts after a failed one.
   int retry = 0;
+  // The server time that the request carries, stamped when it first goes out. Kept when the context is sent
+  // again, so that the server can know the very same request for a retry.
+  int64_t opTime = 0;
   // The fields as they were when the request was sent.
   RequestFields request;
   std::string responseTxt;

@@ -193,9 +193,15 @@ struct RouteCase {
   // What it says when the reply broke off after the server had carried the request out, where the sender
   // finds that out; else as for a lost reply.
   const char* cutOff = nullptr;
+  // The sender asks for a lost or unreadable reply again with the very same request, which the server
+  // answers as it did the first time: a fault met once is got past, nothing is told, and the player sees
+  // this text of what the server did.
+  const char* asksAgainShowing = nullptr;
+  bool asksAgain = false;
 
+  bool GotPast(Kind kind) const { return asksAgain && kind != Kind::Refusal && kind != Kind::OutOfRange; }
   const char* Told(Kind kind) const {
-    if (!tells) return nullptr;
+    if (!tells || GotPast(kind)) return nullptr;
     switch (kind) {
       case Kind::Refusal: return refused;
       case Kind::WrongTypes: return garbled;
@@ -218,7 +224,8 @@ const RouteCase kRoutes[] = {
     {"game/festival/info", &kLogin, false},
     {"game/player/postRealName", &kSettings, true, true},
     {"game/specials/collects", &kLogin, false},
-    {"game/player/unlock_earn", &kLevel1, false, true},
+    {"game/player/unlock_earn", &kLevel1, false, false, kNetworkError, kRefused, nullptr, nullptr, nullptr,
+     nullptr, true},
     {"game/player/pass_earn", &kLevel1, false, true},
     {"game/player/useTip", &kHint, false, true},
     {"game/book/add", &kBookAdd, false},
@@ -229,9 +236,11 @@ const RouteCase kRoutes[] = {
     {"game/earn/open_cbag", &kCashBag, true},
     {"game/earn/orders", &kCashHistory, true},
     {"game/welfare/got-free-reward", &kJudgeDouble, false, true},
-    {"game/chall/chip", &kChallengeChip, false, true},
+    {"game/chall/chip", &kChallengeChip, false, false, kNetworkError, kRefused, nullptr, nullptr, nullptr,
+     nullptr, true},
     {"game/lottery/count", &kLottery, true, false, kCannotConnect, kRefused, kCannotConnect},
-    {"game/lottery/start", &kLottery, true, true, kCannotConnect, kRefused, kCannotConnect},
+    {"game/lottery/start", &kLottery, true, false, kCannotConnect, kRefused, kCannotConnect, nullptr, nullptr,
+     "收 下", true},
     {"game/rank/week", &kRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/world", &kWorldRank, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/decorate/buy", &kDressBuy, true, true},
@@ -253,7 +262,8 @@ const RouteCase kRoutes[] = {
     {"game/rank/flower", &kChallengeRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/basic/econfig", &kPoemHome, false},
     {"game/book/report", &kReport, false},
-    {"game/chall/storyReward", &kStoryReward, true, true, kCannotConnect, kCannotConnect},
+    {"game/chall/storyReward", &kStoryReward, true, false, kCannotConnect, kCannotConnect, nullptr, nullptr,
+     nullptr, "领 取", true},
     {"game/earn/ad_count", &kVideoCount, false},
     {"game/earn/online", &kFortuneGodBag, false},
     {"game/earn/come_true", &kWithdraw, true, false, kNetworkError, kRefused, nullptr, nullptr, kWithdrawn},
@@ -600,6 +610,10 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   } else {
     EXPECT_EQ(told, "") << "a sender that keeps its failures to itself shows none";
   }
+  if (route.GotPast(fault.kind) && route.asksAgainShowing) {
+    EXPECT_TRUE(Saw(route.asksAgainShowing))
+        << "asked again, the player sees what the server did: \"" << route.asksAgainShowing << "\"";
+  }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
                         << (TopWindow() ? TopWindow()->name : std::string("nothing")) << ", showing "
@@ -613,7 +627,9 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
     ::test::CloseBoard(driver);
     GoHome();
   }
-  EXPECT_EQ(Client(), Server()) << "the client shows what the server holds";
+  EXPECT_EQ(Client(), Server()) << (route.settledAtLogin
+                                        ? "after a login, the client shows what the server holds"
+                                        : "right after the fault, the client shows what the server holds");
 
   // The next go succeeds and pays once.
   texts.clear();

@@ -82,6 +82,7 @@ TEST_F(StoryChipsFlow, FourRubbedCardsCompleteAStoryWhoseRewardIsPaidOnce) {
   ASSERT_TRUE(driver.WaitFor([&] { return !again.pending(); }));
   EXPECT_FALSE(again.result());
   EXPECT_EQ(PlayerData::Instance().energy, energy + 10) << "as the login's pull from the server says";
+  EXPECT_TRUE(ChipData::Instance().hasIdiomRewarded(1)) << "the server's word that it was paid is taken";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "framework/json/json_extensions.h"
 #include "framework/util/common_utils.h"
+#include "net/ask_again.h"
 #include "net/http_context.h"
 #include "net/login/app_login_manager.h"
 #include "net/requests/pastimes.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr char kNoNetwork[] = "无法连接，请检查网络";
 constexpr int kToastMs = 3000;
+constexpr int kAsksAgain = 2;
 
 struct Counts {
   int freeLeft = 0;
@@ -47,21 +49,31 @@ struct Answer {
   std::string refusal;
 };
 
+template <class R>
+std::optional<R> Read(const HttpContext& reply) {
+  if (reply.code != ResponseCode::OK || !reply.response) return std::nullopt;
+  const auto data = reply.response->find("data");
+  if (data == reply.response->end()) return std::nullopt;
+  try {
+    return JsonExtensions::FromJson<R>(*data);
+  } catch (const JsonError& error) {
+    LogWarning("The lottery's reply does not read: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+template <class R>
+Answer<R> AnswerOf(const std::shared_ptr<HttpContext>& reply) {
+  if (!reply) return {};
+  if (reply->code > 0) return {.refusal = reply->error.empty() ? kNoNetwork : reply->error};
+  return {.record = Read<R>(*reply)};
+}
+
 template <class R, class Request>
 Task<Answer<R>> Exchange(Request request) {
   const auto sent = request.Send();
   if (!sent) co_return Answer<R>{};
-  const auto reply = co_await sent->WaitForResponseAsync();
-  if (reply->code > 0) co_return Answer<R>{.refusal = reply->error.empty() ? kNoNetwork : reply->error};
-  if (reply->code != ResponseCode::OK || !reply->response) co_return Answer<R>{};
-  const auto data = reply->response->find("data");
-  if (data == reply->response->end()) co_return Answer<R>{};
-  try {
-    co_return Answer<R>{.record = JsonExtensions::FromJson<R>(*data)};
-  } catch (const JsonError& error) {
-    LogWarning("The lottery's reply does not read: {}", error.what());
-    co_return Answer<R>{};
-  }
+  co_return AnswerOf<R>(co_await sent->WaitForResponseAsync());
 }
 
 std::string KindOf(ItemType type) {
@@ -103,7 +115,10 @@ Task<bool> ReqLeftTime() {
 Task<std::optional<ItemNode>> ReqLottery() {
   Requets::LotteryStart request;
   request.uid = PlayerData::Instance().uid;
-  const Answer<Draw> answer = co_await Exchange<Draw>(std::move(request));
+  // The server pays the prize as it draws: a reply lost on the way is asked for again, and the server answers
+  // the same request with the same prize, so that the player sees what was paid.
+  const Answer<Draw> answer = AnswerOf<Draw>(co_await SendAskingAgain(
+      request, kAsksAgain, [](const HttpContext& reply) { return Read<Draw>(reply).has_value(); }));
   if (!answer.record) {
     CommonUtils::ShowToast(answer.refusal.empty() ? kNoNetwork : answer.refusal, kToastMs);
     // A draw whose reply was lost counted on the server all the same, which then turns the next one down:

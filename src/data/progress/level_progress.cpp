@@ -12,6 +12,8 @@
 #include "framework/prefs/prefs_manager.h"
 #include "framework/util/common_utils.h"
 #include "framework/windows/ui_manager.h"
+#include "net/ask_again.h"
+#include "net/http_context.h"
 #include "net/requests/progress.h"
 
 namespace game {
@@ -44,27 +46,42 @@ bool PlayerData::UnlockLvl() {
   finishScore = 0;
   curLevelMaxCombo = 0;
   curUseTipCnt = 0;
-  SendUnlockLevel(level);
+  StartOnServer(level);
   SyncLocal::SetDataChanged(true);
   Events().OnUnlockOneLevel.Raise();
   Track(level, GetCurSpecialLevelMod());
   return true;
 }
 
-Task<> PlayerData::SendUnlockLevel(int lvl) {
-  if (!progress::Online()) co_return;
+// The server took no energy for a start that it turned down, so neither does the device. A start whose
+// reply never came may have been taken: that spend stands and goes to the server with the next push.
+Task<> PlayerData::StartOnServer(int lvl) {
+  if (co_await SendUnlockLevel(lvl)) AddEnergy(1, true);
+}
+
+Task<bool> PlayerData::SendUnlockLevel(int lvl) {
+  if (!progress::Online()) co_return false;
   Requets::Data::RedUnlockLevel request;
   request.uid = uid;
   request.lvl = lvl;
-  const auto reply = co_await CommonUtils::CheckRequest(std::move(request), false, false, false);
-  if (!reply) co_return;
+  // A start whose reply was lost is sent again: the server spends nothing on a level already started, and
+  // hands back the same token.
+  const auto reply = co_await SendAskingAgain(request);
+  if (!reply) co_return false;
+  if (reply->code == CommonUtils::kLevelBagGone) {
+    if (const auto& remove = CommonLinks::Instance().removeBagInfo) remove("level");
+  }
+  if (reply->code != ResponseCode::OK) {
+    LogWarning("the start of level {} failed: {} {}", lvl, reply->code, reply->error);
+    co_return reply->code > ResponseCode::OK;
+  }
   RedUnlockInfo info;
-  if (const Json* data = progress::DataObject(reply.get())) {
+  if (const Json* data = progress::DataObject(*reply)) {
     try {
       info = JsonExtensions::FromJson<RedUnlockInfo>(*data);
     } catch (const JsonError& error) {
       LogError("the answer to the start of level {} does not fit: {}", lvl, error.what());
-      co_return;
+      co_return false;
     }
   }
   const ProgressLinks& links = progress::Links();
@@ -72,6 +89,7 @@ Task<> PlayerData::SendUnlockLevel(int lvl) {
     links.addBagInfo(*info.cashBag);
   }
   Store(info);
+  co_return false;
 }
 
 std::optional<RedUnlockInfo> PlayerData::GetLevelSaveInfo() const {

@@ -105,12 +105,42 @@ TEST_F(LevelProgressTest, OnlyAStartThatSucceedsReplacesTheToken) {
     Settle();
   }
   EXPECT_EQ(player().GetLevelSaveInfo()->secret, "tok-11");
-  EXPECT_EQ(server.Sent(kUnlock).size(), 3u);
+  EXPECT_EQ(server.Sent(kUnlock).size(), 5u) << "a start that met a broken network is sent twice more";
 
   server.Answer(kUnlock, R"({"errcode":0,"data":[]})");
   player().SendUnlockLevel(12);
   Settle();
   EXPECT_EQ(Stored(), R"({"lvl":0,"secret":null,"cashBag":null})");
+}
+
+// The server spends an energy only on a start that it takes.
+TEST_F(LevelProgressTest, AStartThatTheServerTurnedDownCostsNoEnergyAndOneWithoutAReplyStands) {
+  struct Case {
+    const char* reply;  // null for a broken network
+    int energy;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {R"({"errcode":49001,"errmsg":"服务器繁忙，请稍后再试"})", 5, 1},
+      {R"({"errcode":0,"data":{"lvl":12,"secret":"s"}})", 4, 1},
+      {nullptr, 4, 3},
+  };
+  for (const Case& c : cases) {
+    const size_t before = server.Sent(kUnlock).size();
+    if (c.reply) {
+      server.Answer(kUnlock, c.reply);
+    } else {
+      server.Fail(kUnlock);
+    }
+    player().round = 0;
+    player().energy = 5;
+    ASSERT_TRUE(player().UnlockLvl());
+    EXPECT_EQ(player().energy, 4) << "spent at once";
+    Settle();
+    EXPECT_EQ(player().energy, c.energy) << (c.reply ? c.reply : "no reply");
+    EXPECT_TRUE(player().isUnlocked()) << "the level stays started";
+    EXPECT_EQ(server.Sent(kUnlock).size() - before, c.sent) << (c.reply ? c.reply : "no reply");
+  }
 }
 
 TEST_F(LevelProgressTest, OfflineNothingIsSentAndAPassCarriesOnlyItsOwnLevelsToken) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include "framework/json/json_fields.h"
 
 namespace game {
+
+class HttpContext;
 
 // The player's idiom-story chips. A chip index is story id × 10 + position 1 to 4 (the character at place
 // position − 1 of the story's word); 0 is no chip. Kept in the preferences, replaced by the server's copy at
@@ -77,6 +80,12 @@ class ChipData : public Object {
  private:
   // The server's form: counts by chip index as text.
   void ReplaceFromServer(const Json& data);
+  bool TakeServerStore(const Json& data);
+  // The store as the server has it, or none when it did not answer.
+  static Task<std::optional<Json>> ReadServerStore();
+  // Claims the pending challenge chip on the server; the reply, or null when the claim failed.
+  Task<std::shared_ptr<HttpContext>> Claim();
+  static std::optional<int> NextOfClaim(const HttpContext& reply);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The chip store's exchanges with the server.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "config/config_mgr.h"
 #include "data/const_val.h"
 #include "data/init_mark.h"
@@ -9,6 +11,7 @@
 #include "framework/events/game_global.h"
 #include "framework/json/json_extensions.h"
 #include "framework/util/common_utils.h"
+#include "net/ask_again.h"
 #include "net/http_context.h"
 #include "net/requests/modes.h"
 #include "rewards/collection/chips/chip_data.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kLeastLevel = 6;
 constexpr int kToastMs = 3000;
+constexpr int kAsksAgain = 2;
 constexpr char kOffline[] = "无法连接，请检查网络";
 
 // The server's form of the store: counts by chip index.
@@ -41,6 +45,11 @@ const Json* DataOf(const HttpContext& context) {
   if (!context.response || !context.response->is_object()) return nullptr;
   const auto found = context.response->find("data");
   return found != context.response->end() && found->is_object() ? &*found : nullptr;
+}
+
+bool Lists(const Json& data, const char* key, int value) {
+  const auto list = data.find(key);
+  return list != data.end() && list->is_array() && std::ranges::find(*list, Json(value)) != list->end();
 }
 
 void LogFailure(const HttpContext& context, std::string_view what) {
@@ -100,25 +109,76 @@ void ChipData::LoadFromChallengeData(const Json& data) {
   }
 }
 
+// The next chip of a claim's reply, when it reads.
+std::optional<int> ChipData::NextOfClaim(const HttpContext& reply) {
+  const Json* data = DataOf(reply);
+  if (!data) return std::nullopt;
+  const auto next = data->find("nextChip");
+  if (next == data->end() || !next->is_number_integer()) return std::nullopt;
+  return next->get<int>();
+}
+
+Task<std::shared_ptr<HttpContext>> ChipData::Claim() {
+  Requets::GetChallInfo request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  // A lost reply is asked for again: the server answers the same claim as it did, and takes the chip once.
+  auto context = co_await SendAskingAgain(
+      request, kAsksAgain, [](const HttpContext& reply) { return NextOfClaim(reply).has_value(); });
+  if (!context) co_return nullptr;
+  if (const std::optional<int> next =
+          context->code == ResponseCode::OK ? NextOfClaim(*context) : std::nullopt) {
+    LogInfo("send get chip request succeed");
+    NextChip = *next;
+    saveChipInfo();
+    UpdateChipAnalytics();
+    co_return context;
+  }
+  LogFailure(*context, "get chip");
+  co_return nullptr;
+}
+
+Task<std::optional<Json>> ChipData::ReadServerStore() {
+  Requets::GetChipInfo request;
+  request.uid = PlayerData::Instance().GetUidStr();
+  const auto context = co_await SendAskingAgain(
+      request, kAsksAgain, [](const HttpContext& reply) { return DataOf(reply) != nullptr; });
+  if (!context || context->code != ResponseCode::OK || !DataOf(*context)) co_return std::nullopt;
+  co_return *DataOf(*context);
+}
+
+// Takes the server's store in place of ours; false when it does not read.
+bool ChipData::TakeServerStore(const Json& data) {
+  try {
+    ReplaceFromServer(data);
+  } catch (const JsonError& error) {
+    LogError("The server's story chips cannot be read: {}", error.what());
+    return false;
+  }
+  saveChipInfo();
+  Events().FireEvent(GameDefines::EventNames::CHIP_CNT_CHANGE);
+  return true;
+}
+
 Task<bool> ChipData::receiveChipRwd() {
   if (CurrentChip == 0) co_return false;
-  ReceiveChip(CurrentChip);
+  const int chip = CurrentChip;
+  ReceiveChip(chip);
   if (!InitMark::Instance().hasNetwork) {
     CurrentChip = 0;
     co_return true;
   }
-  Requets::GetChallInfo request;
-  request.uid = PlayerData::Instance().GetUidStr();
-  const auto context = co_await Exchange(request);
-  if (context && context->code != ResponseCode::OK) {
-    LogFailure(*context, "get chip");
-  } else if (context) {
-    LogInfo("send get chip request succeed");
-    if (const Json* data = DataOf(*context)) {
-      const auto next = data->find("nextChip");
-      if (next != data->end() && next->is_number_integer()) NextChip = next->get<int>();
-      saveChipInfo();
-      UpdateChipAnalytics();
+  // The player has been shown the chip as theirs, so a failed claim is not left at that: the server's store
+  // is read, a claim it did not take is made again, and one that it took is taken from it.
+  if (!co_await Claim()) {
+    if (const std::optional<Json> store = co_await ReadServerStore()) {
+      const auto pending = store->find("remainingChip");
+      const bool untaken = pending != store->end() && *pending == chip;
+      // Should the second claim fail too, the server keeps the chip pending and offers it at the next sync.
+      if (untaken) {
+        co_await Claim();
+      } else {
+        TakeServerStore(*store);
+      }
     }
   }
   CurrentChip = 0;
@@ -135,14 +195,30 @@ Task<bool> ChipData::getIdiomReward(int sid) {
   Requets::GetStoryReWard request;
   request.uid = PlayerData::Instance().GetUidStr();
   request.sid = sid;
-  const auto context = co_await Exchange(request);
+  // A lost reply is asked for again, and the server answers the same claim as it did, paying once.
+  const auto context = co_await SendAskingAgain(request);
   if (!context || context->code != ResponseCode::OK) {
-    CommonUtils::ShowToast(kOffline, kToastMs);
-    LogWarning("send story reward request failed");
+    // The server's store tells what became of it. A story paid there is shown as paid; its energy is the
+    // player's here too when this claim's reply was lost, but not when the server says it paid it before.
+    const bool refused = context && context->code > ResponseCode::OK;
+    const std::optional<Json> store = co_await ReadServerStore();
+    if (hasIdiomRewarded(sid)) co_return false;  // Another tap was paid meanwhile.
+    const bool paid =
+        store && Lists(*store, "rewardIdiom", sid) && TakeServerStore(*store) && hasIdiomRewarded(sid);
+    if (!paid) {
+      CommonUtils::ShowToast(kOffline, kToastMs);
+      LogWarning("send story reward request failed");
+      co_return false;
+    }
+    if (refused) {
+      LogInfo("the story reward {} was paid before", sid);
+      co_return false;
+    }
+    LogInfo("the story reward {} was paid, though its reply was lost", sid);
+  } else if (!GotRewordIdioms->insert(sid).second) {
+    // Checked again: a second tap may have claimed it while this one waited.
     co_return false;
   }
-  // Checked again: a second tap may have claimed it while this one waited.
-  if (!GotRewordIdioms->insert(sid).second) co_return false;
   PlayerData::Instance().AddEnergy(kStoryReward, false);
   LogInfo("send story reward request succeed");
   saveChipInfo();
