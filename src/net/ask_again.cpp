@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-// Game seconds between two attempts: long enough for a dropped line to come back, short enough that the
+// Real seconds between two attempts: long enough for a dropped line to come back, short enough that the
 // player is still looking.
 constexpr double kPause = 1;
 
@@ -22,7 +22,7 @@ Task<std::shared_ptr<HttpContext>> SendAskingAgain(const Requets::Base& request,
     if (answered || left == 0) co_return context;
     LogWarning("{} is asked again: {}", context->path,
                context->error.empty() ? "the reply does not read" : context->error);
-    co_await Delay(kPause);
+    co_await RealDelay(kPause);
     context = HttpClient::Instance().SendAgain(std::move(context));
   }
   co_return context;

@@ -610,16 +610,16 @@ TEST_P(RouteFaults, ThePlayerIsToldNothingHangsAndNothingIsPaidTwice) {
   } else {
     EXPECT_EQ(told, "") << "a sender that keeps its failures to itself shows none";
   }
-  if (route.GotPast(fault.kind) && route.asksAgainShowing) {
-    EXPECT_TRUE(Saw(route.asksAgainShowing))
-        << "asked again, the player sees what the server did: \"" << route.asksAgainShowing << "\"";
-  }
   GoHome();
   ASSERT_TRUE(AtHome()) << "the player gets home; on top: "
                         << (TopWindow() ? TopWindow()->name : std::string("nothing")) << ", showing "
                         << Showing();
   Watch(1);
   EXPECT_FALSE(Spinner()) << "no spinner stays up";
+  if (route.GotPast(fault.kind) && route.asksAgainShowing) {
+    EXPECT_TRUE(Saw(route.asksAgainShowing))
+        << "asked again, the player sees what the server did: \"" << route.asksAgainShowing << "\"";
+  }
   if (route.settledAtLogin) {
     app.reset();
     StartGame(screen, 0);

@@ -89,15 +89,7 @@ Task<> ChipData::SyncChipInfo() {
   const auto context = co_await Exchange(request);
   if (!context) co_return;
   if (context->code != ResponseCode::OK) co_return LogFailure(*context, "getChipInfo");
-  const Json* data = DataOf(*context);
-  if (!data) co_return;
-  try {
-    ReplaceFromServer(*data);
-  } catch (const JsonError& error) {
-    co_return LogError("The server's story chips cannot be read: {}", error.what());
-  }
-  saveChipInfo();
-  Events().FireEvent(GameDefines::EventNames::CHIP_CNT_CHANGE);
+  if (const Json* data = DataOf(*context)) TakeServerStore(*data);
 }
 
 void ChipData::LoadFromChallengeData(const Json& data) {
