@@ -10,11 +10,8 @@ namespace {
 // player is still looking.
 constexpr double kPause = 1;
 
-}  // namespace
-
-Task<std::shared_ptr<HttpContext>> SendAskingAgain(const Requets::Base& request, int times,
-                                                   std::function<bool(const HttpContext&)> reads) {
-  std::shared_ptr<HttpContext> context = request.Send();
+Task<std::shared_ptr<HttpContext>> AskUntilAnswered(std::shared_ptr<HttpContext> context, int times,
+                                                    std::function<bool(const HttpContext&)> reads) {
   for (int left = times; context; --left) {
     co_await context->WaitForResponseAsync();
     const bool answered = context->code > ResponseCode::OK ||
@@ -26,6 +23,13 @@ Task<std::shared_ptr<HttpContext>> SendAskingAgain(const Requets::Base& request,
     context = HttpClient::Instance().SendAgain(std::move(context));
   }
   co_return context;
+}
+
+}  // namespace
+
+Task<std::shared_ptr<HttpContext>> SendAskingAgain(const Requets::Base& request, int times,
+                                                   std::function<bool(const HttpContext&)> reads) {
+  return AskUntilAnswered(request.Send(), times, std::move(reads));
 }
 
 }  // namespace game

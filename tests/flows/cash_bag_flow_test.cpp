@@ -358,7 +358,7 @@ TEST_F(RankUpBag, WithoutAnAccountTheBalanceViewReadsNoughtAndGivesNoHint) {
 // of the level's bag that waits behind it, which then opens.
 TEST_F(RankUpBag, ARankUpBagSpentOnALostReplyLeavesTheWaitingLevelBagToOpen) {
   RiseAndWaitForTheBag();
-  const Task<> unlocked = player().SendUnlockLevel(player().level);  // as the next level starts
+  const Task<bool> unlocked = player().SendUnlockLevel(player().level);  // as the next level starts
   ASSERT_TRUE(driver.WaitFor([&] { return !unlocked.pending(); }, 5));
   const std::optional<RedBagInfo> levelBag = player().GetLevelRedBagInfo();
   ASSERT_TRUE(levelBag && levelBag->openType == 0);

@@ -129,7 +129,9 @@ TEST_F(LotteryFlow, AVideoDrawWhoseRequestFailsStillStartsTheCooldown) {
   driver.Tap("知道了");
   driver.Wait(1);
   Draw("免费抽奖", false);
-  app->localServer()->Script({.kind = sandbox::Outcome::Kind::Outage, .route = "game/lottery/start"});
+  // Down for good: a draw that is asked again gets no further.
+  app->localServer()->Script(
+      {.kind = sandbox::Outcome::Kind::Outage, .route = "game/lottery/start", .times = 0});
   driver.Tap("看视频抽奖");
   ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("无法连接，请检查网络"); }, 20));
   driver.Wait(0.5);
@@ -143,32 +145,37 @@ TEST_F(LotteryFlow, AVideoDrawWhoseRequestFailsStillStartsTheCooldown) {
   EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "the failed draw spent nothing";
 }
 
-// A draw whose reply was lost counted on the server; the next one it turns down says why, and the counts
-// come from the server again.
-TEST_F(LotteryFlow, ADrawTheServerTurnsDownSaysWhyAndReadsTheCountsAgain) {
+// A draw that the server turns down says why, and the counts come from the server again. One whose reply
+// broke off is asked again: the server answers with the prize that it paid, which the player takes, once.
+TEST_F(LotteryFlow, ADrawTheServerTurnsDownSaysWhyAndOneWhoseReplyBrokeOffShowsItsPrize) {
   driver.Tap("btnLottery");
   ASSERT_TRUE(driver.WaitFor(Up, 5));
   driver.Tap("知道了");
   driver.Wait(1);
-  app->localServer()->Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/lottery/start"});
-  driver.Tap("免费抽奖");
-  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("无法连接，请检查网络"); }, 10))
-      << "the reply is lost";
-  driver.Wait(3.5);
-  EXPECT_TRUE(driver.Sees("(今日剩余 1 次免费机会)")) << "as far as the client knows";
-
   app->localServer()->Script(
       {.kind = sandbox::Outcome::Kind::Refusal, .route = "game/lottery/start", .errmsg = "今日次数已经用完"});
-  const size_t asked = app->localServer()->Routes().size();
+  size_t asked = app->localServer()->Routes().size();
+  const auto routesSince = [&] {
+    const std::vector<std::string> routes = app->localServer()->Routes();
+    return std::vector<std::string>(routes.begin() + static_cast<long>(asked), routes.end());
+  };
   driver.Tap("免费抽奖");
   EXPECT_TRUE(driver.WaitFor([this] { return driver.Sees("今日次数已经用完"); }, 5));
   EXPECT_FALSE(driver.Sees("无法连接，请检查网络")) << "it was no network failure";
   driver.Wait(1);
-  const std::vector<std::string> routes = app->localServer()->Routes();
-  EXPECT_EQ(std::vector<std::string>(routes.begin() + static_cast<long>(asked), routes.end()),
-            (std::vector<std::string>{"game/lottery/start", "game/lottery/count"}));
-  EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "the free draw was spent by the lost one";
+  EXPECT_EQ(routesSince(), (std::vector<std::string>{"game/lottery/start", "game/lottery/count"}));
+  EXPECT_TRUE(driver.Sees("(今日剩余 1 次免费机会)")) << "as the server counts: nothing was spent";
   EXPECT_FALSE(driver.Sees("收 下"));
+
+  const Holdings before = Hold();
+  app->localServer()->Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = "game/lottery/start"});
+  asked = app->localServer()->Routes().size();
+  const nlohmann::json prize = Draw("免费抽奖", false);
+  EXPECT_FALSE(driver.Sees("无法连接，请检查网络"));
+  EXPECT_EQ(routesSince().front(), "game/lottery/start");
+  EXPECT_EQ(routesSince()[1], "game/lottery/start") << "the same draw, asked again";
+  EXPECT_TRUE(driver.Sees("(今日剩余 3 次抽奖机会)")) << "one draw spent";
+  ExpectPaidOnce(before, prize);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ class AskAgainTest : public test::NetTest {
     draw.uid = 7;
     const Task<std::shared_ptr<HttpContext>> task =
         SendAskingAgain(draw, times, [](const HttpContext& reply) {
-          return reply.response->contains("data") && (*reply.response)["data"].contains("lType");
+          const auto data = reply.response->find("data");
+          return data != reply.response->end() && data->contains("lType") &&
+                 (*data)["lType"].is_number_integer();
         });
     EXPECT_TRUE(driver.WaitFor([&] { return task.done(); }, 30)) << "never delivered";
     return task.done() ? task.result() : nullptr;

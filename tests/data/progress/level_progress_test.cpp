@@ -96,8 +96,8 @@ TEST_F(LevelProgressTest, TheLevelsCashBagTakesThePendingOnesPlaceAndIsDroppedOn
 TEST_F(LevelProgressTest, OnlyAStartThatSucceedsReplacesTheToken) {
   PrefsManager::SetString("levelRedInfo", R"({"lvl":11,"secret":"tok-11","cashBag":null})");
   server.Fail(kUnlock);
-  player().SendUnlockLevel(12);
-  Settle();
+  const Task<bool> lost = player().SendUnlockLevel(12);
+  ASSERT_TRUE(driver.WaitFor([&] { return !lost.pending(); }, 20));
   for (const char* reply : {R"({"errcode":300001,"data":{"lvl":12,"secret":"x"}})",
                             R"({"errcode":0,"data":{"lvl":"twelve","secret":"x"}})"}) {
     server.Answer(kUnlock, reply);
@@ -136,6 +136,8 @@ TEST_F(LevelProgressTest, AStartThatTheServerTurnedDownCostsNoEnergyAndOneWithou
     player().energy = 5;
     ASSERT_TRUE(player().UnlockLvl());
     EXPECT_EQ(player().energy, 4) << "spent at once";
+    // Between two attempts nothing is being sent.
+    (void)driver.WaitFor([&] { return server.Sent(kUnlock).size() - before == c.sent; }, 20);
     Settle();
     EXPECT_EQ(player().energy, c.energy) << (c.reply ? c.reply : "no reply");
     EXPECT_TRUE(player().isUnlocked()) << "the level stays started";
