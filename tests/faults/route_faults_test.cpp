@@ -270,7 +270,7 @@ const RouteCase kRoutes[] = {
     {"game/entry/wx-bind", &kWechat, true, false, kCannotConnect, kCannotConnect},
     {"game/festival/lottery", &kFestivalDraw, true, true},
     {"game/gift/take", &kGift, false, true},
-    {"game/onlinePack/start", &kOnlinePack, true, true},
+    {"game/onlinePack/start", &kOnlinePack, true},
     {"game/player/add_mod_count", &kJudgeAgain, false},
     {"game/player/keyInfo", &kFortuneGodBag, true, true, "请求失败", "请求失败"},
     {"game/player/shareEnergy", &kFreeEnergy, false, true},

@@ -4,9 +4,11 @@
 #include "data/player_data.h"
 #include "engine/core/scoped_flag.h"
 #include "engine/scene/fields.h"
+#include "framework/dialogs/waiting.h"
 #include "framework/util/common_utils.h"
 #include "framework/windows/ui_manager.h"
 #include "home/home.h"
+#include "net/login/app_login_manager.h"
 #include "net/requests/pastimes.h"
 #include "platform_bridge/ads/video_manager.h"
 #include "platform_bridge/ads/video_type.h"
@@ -72,11 +74,34 @@ Task<> OnlineGoldPanel::OnClickOK() {
   if (!co_await VideoManager::playRewardVideo(VideoType::OnlineGold, true)) co_return;
   Requets::OnlinePackStart start;
   start.uid = player.uid;
-  // Given up in the retry dialog: the video earned nothing, and no pack is counted.
-  if (!co_await CommonUtils::CheckRequest(start, true, true, false)) co_return;
+  if (co_await CommonUtils::CheckRequest(start, true, true, false)) {
+    player.onlinePackCount -= 1;
+    co_await Taken();
+    co_return;
+  }
+  // Given up in the retry dialog. A reply lost on its way may still have been paid, and then the retry was
+  // turned away by the cooldown it started: the server's count tells.
+  const int before = player.onlinePackCount;
+  const Ref<OnlineGoldPanel> self = this;
+  {
+    Waiting::ShowWaiting();
+    struct HidesSpinner {
+      ~HidesSpinner() { Waiting::HideWaiting(); }
+    } spinner;
+    co_await AppLoginManager::TrySyncKeyInfo();
+  }
+  if (!self) co_return;
+  if (player.onlinePackCount < before) {
+    co_await Taken();
+  } else {
+    // Not paid: the video earned nothing, and no pack is counted.
+    labelCount->SetText(std::to_string(player.onlinePackCount));
+  }
+}
+
+Task<> OnlineGoldPanel::Taken() {
   ShowDiamonds(Conf().diamondReward);
-  player.onlinePackCount -= 1;
-  labelCount->SetText(std::to_string(player.onlinePackCount));
+  labelCount->SetText(std::to_string(PlayerData::Instance().onlinePackCount));
   TimerManager::AddSave(kClock, Conf().cd);
   if (const Ref<Home>& home = Home::instance()) home->RefreshOnlinePackBtn();
   co_await Hide();

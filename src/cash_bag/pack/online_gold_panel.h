@@ -30,6 +30,8 @@ class OnlineGoldPanel : public WindowBaseWithGrayBg {
  private:
   void UpdateView();
   void UpdateTime();
+  // A pack the server paid: the diamonds shown, the count and the home buttons updated, the cooldown begun.
+  Task<> Taken();
   Task<> Hide();
 
   Ref<OnlyOneClickButton> btnOk;

@@ -5,11 +5,13 @@
 #include "config/config_mgr.h"
 #include "data/player_data.h"
 #include "engine/core/scoped_flag.h"
+#include "framework/dialogs/waiting.h"
 #include "framework/events/game_global.h"
 #include "framework/util/common_utils.h"
 #include "home/dress/dress_buy_confirm.h"
 #include "home/dress/dress_events.h"
 #include "home/dress/dress_item.h"
+#include "net/login/app_login_manager.h"
 #include "net/requests/progress.h"
 #include "platform_bridge/analytics/track_util.h"
 
@@ -48,6 +50,26 @@ void RecordBought(const ConfDressInfo& item) {
   Events().OnLocalDataChanged.Raise();
 }
 
+// Given up after a reply that broke off: the server may have sold the item all the same, and then refused the
+// retry as owned. Its bought set and ingots tell, so the player sees the purchase now, not at the next login.
+Task<bool> BoughtAllTheSame(ConfDressInfo item) {
+  const PlayerData& player = PlayerData::Instance();
+  const auto owned = [&] {
+    if (!player.dress) return false;
+    const auto bought = player.dress->purchase.find(item.dtype);
+    return bought != player.dress->purchase.end() &&
+           std::ranges::find(bought->second, item.did) != bought->second.end();
+  };
+  Waiting::ShowWaiting();
+  struct HidesSpinner {
+    ~HidesSpinner() { Waiting::HideWaiting(); }
+  } spinner;
+  co_await PlayerData::Instance().ParseDressData(false);
+  if (!owned()) co_return false;
+  co_await AppLoginManager::TrySyncKeyInfo();
+  co_return true;
+}
+
 }  // namespace
 
 Task<bool> DressItem::Buy() {
@@ -72,13 +94,14 @@ Task<bool> DressItem::Buy() {
   request.did = item.did;
   {
     const ScopedFlag busy(buying);
-    if (!co_await CommonUtils::CheckRequest(request, true, true, false)) {
+    if (co_await CommonUtils::CheckRequest(request, true, true, false)) {
+      RecordBought(item);
+      player.AddDiamond(-item.cost);
+    } else if (!co_await BoughtAllTheSame(item)) {
       CommonUtils::ShowToast("购买失败", 1000);
       co_return false;
     }
     TrackUtil::Track("dress_unlock", {{"id", item.dtype + "_" + std::to_string(item.did)}});
-    RecordBought(item);
-    player.AddDiamond(-item.cost);
   }
   // The read marks the item new and brings what else the server holds; the item is open without it.
   player.ParseDressData(false);

@@ -143,9 +143,9 @@ TEST_F(OnlinePackFlow, APackPaidJustBeforeARestartIsStillThereAfterIt) {
   EXPECT_EQ(ServerRecord().value("diamond", -1), held);
 }
 
-// A reply lost on the way: the retry is turned away by the cooldown that the first one started, and the
-// video has paid exactly once.
-TEST_F(OnlinePackFlow, ALostReplyPaysOnceAndAGiveUpCountsNothingOnTheDevice) {
+// A reply lost on the way: the retry is turned away by the cooldown that the first one started. Given up, the
+// game reads the server's count and shows the pack that the video did pay, exactly once.
+TEST_F(OnlinePackFlow, ALostReplyThatWasPaidIsShownOnceTheRetryIsGivenUp) {
   const int diamonds = ServerRecord().value("diamond", -1);
   app->localServer()->Script({.kind = sandbox::Outcome::Kind::EarlyClose, .route = kStart});
   Open();
@@ -155,14 +155,36 @@ TEST_F(OnlinePackFlow, ALostReplyPaysOnceAndAGiveUpCountsNothingOnTheDevice) {
   ASSERT_TRUE(
       driver.WaitFor([this] { return driver.Sees("冷却中...请稍后再试~") && driver.Sees("放 弃"); }, 10));
   driver.Tap("放 弃");
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() != nullptr; }, 10))
+      << "the diamonds the server paid are shown";
   driver.Wait(1);
+  driver.Tap("btnNormal");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("goldOnlinePanel"); }, 3)) << "the pack closes its window";
+  ASSERT_TRUE(driver.WaitFor([] { return ItemReceiveLayer::instance() == nullptr; }, 5));
+  driver.Wait(1);
+  EXPECT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay - 1);
+  const TimerManager::ClockPtr cooldown = TimerManager::Get("onlinePack");
+  EXPECT_TRUE(cooldown && cooldown->IsRunning()) << "the cooldown the server started runs here too";
+  const Json held = ServerRecord();
+  EXPECT_EQ(held.value("diamond", -1), diamonds + sandbox::kOnlinePackDiamonds) << "paid once";
+  EXPECT_EQ(held.value("onlinePackCount", -1), sandbox::kOnlinePacksADay - 1);
+  EXPECT_EQ(player().diamond, held.value("diamond", -1));
+}
+
+// Refused outright and given up: the server counted nothing, and neither does the game.
+TEST_F(OnlinePackFlow, ARefusalGivenUpCountsNothing) {
+  app->localServer()->Script(
+      {.kind = sandbox::Outcome::Kind::Refusal, .route = kStart, .errmsg = "稍后再试"});
+  Open();
+  driver.TapAt(Part("btnOk").worldPosition());
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.Sees("稍后再试") && driver.Sees("放 弃"); }, 30));
+  driver.Tap("放 弃");
+  driver.Wait(2);
   EXPECT_TRUE(Up("goldOnlinePanel")) << "the window stays";
   EXPECT_EQ(ItemReceiveLayer::instance(), nullptr);
   EXPECT_EQ(player().onlinePackCount, sandbox::kOnlinePacksADay);
   EXPECT_EQ(TimerManager::Get("onlinePack"), nullptr);
-  const Json held = ServerRecord();
-  EXPECT_EQ(held.value("diamond", -1), diamonds + sandbox::kOnlinePackDiamonds);
-  EXPECT_EQ(held.value("onlinePackCount", -1), sandbox::kOnlinePacksADay - 1);
+  EXPECT_EQ(ServerRecord().value("onlinePackCount", -1), sandbox::kOnlinePacksADay);
 }
 
 // A server tuned to no cooldown: the game reads it, starts no clock, and the next video pays at once.
