@@ -38,6 +38,8 @@ using playtest::ClearPopups;
 constexpr double kPopupPause = 0.5;
 
 constexpr int kStartLevel = 60;
+// The bound on a frame's CPU.
+constexpr double kSlowFrame = 0.002;
 constexpr double kLookAround = 2;
 constexpr double kRest = 12 * 3600;
 
@@ -79,7 +81,7 @@ class Frames {
   bool keepsTimes = true;
 
   void Run() {
-    const double start = ThreadCpuSeconds();
+    const double start = ThreadCpuSeconds(), wallStart = WallSeconds();
     engine_.Frame();
     // As the window's own frames, which leave new large pictures out until they are decoded.
     const DrawList& list = engine_.Paint(engine_.display().pictureHeight() / engine_.screen().viewHeight,
@@ -87,6 +89,9 @@ class Frames {
     const double spent = ThreadCpuSeconds() - start;
     ++count_;
     if (keepsTimes) byScreen_[ScreenName()].push_back(spent);
+    // When it began and ended on the monotonic clock, for a profiler's time filter (perf -k CLOCK_MONOTONIC).
+    if (keepsTimes && spent > kSlowFrame)
+      Say(fmt::format("slow {} {:.3f} {:.6f} {:.6f}", ScreenName(), spent * 1e3, wallStart, WallSeconds()));
     if (opening_) Follow(*opening_, spent);
     if (count_ % presentEvery_ == 0) {
       engine_.display().Present(list);

@@ -1,6 +1,8 @@
 #include "app/puzzle_wiring.h"
 
 #include "app/start_up.h"
+#include "framework/events/game_global.h"
+#include "framework/windows/ui_manager.h"
 #include "puzzle/level/in_game.h"
 #include "puzzle/level/level_links.h"
 #include "rewards/finish/finish_layer.h"
@@ -14,6 +16,9 @@ Task<> ShowFirstLevel() {
   co_await InGame::Show();
 }
 
+// In the long frame that builds the level's screen, rather than in the frame of the level's end.
+void ReadFinishWithTheLevel(InGame& /*screen*/) { UIManager::Preload(FinishLayer::kPath); }
+
 }  // namespace
 
 void WirePuzzle() {
@@ -21,6 +26,7 @@ void WirePuzzle() {
   start.showFirstLevel = ShowFirstLevel;
   LevelLinks::Instance().showFinish = FinishLayer::Show;
   LevelLinks::Instance().showTutorial = TutorialPanel::Show;
+  Events().OnInGameShowing.Add(&ReadFinishWithTheLevel);
 }
 
 }  // namespace game

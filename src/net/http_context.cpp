@@ -2,10 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/task/wait.h"
+
 namespace game {
 namespace {
 
-constexpr double kPollSeconds = 0.033;
+// Looked at every frame, after the updates in which the client reads replies: a window that waits for its
+// reply opens in the frame that the reply came, not a frame or a poll later.
+class Replied final : public engine::Wait {
+ public:
+  explicit Replied(std::shared_ptr<const HttpContext> context)
+      : Wait(Phase::EndOfFrame), context_(std::move(context)) {}
+  bool await_ready() const { return context_->done; }
+
+ private:
+  Verdict Poll() override { return context_->done ? Verdict::Ready : Verdict::Pending; }
+
+  std::shared_ptr<const HttpContext> context_;
+};
 
 }  // namespace
 
@@ -14,7 +28,7 @@ HttpContext::HttpContext() : response(std::make_shared<const Json>(Json::object(
 Task<std::shared_ptr<HttpContext>> HttpContext::WaitForResponseAsync() { return Wait(shared_from_this()); }
 
 Task<std::shared_ptr<HttpContext>> HttpContext::Wait(std::shared_ptr<HttpContext> context) {
-  co_await Until([context] { return context->done; }, kPollSeconds);
+  co_await Replied(context);
   co_return context;
 }
 

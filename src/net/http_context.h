@@ -47,7 +47,7 @@ class HttpContext : public std::enable_shared_from_this<HttpContext> {
 
   HttpContext();
 
-  // Completes with this context once it is done; looks every 33 ms.
+  // Completes with this context once it is done, in the frame that it is.
   Task<std::shared_ptr<HttpContext>> WaitForResponseAsync();
 
   HttpContext& DontCallbackOnError();

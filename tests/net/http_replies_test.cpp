@@ -127,6 +127,18 @@ TEST_F(HttpRepliesTest, CallbacksAndWaitersHearTheOutcome) {
   EXPECT_THAT(heard, testing::ElementsAre());
 }
 
+// A window that waits for its reply is drawn in the frame that the reply came, whatever the game's frame
+// rate.
+TEST_F(HttpRepliesTest, AWaiterGoesOnInTheFrameThatItsReplyIsRead) {
+  Reply(R"({"errcode":0,"data":{}})");
+  for (int request = 0; request < 3; ++request) {
+    const auto context = Requets::Ping().Send();
+    const Task<std::shared_ptr<HttpContext>> waiting = context->WaitForResponseAsync();
+    ASSERT_TRUE(driver.WaitFor([&] { return context->done; }));
+    EXPECT_TRUE(waiting.done()) << "request " << request;
+  }
+}
+
 TEST_F(HttpRepliesTest, WithoutAServerEveryRequestFailsAtOnce) {
   HttpClient::Instance().Url.clear();
   const auto context = Requets::Ping().Send();

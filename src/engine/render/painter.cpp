@@ -77,7 +77,8 @@ void Painter::Draw(const Quad& quad, const Glyph& glyph, float fontSize) {
   if (!IsSeen(world)) return;
   const int pixelsPerEm =
       std::clamp(static_cast<int>(std::lround(fontSize * textDensity_)), 1, kLargestGlyph);
-  Emit(world, textures_.Of(glyph, pixelsPerEm), CornersOf(kWhole), false);
+  const TextureCache::Region region = textures_.Of(glyph, pixelsPerEm);
+  if (region.texture) Emit(world, region, CornersOf(kWhole), false);
 }
 
 bool Painter::IsSeen(const Quad& world) const {

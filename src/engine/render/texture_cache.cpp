@@ -22,6 +22,9 @@ constexpr float kAreaDecodedHereAFrame = 4 * kSmallArea;
 // And up to this much of the frame's time, on a slow or busy machine too; the rest go to the workers and come
 // a frame or so later.
 constexpr std::chrono::microseconds kTimeDecodedHereAFrame(400);
+// A window full of new text takes a few frames to rasterise it all, rather than one long frame; the glyphs
+// left out come in the next.
+constexpr std::chrono::microseconds kTimeRasterizedAFrame(600);
 constexpr float kSharpest = std::numeric_limits<float>::infinity();
 // Drawn up to this much larger than its pixels, a picture still looks sharp enough.
 constexpr float kSoftnessAllowed = 1.2f;
@@ -75,6 +78,8 @@ void TextureCache::BeginFrame(bool waitForPictures) {
   waitForPictures_ = waitForPictures;
   areaDecodedHere_ = 0;
   timeDecodedHere_ = {};
+  timeRasterized_ = {};
+  glyphsLeftOut_ = false;
   decoder_.DropUnasked();
   std::erase_if(large_,
                 [&](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKeptUnseen; });
@@ -172,7 +177,13 @@ std::optional<PictureDecoder::Result> TextureCache::Decoded(uint64_t key, const 
 TextureCache::Region TextureCache::Of(const Glyph& glyph, int pixelsPerEm) {
   const uint64_t key = uint64_t{glyph.id} << 16 | static_cast<uint64_t>(pixelsPerEm);
   if (const auto packed = glyphs_.find(key); packed != glyphs_.end()) return packed->second;
+  if (!waitForPictures_ && timeRasterized_ >= kTimeRasterizedAFrame) {
+    glyphsLeftOut_ = true;
+    return {};
+  }
+  const auto start = std::chrono::steady_clock::now();
   Font::Raster raster = glyph.font->Rasterize(glyph, pixelsPerEm);
+  timeRasterized_ += std::chrono::steady_clock::now() - start;
   return glyphs_[key] = Pack(std::move(raster.pixels), raster.box);
 }
 

@@ -38,11 +38,12 @@ class TextureCache {
   // `density` is the pixels a unit of the sprite that its drawing covers. No texture while the picture is
   // first decoded; a copy that is too soft serves until its sharper one is ready.
   Region Of(const Sprite& sprite, Effect effect, float density);
-  // The region that Glyph::box stands for.
+  // The region that Glyph::box stands for. Unless the frame waits for its pictures, none for a new glyph
+  // once the frame has spent its allowance on new ones.
   Region Of(const Glyph& glyph, int pixelsPerEm);
   Region White();
-  // Whether pictures asked for are still being decoded.
-  bool decoding() const { return decoder_.pending() > 0; }
+  // Whether pictures or glyphs asked for are still to come.
+  bool decoding() const { return decoder_.pending() > 0 || glyphsLeftOut_; }
 
  private:
   struct Shelf {
@@ -85,6 +86,8 @@ class TextureCache {
   // Of the small pictures decoded on the game's thread this frame.
   float areaDecodedHere_ = 0;
   std::chrono::steady_clock::duration timeDecodedHere_{};
+  std::chrono::steady_clock::duration timeRasterized_{};
+  bool glyphsLeftOut_ = false;
   // Last, so that its workers stop before what they might touch goes.
   PictureDecoder decoder_;
 

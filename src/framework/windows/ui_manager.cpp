@@ -55,6 +55,10 @@ Task<Ref<Node>> UIManager::ShowUI(const Ref<Component>& ui, std::string path, st
   return ShowUI(std::move(path), std::move(args));
 }
 
+void UIManager::Preload(const std::string& path) {
+  if (!AssetsManager::Load<Layout>(AssetPath(path))) LogWarning("Preload path error:{}", AssetPath(path));
+}
+
 Node* UIManager::ShowUISync(const std::string& path, std::any args) {
   const std::string assetPath = AssetPath(path);
   const DisableTouch block;

@@ -22,6 +22,8 @@ class UIManager {
   // Places the window before it returns, and allows touches during its opening. Null when there is no such
   // layout.
   static Node* ShowUISync(const std::string& path, std::any args = {});
+  // Reads a window's layout now, so that it opens later without reading it then.
+  static void Preload(const std::string& path);
 
   // True when this click should be ignored, because another came within the last `frame` frames.
   static bool PreventMultiButtonClick(int frame);

@@ -2,7 +2,9 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/utf.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -111,6 +113,32 @@ TEST_F(PainterTest, ALargeNewPictureComesOnceDecodedWhileSmallOnesComeAtOnce) {
 
   large.sprite = Sprite::FromPng(Bitmap(600, 600, {0, 0, 255, 255}).EncodePng());
   ExpectPixel(engine().Capture(), {0, 0}, {0, 0, 255});
+}
+
+// Far more new glyphs than one frame rasterises: the window's frames bring them in over a few, and a capture
+// has them all at once.
+TEST_F(PainterTest, ManyNewGlyphsComeOverAFewFramesButACaptureHasThemAll) {
+  auto& label = Build(R"(<node size="600 1100"><Label fontSize="90"/></node>)").Require<Label>();
+  std::u32string text;
+  for (char32_t character = U'一'; text.size() < 60; character += 37) text += character;
+  const auto glyphsDrawn = [&](bool waitForPictures) {
+    return engine().Paint(1, waitForPictures).vertices.size() / 4;
+  };
+  label.SetText(ToUtf8(text));
+  const size_t all = label.mesh().size();
+  ASSERT_EQ(all, text.size());
+  size_t drawn = glyphsDrawn(false);
+  EXPECT_LT(drawn, all);
+  EXPECT_TRUE(engine().decodingPictures());
+  int frames = 1;
+  for (; frames < 500 && drawn < all; ++frames) drawn = glyphsDrawn(false);
+  EXPECT_EQ(drawn, all);
+  EXPECT_GT(frames, 1);
+  EXPECT_FALSE(engine().decodingPictures());
+
+  for (char32_t& character : text) ++character;
+  label.SetText(ToUtf8(text));
+  EXPECT_EQ(glyphsDrawn(true), all);
 }
 
 TEST_F(PainterTest, APictureThatGoesWhileDecodedIsNotKept) {
