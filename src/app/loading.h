@@ -61,6 +61,8 @@ class Loading : public Component {
   const Ref<Node>& syncTip() const { return syncTip_; }
   // The first outcome has chosen the road, and no later one starts another.
   bool roadTaken() const { return roadTaken_; }
+  // The tables and the save are in, and the ping has started.
+  bool dataLoaded() const { return dataLoaded_; }
 
   void Describe(Fields& fields) override;
 
@@ -85,6 +87,7 @@ class Loading : public Component {
   bool syncTipWanted_ = false;
   bool syncTipOpening_ = false;
   bool roadTaken_ = false;
+  bool dataLoaded_ = false;
   // The network came back while a road ran, when only this screen was listening; the login follows the
   // hand-over.
   bool returnedMeanwhile_ = false;

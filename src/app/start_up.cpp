@@ -87,6 +87,7 @@ Task<> Loading::LoadData() {
 }
 
 void Loading::StartGame() {
+  dataLoaded_ = true;
   TrackUtil::Track("login", {{"step", "enter"}});
   version->SetText(InitMark::Instance().assetVersion());
   NetworkManager::Start();
@@ -124,6 +125,8 @@ Task<> Loading::OnlineRoad() {
 }
 
 Task<int> Loading::CheckUpdate() {
+  // The offer is in the server's tuning, which the tables' load makes afresh.
+  co_await ConfigMgr::Instance().Loaded();
   const auto& assets = ConfigMgr::Instance().GetOnlineConf().assets;
   if (!assets) co_return -1;
   Events().OnLoadingState.Raise(kMessageOnly, "检查更新");

@@ -4,6 +4,7 @@
 
 #include "data/init_mark.h"
 #include "engine/core/log.h"
+#include "engine/task/wait.h"
 #include "framework/events/game_global.h"
 
 namespace game {
@@ -29,39 +30,51 @@ ConfigMgr::ConfigMgr(const std::string& folder)
 }
 
 Task<std::string> ConfigMgr::Init() {
+  loaded_ = false;
+  // The same object throughout, so that nobody is left holding an old one; made afresh before the loads so
+  // that a tuning laid over it meanwhile stays, except the shop's, which the shop table replaces.
+  *onlineConf = OnlineConf();
   const std::string error = co_await LoadTables();
   upgradeKeyLevels.clear();
   for (const auto& entry : *confLvl.Value) upgradeKeyLevels.push_back(entry.first);
-  // The same object throughout, so that nobody is left holding an old one.
-  *onlineConf = OnlineConf();
-  onlineConf->iap = confIap.Value;
   std::ranges::sort(upgradeKeyLevels);
   DeriveKeyLevels();
+  loaded_ = true;
   co_return error;
 }
 
+Task<> ConfigMgr::Loaded() const {
+  co_await Until([this] { return loaded_; });
+}
+
 Task<std::string> ConfigMgr::LoadTables() {
+  // One file after another, since each is unpacked on the game's thread, while the decodings go on side by
+  // side off it; the errors still come in this order.
+  std::vector<Task<std::string>> decodings;
+  decodings.reserve(15);
+  decodings.push_back(co_await confLvl.StartLoad());
+  decodings.push_back(co_await confFirst.StartLoad());
+  decodings.push_back(co_await confWordInfo.StartLoad());
+  decodings.push_back(co_await confWordInfoLong.StartLoad());
+  decodings.push_back(co_await confNameInfo.StartLoad());
+  decodings.push_back(co_await confHandBook.StartLoad());
+  decodings.push_back(co_await confWifeInfo.StartLoad());
+  decodings.push_back(co_await confJudge.StartLoad());
+  decodings.push_back(co_await confStory.StartLoad());
+  decodings.push_back(co_await confIap.StartLoad());
+  decodings.push_back(co_await confWordBank.StartLoad());
+  decodings.push_back(co_await confDress.StartLoad());
+  decodings.push_back(co_await backupFirst.StartLoad());
+  decodings.push_back(co_await confFortuneGod.StartLoad());
+  decodings.push_back(co_await confRedBagUpgrade.StartLoad());
+  onlineConf->iap = confIap.Value;
   std::string first;
-  const auto note = [&first](const std::string& error) {
-    if (error.empty()) return;
+  for (const Task<std::string>& decoding : decodings) {
+    const std::string error = co_await decoding;
+    if (error.empty()) continue;
     LogError("{}", error);
     if (first.empty()) first = error;
-  };
-  note(co_await confLvl.Load());
-  note(co_await confFirst.LoadLazyDictionary());
-  note(co_await confWordInfo.LoadLazyDictionary());
-  note(co_await confWordInfoLong.LoadLazyDictionary());
-  note(co_await confNameInfo.Load());
-  note(co_await confHandBook.Load());
-  note(co_await confWifeInfo.Load());
-  note(co_await confJudge.Load());
-  note(co_await confStory.Load());
-  note(co_await confIap.Load());
-  note(co_await confWordBank.Load());
-  note(co_await confDress.Load());
-  note(co_await backupFirst.LoadLazyDictionary());
-  note(co_await confFortuneGod.Load());
-  note(co_await confRedBagUpgrade.Load());
+  }
   co_return first;
 }
 

@@ -32,9 +32,15 @@ class ConfigMgr : public Object {
   // Registers the tables below `folder`; loads nothing.
   explicit ConfigMgr(const std::string& folder = kConfigFolder);
 
-  // Loads every table in turn. A table that is missing or does not parse is logged and left empty, and the
-  // others still load; answers "" or the first error. Ends by making the server-tuned configuration.
+  // Loads every table, side by side and decoded off the game's thread, so it ends some frames later. A table
+  // that is missing or does not parse is logged and left empty, and the others still load; answers "" or the
+  // first error. Starts by making the server-tuned configuration afresh.
   Task<std::string> Init();
+  // Whether the tables are in: false before the first Init ends and while another runs.
+  bool loaded() const { return loaded_; }
+  // Ends once the tables are in; at once when they are. Whatever may read a table before the start has
+  // loaded them awaits this first.
+  Task<> Loaded() const;
 
   // Who answers for the player and the server; the default stands for a new player offline.
   void SetHost(std::shared_ptr<ConfigHost> host);
@@ -114,6 +120,7 @@ class ConfigMgr : public Object {
   const std::vector<std::string>& NamesOf(const std::string& kind) const;
 
   std::shared_ptr<ConfigHost> host_ = std::make_shared<ConfigHost>();
+  bool loaded_ = false;
 };
 
 }  // namespace game

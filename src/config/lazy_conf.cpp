@@ -1,6 +1,7 @@
 #include "config/lazy_conf.h"
 
 #include "engine/core/log.h"
+#include "engine/task/off_thread.h"
 #include "framework/assets/assets_manager.h"
 
 namespace game {
@@ -15,6 +16,12 @@ Task<std::optional<std::string>> LoadText(std::string path) {
 
 std::string Describe(std::string_view path, std::string_view reason) {
   return fmt::format("{}: {}", path, reason);
+}
+
+Task<std::string> Answer(std::string error) { co_return error; }
+
+Task<std::string> OffThread(std::function<std::string()> decode) {
+  co_return co_await engine::OffThread(std::move(decode));
 }
 
 }  // namespace lazy_conf_detail

@@ -21,6 +21,7 @@ class StoryChipsFlow : public test::GameTest {
   void Settle() {
     StartUpLinks::Instance().showHome = nullptr;
     StartUpLinks::Instance().showFirstLevel = nullptr;
+    WaitForData();
     driver.Wait(1);
     PlayerData::Instance().level = 8;
   }

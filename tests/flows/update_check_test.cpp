@@ -18,6 +18,7 @@ class UpdateCheck : public test::GameTest {
   UpdateCheck() {
     StartUpLinks::Instance().showHome = nullptr;
     StartUpLinks::Instance().showFirstLevel = nullptr;
+    WaitForData();
     driver.Wait(3);
     Events().OnLoadingState.Add(&root(),
                                 [this](float, const std::string& message) { said.push_back(message); });

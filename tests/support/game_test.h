@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/loading.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -23,6 +24,13 @@ class GameTest : public PlayTest {
   }
 
   game::App& app() { return *app_; }
+
+  // Plays frames until the start has loaded the tables and the save. What a test sets up before then, the
+  // start would read over; this needs the loading screen, so no first screen.
+  void WaitForData() {
+    EXPECT_TRUE(driver.WaitFor([] { return Find("Loading").Require<game::Loading>().dataLoaded(); }, 30))
+        << "the start loads the tables and the save";
+  }
 
  private:
   game::Options options_;

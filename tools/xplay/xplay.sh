@@ -62,14 +62,14 @@ unset SDL_VIDEODRIVER
 
 # await DESCRIPTION SECONDS COMMAND...: polls COMMAND until it succeeds.
 await() {
-  local what=$1 deadline=$((SECONDS + $2))
+  local what=$1 seconds=$2 deadline=$((SECONDS + $2))
   shift 2
   while [ $SECONDS -lt $deadline ]; do
     "$@" && return 0
     kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
     sleep 0.1
   done
-  fail "$what did not happen in $2 s"
+  fail "$what did not happen in $seconds s"
 }
 # Analytics events named $1 whose line holds every further text.
 events() {

@@ -30,9 +30,16 @@ LevelThread::~LevelThread() {
 void LevelThread::Init(Build build) {
   if (worker_) return;
   auto maker = std::make_unique<LevelMaker>(Engine::Instance().random().Next());
-  maker->Init();
   if (!build)
     build = [](LevelMaker& made, const AutoLevelConf& params) { return made.CreateConfFirstSync(params); };
+  // The maker indexes the word bank on the worker, before its first build, rather than in the frame that
+  // ends the start. The bank is held, so a table loaded anew meanwhile leaves it as it was.
+  build = [bank = std::shared_ptr<const ConfWordBank>(ConfigMgr::Instance().confWordBank.Value),
+           build = std::move(build), indexed = false](LevelMaker& made, const AutoLevelConf& params) mutable {
+    if (!indexed) made.Init(*bank);
+    indexed = true;
+    return build(made, params);
+  };
   worker_ = std::make_unique<LevelWorker>(
       std::move(maker), std::move(build),
       [this](uint64_t ticket, std::optional<ConfFirst> record) { Publish(ticket, std::move(record)); });

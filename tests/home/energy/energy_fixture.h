@@ -19,6 +19,7 @@ class EnergyScreenTest : public test::GameTest {
   EnergyScreenTest() {
     StartUpLinks::Instance().showHome = nullptr;
     StartUpLinks::Instance().showFirstLevel = nullptr;
+    WaitForData();
     driver.Wait(1);
   }
 

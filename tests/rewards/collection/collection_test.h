@@ -30,6 +30,7 @@ class CollectionTest : public test::GameTest {
   void Quiet() {
     StartUpLinks::Instance().showHome = nullptr;
     StartUpLinks::Instance().showFirstLevel = nullptr;
+    WaitForData();
     driver.Wait(1);
   }
 };

@@ -3,13 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
-#include <future>
 
 #include "config/config_mgr.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
-#include "engine/task/wait.h"
+#include "engine/task/off_thread.h"
 #include "framework/util/common_utils.h"
 
 namespace game {
@@ -62,28 +60,21 @@ Task<> IdiomChainGenerator::InitGenerator() {
       config.confWordInfo.Value;
   const std::shared_ptr<const ConfWordBank> bank = config.confWordBank.Value;
   const uint64_t build = ++builds_;
-  std::future<Tables> made = std::async(
-      std::launch::async, [dictionary, bank, work = Engine::Instance().BeginBackgroundWork()]() mutable {
-        std::vector<std::pair<std::string, std::string>> pronunciations;
-        pronunciations.reserve(dictionary->raw.size());
-        for (const auto& [idiom, text] : dictionary->raw) {
-          // A row that does not decode is left out here and logged where it is looked up.
-          try {
-            pronunciations.emplace_back(idiom, JsonExtensions::FromText<ConfWordInfo>(text).pron_0);
-          } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): logged where the row is looked up
-          }
-        }
-        Tables tables = MakeTables(bank->easy, bank->hard, pronunciations);
-        work.reset();
-        return tables;
-      });
-  // At least a frame on, so that whatever the caller does next comes before the maps, however fast they are.
-  do {
-    co_await NextFrame();
-  } while (made.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+  Tables tables = co_await OffThread([dictionary, bank] {
+    std::vector<std::pair<std::string, std::string>> pronunciations;
+    pronunciations.reserve(dictionary->raw.size());
+    for (const auto& [idiom, text] : dictionary->raw) {
+      // A row that does not decode is left out here and logged where it is looked up.
+      try {
+        pronunciations.emplace_back(idiom, JsonExtensions::FromText<ConfWordInfo>(text).pron_0);
+      } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): logged where the row is looked up
+      }
+    }
+    return MakeTables(bank->easy, bank->hard, pronunciations);
+  });
   // A panel closed meanwhile dropped the generator; what was built for it is not wanted.
   if (build != builds_) co_return;
-  Adopt(made.get());
+  Adopt(std::move(tables));
 }
 
 void IdiomChainGenerator::Build(const std::vector<std::string>& easy, const std::vector<std::string>& hard,
