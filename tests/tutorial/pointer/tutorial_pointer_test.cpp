@@ -210,8 +210,9 @@ TEST_F(TutorialPointerTest, TheHandLiesOverWhatItsTurnedPictureCovers) {
     for (const bool mirrored : {false, true}) {
       PointHand(hand, {0, 0}, from);
       if (mirrored) hand.scale.x = -hand.scale.x;
-      for (float x = -280; x <= 280; x += 20) {
-        for (float y = -280; y <= 280; y += 20) {
+      for (int column = -14; column <= 14; ++column) {
+        for (int row = -14; row <= 14; ++row) {
+          const float x = static_cast<float>(column) * 20, y = static_cast<float>(row) * 20;
           const Rect cell = Rect::Around({x, y}, {36, 36});
           const bool over = HandOver(hand, cell);
           EXPECT_EQ(over, ::test::Covers(hand, cell))
