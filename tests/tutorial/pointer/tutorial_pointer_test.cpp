@@ -212,7 +212,8 @@ TEST_F(TutorialPointerTest, TheHandLiesOverWhatItsTurnedPictureCovers) {
       if (mirrored) hand.scale.x = -hand.scale.x;
       for (int column = -14; column <= 14; ++column) {
         for (int row = -14; row <= 14; ++row) {
-          const float x = static_cast<float>(column) * 20, y = static_cast<float>(row) * 20;
+          const float x = static_cast<float>(column) * 20;
+          const float y = static_cast<float>(row) * 20;
           const Rect cell = Rect::Around({x, y}, {36, 36});
           const bool over = HandOver(hand, cell);
           EXPECT_EQ(over, ::test::Covers(hand, cell))
