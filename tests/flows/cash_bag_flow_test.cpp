@@ -230,7 +230,7 @@ TEST_F(Withdrawal, TooMuchIsRefusedAtOnceAndTheWalletHoldsTheLevelsEndUntilItClo
   EXPECT_FALSE(driver.Sees("没有更多记录了")) << "nothing came before it";
   {
     // The one row fills the list, its picture and words in its middle, with nothing to scroll.
-    const Rect list = Find("RedBagHistoryPanel/frame/lists/scrollView").worldBounds();
+    const Rect list = Find("scrollContent").parent()->worldBounds();
     const Rect note = Find("scrollContent").FindDescendant("emptyNote")->worldBounds();
     EXPECT_LT(std::abs(note.center().y - list.center().y), 12);
     EXPECT_LE(Find("scrollContent").size().y, list.height() + 1);

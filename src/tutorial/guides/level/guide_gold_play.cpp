@@ -177,14 +177,13 @@ bool GuideGoldPlay::Place() {
   if (!first || !Settled(first->node())) return false;
   std::vector<Rect> whole = CellsShown(*board, first, false);
   std::vector<Rect> middles = CellsShown(*board, first, true);
-  // Nor the ingot on the cell, which is what the guide is about; as it will stand once it has popped up.
+  // Best not the ingot on the cell either, as it will stand once it has popped up; but a neighbour comes first.
   if (const Ref<ISpecialItemBase> ingot = first->specialItem()) {
     const Node& item = ingot->node();
     const Vec2 scale = item.parent() ? item.parent()->worldScale() : Vec2{1, 1};
     const Rect box =
         Rect::Around(item.worldPosition(), item.size() * Vec2{std::abs(scale.x), std::abs(scale.y)});
     whole.push_back(box.Grown(-box.size() * kHandMayHide));
-    middles.push_back(whole.back());
   }
   PointClear(*hand, first->node().worldBounds(), whole, middles);
   tip->SetText(kText);
