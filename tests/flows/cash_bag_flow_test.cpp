@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "cash_bag/bags/red_bag_manager.h"
 #include "cash_bag/bags/red_bag_open_panel.h"
 #include "cash_bag/balance/red_bag_info_panel.h"
@@ -224,7 +226,15 @@ TEST_F(Withdrawal, TooMuchIsRefusedAtOnceAndTheWalletHoldsTheLevelsEndUntilItClo
   driver.Tap("提现记录");
   ASSERT_TRUE(driver.WaitFor([] { return Window("RedBagHistoryPanel") != nullptr; }, 5));
   driver.Wait(1);
-  EXPECT_TRUE(driver.Sees("没有更多记录了")) << "no withdrawal yet";
+  EXPECT_TRUE(driver.Sees("还没有提现记录")) << "no withdrawal yet";
+  EXPECT_FALSE(driver.Sees("没有更多记录了")) << "nothing came before it";
+  {
+    // The one row fills the list, its picture and words in its middle, with nothing to scroll.
+    const Rect list = Find("scrollContent").parent()->worldBounds();
+    const Rect note = Find("scrollContent").FindDescendant("emptyNote")->worldBounds();
+    EXPECT_LT(std::abs(note.center().y - list.center().y), 12);
+    EXPECT_LE(Find("scrollContent").size().y, list.height() + 1);
+  }
   Snap("flow_cash_history_empty");
   driver.Tap("RedBagHistoryPanel/frame/btnBack");
   driver.Wait(1);
@@ -460,6 +470,7 @@ TEST_F(RankUpBag, AGoodWithdrawalBindsWeChatFirstThenShowsInTheHistoryAndTheBala
   EXPECT_TRUE(driver.Sees("处理中"));
   EXPECT_TRUE(driver.Sees(orders.at(0).value("createTime", std::string("?"))));
   EXPECT_TRUE(driver.Sees("没有更多记录了"));
+  EXPECT_FALSE(driver.Sees("还没有提现记录"));
   Snap("flow_cash_history");
   driver.Tap("RedBagHistoryPanel/frame/btnBack");
   driver.Wait(1);

@@ -7,6 +7,7 @@
 #include "framework/dialogs/waiting.h"
 #include "framework/windows/ui_manager.h"
 #include "support/game_test.h"
+#include "ui_toolkit/screen/logic_screen.h"
 #include "ui_toolkit/text/text_ex.h"
 
 namespace game {
@@ -150,6 +151,39 @@ TEST_F(Dialogs, AToastSlidesThroughAndGivesWayToTheNext) {
   EXPECT_FALSE(second);
   Snap("toast_long");
   EXPECT_TRUE(third);
+}
+
+// A toast asked for over a dialog's title, or where its slide would cross it, keeps off the title all the
+// way through; one asked for clear of it stays where it was asked for.
+TEST_F(Dialogs, AToastNeverCoversADialogsTitle) {
+  const auto asked = CommonConfirm::ShowConfirmAsync({.tip = "当前网络不佳，请检查网络后重试"});
+  Look("confirm_under_toast");
+  const Rect title = Find("plaque").worldBounds();
+  const float screenTop = static_cast<float>(LogicScreen::height()) / 2;
+  const struct {
+    const char* where;
+    float y;
+    bool stays;
+  } cases[] = {
+      {"on the title", title.center().y, false},
+      {"just under it, rising into it", title.min.y - 50, false},
+      {"just over it, rising away", title.max.y + 50, false},
+      {"far below it", title.min.y - 400, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Ref<Node> toast = InfoBox::Show("服务器繁忙，请稍后再试", 1, {0, c.y})->node();
+    const float rest = toast->anchoredPosition.y;
+    EXPECT_EQ(rest == c.y, c.stays) << rest;
+    EXPECT_LT(toast->worldBounds().max.y + InfoBox::distance, screenTop);
+    for (int frame = 0; toast && frame < 200; ++frame) {
+      EXPECT_TRUE(toast->worldBounds().Intersection(title).empty()) << "frame " << frame;
+      driver.Frames();
+    }
+    EXPECT_FALSE(toast) << "it went away";
+  }
+  driver.Tap("确 认");
+  EXPECT_EQ(asked.result(), CommonConfirmState::confirm);
 }
 
 TEST_F(Dialogs, AMessageBoxStaysOnTopAndCanBeExclusive) {

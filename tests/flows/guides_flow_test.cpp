@@ -385,7 +385,7 @@ TEST_P(GoldGuideFlow, PointsAtTheIngotsIdiomHidesNoOtherCellAndAnyTouchClosesIt)
   EXPECT_FALSE(Guide<GuideGoldPlay>()) << "once a device";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GoldGuideFlow, ::testing::Values(5, 16));
+INSTANTIATE_TEST_SUITE_P(Levels, GoldGuideFlow, ::testing::Values(5, 16, 33));
 
 }  // namespace
 }  // namespace game

@@ -53,12 +53,18 @@ void ControlServer(App& app, playtest::Driver& driver, const std::string& reques
     if (!(std::istringstream(request.substr(4)) >> type >> id >> count))
       throw playtest::Failure("expected server gift TYPE ID COUNT");
     server->AddGift(app.account(), type, id, count);
+  } else if (kind == "gold-from") {
+    int level = 0;
+    if (!(std::istringstream(route) >> level) || level < 1)
+      throw playtest::Failure("expected server gold-from N");
+    server->SetDiamondLevelStart(level);
   } else if (const auto found = kinds.find(kind); found != kinds.end()) {
     const bool silence = found->second == Kind::Silence;
     server->Script({.kind = found->second, .route = route, .times = silence ? 0 : 1});
     if (silence) driver.waitsForWork = false;
   } else {
-    throw playtest::Failure("server takes outage, refusal, error, cut or silence [ROUTE], clear, or gift");
+    throw playtest::Failure(
+        "server takes outage, refusal, error, cut or silence [ROUTE], clear, gift or gold-from");
   }
 }
 

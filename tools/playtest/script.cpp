@@ -186,6 +186,8 @@ const char kCommandHelp[] =
   server clear           ends what the server was told, silences too
   server gift TYPE ID N  leaves a gift for the player, taken at the next look for gifts (21 with N a story
                          chip's index gives that chip)
+  server gold-from N     gold levels start at level N, from the next login (first, before any wait, for the
+                         start's own)
   monkey N [FOLDER]      play N seeded random actions (from --seed) as a careless player: taps, mostly on
                          controls, drags, pauses, minimising and network outages. It fails at a task that fails and
                          at a screen that cannot be left (one that taps on its controls never lead away from, or

@@ -3,6 +3,7 @@
 #include "cash_bag/bags/red_bag_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/layout_group.h"
 #include "framework/util/common_utils.h"
 #include "framework/util/game_util.h"
 #include "framework/windows/ui_manager.h"
@@ -47,9 +48,17 @@ void HistoryItem::SetData(const std::optional<RedOrderInfo>& info) {
   }
 }
 
+void HistoryItem::ShowAsOnlyRow(float height) {
+  GameUtil::SetActiveEx(*endNote, false);
+  GameUtil::SetActiveEx(*emptyNote, true);
+  node().SetSize({node().size().x, height});
+}
+
 void HistoryItem::Describe(Fields& fields) {
   fields.Part("content", content);
   fields.Part("noContent", noContent);
+  fields.Part("endNote", endNote);
+  fields.Part("emptyNote", emptyNote);
   fields.Part("moneyLabel", moneyLabel);
   fields.Part("stateLabel", stateLabel);
   fields.Part("titleLabel", titleLabel);
@@ -65,16 +74,26 @@ Task<> RedBagHistoryPanel::Show() {
 Task<> RedBagHistoryPanel::OnShowAsync(std::any args) {
   if (const auto* given = std::any_cast<RedOrderInfos>(&args)) orderInfos = *given;
   historyItem->node().SetActive(false);
-  const auto addRow = [this](const std::optional<RedOrderInfo>& order) {
+  const auto addRow = [this](const std::optional<RedOrderInfo>& order) -> HistoryItem& {
     HistoryItem& row = engine::Instantiate(*historyItem, *scrollContent);
     row.node().SetActive(true);
     row.SetData(order);
+    return row;
   };
   if (orderInfos.orders) {
     for (const RedOrderInfo& order : *orderInfos.orders) addRow(order);
-    addRow(std::nullopt);
+    HistoryItem& closing = addRow(std::nullopt);
+    // Alone, the closing row fills the list, so that an empty history is no empty panel.
+    if (orderInfos.orders->empty()) closing.ShowAsOnlyRow(ListRoom());
   }
   co_await slide->PlayOnShowAnimation();
+}
+
+float RedBagHistoryPanel::ListRoom() const {
+  const Node* view = scrollContent->parent();
+  const auto* column = scrollContent->Get<engine::ColumnLayout>();
+  const float padding = column ? column->padding.top + column->padding.bottom : 0;
+  return view ? view->size().y - padding : historyItem->node().size().y;
 }
 
 Task<> RedBagHistoryPanel::OnBackClick() {

@@ -15,12 +15,16 @@ class TextEx;
 class HistoryItem : public Component {
  public:
   void SetData(const std::optional<RedOrderInfo>& info);
+  // The closing row with no withdrawal before it: it says so, `height` tall, rather than "no more".
+  void ShowAsOnlyRow(float height);
 
   void Describe(Fields& fields) override;
 
  private:
   Ref<Node> content;
   Ref<Node> noContent;
+  Ref<Node> endNote;
+  Ref<Node> emptyNote;
   Ref<TextEx> moneyLabel;
   Ref<TextEx> stateLabel;
   Ref<TextEx> titleLabel;
@@ -43,6 +47,9 @@ class RedBagHistoryPanel : public WindowBaseWithGrayBg {
   void Describe(Fields& fields) override;
 
  private:
+  // The height that the rows can show at once.
+  float ListRoom() const;
+
   Ref<HistoryItem> historyItem;
   Ref<Node> scrollContent;
   Ref<OnShowSlideAni> slide;

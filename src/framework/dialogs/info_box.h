@@ -17,7 +17,8 @@ class InfoBox : public Component {
   static constexpr char UIPATH[] = "Common/InfoBox";
   static constexpr float distance = 60;
 
-  // Pushes the previous toast out. `time` is the seconds that it stands still. Null if its layout is missing.
+  // Pushes the previous toast out. `time` is the seconds that it stands still. It moves off a dialog's title
+  // that `position` would have it cover. Null if its layout is missing.
   static InfoBox* Show(std::string text, float time, Vec2 position = {});
 
   void Describe(Fields& fields) override;
@@ -27,6 +28,7 @@ class InfoBox : public Component {
   void OnStart() override;
   void OnDestroy() override;
   void FitTo(std::string text);
+  void KeepOffTitles();
   void PopOut();
   Tween SlideAway(float fromY);
 

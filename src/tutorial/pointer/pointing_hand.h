@@ -17,4 +17,11 @@ void PointHand(Node& hand, Vec2 target, Vec2 from);
 // draws no hand.
 Rect HandBounds(const Node& hand);
 
+// Whether the hand's picture, as it is turned now, lies over any of `area`, a box on the screen. Tighter than
+// `HandBounds` for a hand turned aslant.
+bool HandOver(const Node& hand, const Rect& area);
+
+// About how much of `area`, from 0 to 1, the hand's picture lies over, as it is turned now.
+float HandHides(const Node& hand, const Rect& area);
+
 }  // namespace game

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/layout/layout.h"
 #include "engine/render/placement.h"
 #include "engine/scene/scene.h"
+#include "framework/assets/assets_manager.h"
 #include "support/pointing_hand.h"
+#include "tutorial/pointer/pointing_hand.h"
 #include "tutorial/tutorial_fixture.h"
 
 namespace game::test {
@@ -194,6 +197,34 @@ TEST_F(TutorialPointerTest, ADragAcrossTheControlIsNoTap) {
   driver.Frames();
   EXPECT_EQ(actions, 0);
   EXPECT_TRUE(pointer().isRunning());
+}
+
+// What the hand lies over is what a player sees it cover, its picture turned as the hand is, and not its
+// upright box, which on a hand turned aslant takes in cells well beside it.
+TEST_F(TutorialPointerTest, TheHandLiesOverWhatItsTurnedPictureCovers) {
+  const LayoutPtr layout = AssetsManager::Load<Layout>(std::string("Assets/Res/UI/") + kHandLayout + ".ui");
+  ASSERT_TRUE(layout);
+  Node& hand = layout->Instantiate(gameUI());
+  int besideAslant = 0;
+  for (const Vec2 from : {Vec2{0, 80}, Vec2{60, -60}, Vec2{-31, 74}, Vec2{80, 0}}) {
+    for (const bool mirrored : {false, true}) {
+      PointHand(hand, {0, 0}, from);
+      if (mirrored) hand.scale.x = -hand.scale.x;
+      for (int column = -14; column <= 14; ++column) {
+        for (int row = -14; row <= 14; ++row) {
+          const float x = static_cast<float>(column) * 20;
+          const float y = static_cast<float>(row) * 20;
+          const Rect cell = Rect::Around({x, y}, {36, 36});
+          const bool over = HandOver(hand, cell);
+          EXPECT_EQ(over, ::test::Covers(hand, cell))
+              << "from " << from.x << "," << from.y << (mirrored ? " mirrored" : "") << " at " << x << ","
+              << y;
+          if (!over && !HandBounds(hand).Intersection(cell).empty()) ++besideAslant;
+        }
+      }
+    }
+  }
+  EXPECT_GT(besideAslant, 0) << "no cell lay in the upright box but beside the picture";
 }
 
 }  // namespace

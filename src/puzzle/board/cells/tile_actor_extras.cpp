@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kRedBagLayout[] = "Assets/Res/UI/RedBag/Redbag.ui";
 constexpr Vec2 kItemOffset{-30, 20};
+// Where the second of a cash bag and an ingot on one cell sits, so that neither hides the other.
+constexpr Vec2 kSecondItemOffset{30, 20};
 constexpr Vec2 kBossOffset{-30, 30};
 
 bool LevelBagPending() {
@@ -39,7 +41,7 @@ void TileActor::ShowRedbag() {
   Node* top = board->Find("bgTop");
   Node& bag = layout->Instantiate(top ? *top : *node().parent());
   bag.SetActive(!LevelBagPending() && PlayerData::Instance().GetLevelRedBagInfo().has_value());
-  bag.SetWorldPosition(node().worldPosition() + kItemOffset);
+  bag.SetWorldPosition(node().worldPosition() + (specialObj_ ? kSecondItemOffset : kItemOffset));
   bag.scale = {originScale_, originScale_};
   redBagObj_ = bag;
 }
@@ -69,7 +71,9 @@ Task<> TileActor::SpecialAppear(int mod, Ref<ISpecialItemBase> /*lastSpecialItem
   if (!layout || !manager || !manager->groupSpecial) co_return;
   Node& made = layout->Instantiate(*manager->groupSpecial);
   const bool boss = mod == static_cast<int>(SpecialLevelMod::Boss);
-  made.SetWorldPosition(node().worldPosition() + (boss ? kBossOffset : kItemOffset));
+  made.SetWorldPosition(node().worldPosition() + (boss         ? kBossOffset
+                                                  : redBagObj_ ? kSecondItemOffset
+                                                               : kItemOffset));
   specialObj_ = made.Get<ISpecialItemBase>();
   if (!specialObj_) co_return;
   // Only the festival's lantern is waited for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/scene/fields.h"
 #include "modes/special/gold_level_performance.h"
 #include "modes/special/special_level_manager.h"
+#include "puzzle/board/cells/special_item.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/groups/tile_actor_group.h"
 #include "puzzle/board/tiles_manager.h"
@@ -26,12 +28,28 @@ namespace game {
 namespace {
 
 // Where the arm may reach in from, the first that covers no other cell winning: from above, then from
-// below, then from the sides and the corners.
-constexpr std::array<Vec2, 8> kArmFrom = {
-    {{0, 80}, {0, -80}, {80, 0}, {-80, 0}, {60, -60}, {-60, -60}, {60, 60}, {-60, 60}}};
+// below, then from the sides and the corners, then from between those.
+constexpr std::array<Vec2, 16> kArmFrom = {{{0, 80},
+                                            {0, -80},
+                                            {80, 0},
+                                            {-80, 0},
+                                            {60, -60},
+                                            {-60, -60},
+                                            {60, 60},
+                                            {-60, 60},
+                                            {31, 74},
+                                            {-31, 74},
+                                            {31, -74},
+                                            {-31, -74},
+                                            {74, 31},
+                                            {-74, 31},
+                                            {74, -31},
+                                            {-74, -31}}};
 // Under the idiom's last cell where there is room; else further down, or above the idiom, in steps.
 constexpr float kBelowLastCell = 80;
 constexpr float kTipStep = 8;
+// A crowded board may leave no way in for the hand at its full size; a smaller one is still plain to see.
+constexpr std::array<float, 2> kHandScales = {1, 0.85f};
 // How far inside the pointed cell's edge the fingertip rests.
 constexpr float kEdgeInset = 10;
 // A cell that the tip only grazes is still seen; one whose middle half the hand leaves free is still read.
@@ -74,30 +92,47 @@ int CountCovered(const Rect& box, const std::vector<Rect>& cells) {
 }
 
 // The hand points at the cell `target` from the side, and leaning the way, where it hides the fewest other
-// cells, whole on the screen. Its fingertip rests near the cell's edge on the arm's side, so the hand lies
-// over the free space beyond it rather than over the neighbours.
-void PointClear(Node& hand, const Rect& target, const std::vector<Rect>& cells) {
+// things, whole on the screen: best none of `whole`, else none of `middles` (what of them must stay in
+// sight). Its fingertip rests near the cell's edge on the arm's side, so the hand lies over the free space
+// beyond it rather than over the neighbours.
+void PointClear(Node& hand, const Rect& target, const std::vector<Rect>& whole,
+                const std::vector<Rect>& middles) {
   const auto tipFor = [&](Vec2 from) {
     const Vec2 reach = target.size() * 0.5f - Vec2{kEdgeInset, kEdgeInset};
     const float length = std::hypot(from.x, from.y);
     return target.center() + Vec2{from.x / length * reach.x, from.y / length * reach.y};
   };
-  std::pair<Vec2, bool> best{kArmFrom.front(), false};
-  int fewest = std::numeric_limits<int>::max();
-  for (const Vec2 from : kArmFrom) {
-    for (const bool mirrored : {false, true}) {
-      PointHand(hand, tipFor(from), from);
-      if (mirrored) hand.scale.x = -hand.scale.x;
-      const Rect box = HandBounds(hand);
-      if (box.Intersection(ScreenBox()) != box) continue;
-      const int covered = CountCovered(box, cells);
-      if (covered < fewest) std::tie(best, fewest) = std::pair(std::pair(from, mirrored), covered);
-      if (covered == 0) break;
+  struct Pose {
+    Vec2 from;
+    bool mirrored;
+    float scale;
+  };
+  const auto pose = [&](const Pose& p) {
+    PointHand(hand, tipFor(p.from), p.from);
+    hand.scale = hand.scale * Vec2{p.mirrored ? -p.scale : p.scale, p.scale};
+  };
+  // First how many middles it hides, then how much of the others all told.
+  const auto hidden = [&] {
+    float shares = 0;
+    for (const Rect& box : whole) shares += HandHides(hand, box);
+    return std::pair(std::ranges::count_if(middles, [&](const Rect& box) { return HandOver(hand, box); }),
+                     shares);
+  };
+  Pose best{kArmFrom.front(), false, 1};
+  std::pair<std::ptrdiff_t, float> fewest{std::numeric_limits<std::ptrdiff_t>::max(), 0.f};
+  for (const float scale : kHandScales) {
+    for (const Vec2 from : kArmFrom) {
+      for (const bool mirrored : {false, true}) {
+        pose({from, mirrored, scale});
+        const Rect box = HandBounds(hand);
+        if (box.Intersection(ScreenBox()) != box) continue;
+        const auto covered = hidden();
+        if (covered.first == 0 && covered.second == 0) return;
+        if (covered < fewest) std::tie(best, fewest) = std::pair(Pose{from, mirrored, scale}, covered);
+      }
     }
-    if (fewest == 0) break;
   }
-  PointHand(hand, tipFor(best.first), best.first);
-  if (best.second) hand.scale.x = -hand.scale.x;
+  pose(best);
 }
 
 // Turns the bubble's tail up, towards an idiom above it, or down, towards one below.
@@ -140,8 +175,17 @@ bool GuideGoldPlay::Place() {
   if (!idiom || idiom->group.empty() || !idiom->group.back()) return false;
   TileActor* first = board->groupManager.GetFirstNotCrossTile(*idiom);
   if (!first || !Settled(first->node())) return false;
-  const std::vector<Rect> others = CellsShown(*board, first, true);
-  PointClear(*hand, first->node().worldBounds(), others);
+  std::vector<Rect> whole = CellsShown(*board, first, false);
+  std::vector<Rect> middles = CellsShown(*board, first, true);
+  // Best not the ingot on the cell either, as it will stand once it has popped up; but a neighbour comes first.
+  if (const Ref<ISpecialItemBase> ingot = first->specialItem()) {
+    const Node& item = ingot->node();
+    const Vec2 scale = item.parent() ? item.parent()->worldScale() : Vec2{1, 1};
+    const Rect box =
+        Rect::Around(item.worldPosition(), item.size() * Vec2{std::abs(scale.x), std::abs(scale.y)});
+    whole.push_back(box.Grown(-box.size() * kHandMayHide));
+  }
+  PointClear(*hand, first->node().worldBounds(), whole, middles);
   tip->SetText(kText);
   const Node* mat = board->node().FindDescendant("mat");
   PlaceTip(*idiom, mat ? mat->worldBounds() : ScreenBox(), CellsShown(*board, nullptr, false));
