@@ -70,9 +70,10 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     SCOPED_TRACE(fmt::format("kill {} of run {}", k + 1, seed));
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    const bool offline = dice() % 2;
-    const uint64_t childSeed = dice();
     const KillAim aim = kAims[k % std::size(kAims)];
+    // Cash bags come only from the server, so a child aimed at them plays online.
+    const bool offline = dice() % 2 && aim != KillAim::CashBag;
+    const uint64_t childSeed = dice();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
