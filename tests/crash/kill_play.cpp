@@ -121,6 +121,14 @@ class Player {
 
   void Level() {
     Say("level");
+    // A bag left unopened, by a kill or a closed panel, waits in the icon and hides every later level's bag
+    // until it is taken, as a player who wants the cash takes it.
+    if (In("redbagIcon", "enoughGroup") && Input::Instance().enabled) {
+      driver_.Tap("redbagIcon");
+      (void)driver_.WaitFor([] { return Up("RedBagOpenPanel") && Input::Instance().enabled; }, 5);
+      while (Dismiss()) {
+      }
+    }
     playtest::Solve(driver_);
     (void)driver_.WaitFor([] { return Up("FinishLayer") && Input::Instance().enabled; }, 30);
     while (Dismiss()) {

@@ -41,7 +41,9 @@ uint64_t FromEnvironment(const char* name, uint64_t fallback) {
 constexpr KillAim kAims[] = {KillAim::Anywhere, KillAim::Mode, KillAim::Purchase, KillAim::CashBag};
 // How long an aimed kill waits for its aim before it falls wherever the child is.
 constexpr auto kAimBound = std::chrono::seconds(45);
-constexpr uint64_t kSureOfACashBag = 100;
+// Seven in ten kills aimed at a cash bag land in one, so six aimed kills all miss about once in a thousand
+// runs.
+constexpr uint64_t kSureOfACashBag = 24;
 
 // Whether a whole line after the start's report names a thing of the aim.
 bool Reached(const std::string& said, KillAim aim) {
@@ -70,9 +72,10 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     SCOPED_TRACE(fmt::format("kill {} of run {}", k + 1, seed));
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    const bool offline = dice() % 2;
-    const uint64_t childSeed = dice();
     const KillAim aim = kAims[k % std::size(kAims)];
+    // Cash bags come only from the server, so a child aimed at them plays online.
+    const bool offline = dice() % 2 && aim != KillAim::CashBag;
+    const uint64_t childSeed = dice();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -164,7 +167,6 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     EXPECT_GT(killsIn[KillAim::Mode], 0) << "no kill in a mode";
     EXPECT_GT(killsIn[KillAim::Purchase], 0) << "no kill in a purchase";
   }
-  // A level's cash bag comes up for this player only now and then, so only a long run is sure to meet one.
   if (kills >= kSureOfACashBag) EXPECT_GT(killsIn[KillAim::CashBag], 0) << "no kill in a cash bag";
 }
 
