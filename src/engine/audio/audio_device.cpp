@@ -28,9 +28,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Source source) {
                              .userdata = device.get()};
   device->id_ = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
   if (device->id_ == 0) return NoSound();
-  SDL_PauseAudioDevice(device->id_, 0);
   return device;
 }
+
+void AudioDevice::Start() { SDL_PauseAudioDevice(id_, 0); }
 
 AudioDevice::~AudioDevice() {
   if (id_ != 0) SDL_CloseAudioDevice(id_);

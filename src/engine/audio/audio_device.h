@@ -15,7 +15,8 @@ class AudioDevice {
   // Fills the next samples. Called on the device's own thread.
   using Source = std::function<void(std::span<StereoSample>)>;
 
-  // Null when the machine has no sound.
+  // Null when the machine has no sound. It stays quiet until started. Safe on any thread once SDL's video
+  // is up.
   static std::unique_ptr<AudioDevice> Open(Source source);
 
   // Waits for a running call of the source to end.
@@ -25,6 +26,7 @@ class AudioDevice {
 
   // False once it has been unplugged, after which the source is called no more.
   bool connected() const;
+  void Start();
 
  private:
   explicit AudioDevice(Source source) : source_(std::move(source)) {}
