@@ -24,9 +24,7 @@ float Limit(float sample) {
 
 Audio::Audio(bool silent) {
   if (silent) return;
-  opening_ = std::async(std::launch::async, [this] {
-    return AudioDevice::Open([this](std::span<StereoSample> out) { Mix(out); });
-  });
+  opening_ = AudioDevice::OpenAside([this](std::span<StereoSample> out) { Mix(out); });
 }
 
 Audio::~Audio() = default;

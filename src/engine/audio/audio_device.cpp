@@ -31,6 +31,15 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Source source) {
   return device;
 }
 
+std::future<std::unique_ptr<AudioDevice>> AudioDevice::OpenAside(Source source) {
+  return std::async(std::launch::async, [source = std::move(source)] {
+    std::unique_ptr<AudioDevice> device = Open(source);
+    // SDL keeps an error text for each thread, which only its own threads let go of.
+    SDL_TLSCleanup();
+    return device;
+  });
+}
+
 void AudioDevice::Start() { SDL_PauseAudioDevice(id_, 0); }
 
 AudioDevice::~AudioDevice() {

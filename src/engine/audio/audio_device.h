@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -15,9 +16,10 @@ class AudioDevice {
   // Fills the next samples. Called on the device's own thread.
   using Source = std::function<void(std::span<StereoSample>)>;
 
-  // Null when the machine has no sound. It stays quiet until started. Safe on any thread once SDL's video
-  // is up.
+  // Null when the machine has no sound. It stays quiet until started.
   static std::unique_ptr<AudioDevice> Open(Source source);
+  // The same on a thread of its own, as opening can take a tenth of a second. Only once SDL's video is up.
+  static std::future<std::unique_ptr<AudioDevice>> OpenAside(Source source);
 
   // Waits for a running call of the source to end.
   ~AudioDevice();
