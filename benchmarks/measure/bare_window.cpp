@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -37,7 +38,10 @@ int main() {
   SDL_SetRenderDrawColor(renderer, 0x3A, 0x2E, 0x2A, 0xFF);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::printf("ready\nrss %ld\n", ResidentKiB());
+  timespec shown{};
+  clock_gettime(CLOCK_MONOTONIC, &shown);
+  std::printf("ready %.6f\nrss %ld\n", static_cast<double>(shown.tv_sec) + shown.tv_nsec * 1e-9,
+              ResidentKiB());
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -44,6 +44,7 @@ struct Line {
 struct Child {
   std::vector<Line> lines;
   int status = -1;
+  double start = 0;
 };
 
 // Starts the program with the arguments and reads its lines as they come, noting when each came.
@@ -70,6 +71,7 @@ Child Run(const std::vector<std::string>& argv) {
   close(pipeEnds[1]);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
   Child child;
+  child.start = start;
   FILE* out = fdopen(pipeEnds[0], "r");
   char* buffer = nullptr;
   size_t size = 0;
@@ -152,7 +154,9 @@ Bare FirstFrames(const Settings& settings, Table& table) {
       const Line* rss = Find(child, "rss");
       if (!ready || !rss || child.status != 0)
         throw std::runtime_error(game ? "the game did not start" : "no bare window");
-      (game ? gameTimes : bareTimes).push_back(ready->at);
+      // A child may say when its picture was shown, on the same clock, ahead of the line itself.
+      const double shown = ready->words.size() > 1 ? std::stod(ready->words[1]) - child.start : ready->at;
+      (game ? gameTimes : bareTimes).push_back(shown);
       (game ? gameMemory : bareMemory).push_back(std::stod(rss->words[1]) / kMiB);
       if (const Line* complete = game ? Find(child, "complete") : nullptr) {
         completeTimes.push_back(complete->at);

@@ -261,7 +261,10 @@ int FirstFrame() {
   engine.display().PollEvents();
   engine.Frame();
   engine.Draw();
-  Say("ready");
+  // The game shows its loading screen before it has finished starting, so the line comes later than that.
+  const double shown =
+      std::chrono::duration<double>(engine.display().firstPresent().time_since_epoch()).count();
+  Say(fmt::format("ready {:.6f}", shown));
   Say(fmt::format("rss {}", ResidentKiB()));
   // The loading art may come a few frames later, once it is decoded.
   int frames = 1;

@@ -44,14 +44,14 @@ void SetWindowIcon(Engine& engine) {
 
 // Straight from the built-in content, since the asset loader starts behind the loading screen. The loading
 // screen runs the rest of the start from its first frame.
-void ShowFirstScene(Engine& engine, Platform platform) {
+Loading& ShowFirstScene(Engine& engine, Platform platform) {
   engine.resources().Require<Layout>("Assets/Res/UI/UIRoot.ui")->Instantiate(engine.scene().root());
   Node& loading = engine.resources()
                       .Require<Layout>("Assets/Res/UI/Loading.ui")
                       ->Instantiate(*UIRoot::instance()->gameUI);
   Loading& component = loading.Require<Loading>();
-  component.version->SetText(InitMark::Instance().assetVersion());
   component.platform = platform;
+  return component;
 }
 
 sandbox::Event EventOf(RunningEvent event) {
@@ -93,16 +93,24 @@ App::App(const AppSetup& setup)
       engine_({setup.clock, setup.storage, setup.options.dataFolder, contentFolder_, setup.seed,
                OpenWindow(setup)}) {
   engine_.resources().Mount(std::make_shared<BuiltInSource>(contentFolder_));
-  if (!setup.headless) SetWindowIcon(engine_);
-  ChooseServer(setup);
+  Loading& loading = ShowFirstScene(engine_, setup.options.platform);
+  if (!setup.headless) {
+    // The player sees the loading screen while the save is opened, the server finishes starting and the
+    // services are wired; its own start-up runs from the first frame, once all is in place. Its large
+    // pictures come a few frames later, decoded meanwhile on other threads.
+    engine_.Draw();
+    SetWindowIcon(engine_);
+  }
   ChannelData::Init();
   // Before any component can ask for the save, and outside any task, so that a failure stops the program.
   PrefsManager::Initialize(/*autoSave=*/true, kPrefsScramblerKey);
+  // An update may have installed newer content than the program's own.
+  loading.version->SetText(InitMark::Instance().assetVersion());
+  ChooseServer(setup);
   const std::string phoneAccount = WireCompanion(setup.options, localServer_.get());
   account_ = phoneAccount.empty() ? DeviceUniqueIdentifier() : phoneAccount;
   if (setup.level > 0) StartAtLevel(setup, account_);
   if (!setup.options.guides) SkipGuides();
-  ShowFirstScene(engine_, setup.options.platform);
   ConnectRemoteImages();
   WireServices(serverUrl_);
   WireMenu(/*browser=*/!setup.headless, serverUrl_, setup.options.dataFolder);

@@ -23,7 +23,8 @@ float Limit(float sample) {
 }  // namespace
 
 Audio::Audio(bool silent) {
-  if (!silent) device_ = AudioDevice::Open([this](std::span<StereoSample> out) { Mix(out); });
+  if (silent) return;
+  opening_ = AudioDevice::OpenAside([this](std::span<StereoSample> out) { Mix(out); });
 }
 
 Audio::~Audio() = default;
@@ -34,6 +35,11 @@ void Audio::WithVoice(SoundId sound, auto change) {
 }
 
 void Audio::Update(float seconds) {
+  // Until now the sounds have taken their time unheard, so the device picks them up where they are.
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    device_ = opening_.get();
+    if (device_) device_->Start();
+  }
   if (device_ && !device_->connected()) device_.reset();
   const std::scoped_lock lock(mutex_);
   if (silent()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,7 @@ class Audio {
   explicit Audio(bool silent);
   ~Audio();
 
+  // Also while the device is still being opened.
   bool silent() const { return !device_; }
   // Call once a frame with the real time that passed: without a device, this is what makes sounds end.
   void Update(float seconds);
@@ -84,6 +86,8 @@ class Audio {
 
   // Last, so that its thread ends first.
   std::unique_ptr<AudioDevice> device_;
+  // Opening a device can take a tenth of a second, which the first frame should not wait for.
+  std::future<std::unique_ptr<AudioDevice>> opening_;
 };
 
 }  // namespace engine

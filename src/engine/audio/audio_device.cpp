@@ -28,9 +28,19 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Source source) {
                              .userdata = device.get()};
   device->id_ = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
   if (device->id_ == 0) return NoSound();
-  SDL_PauseAudioDevice(device->id_, 0);
   return device;
 }
+
+std::future<std::unique_ptr<AudioDevice>> AudioDevice::OpenAside(Source source) {
+  return std::async(std::launch::async, [source = std::move(source)] {
+    std::unique_ptr<AudioDevice> device = Open(source);
+    // SDL keeps an error text for each thread, which only its own threads let go of.
+    SDL_TLSCleanup();
+    return device;
+  });
+}
+
+void AudioDevice::Start() { SDL_PauseAudioDevice(id_, 0); }
 
 AudioDevice::~AudioDevice() {
   if (id_ != 0) SDL_CloseAudioDevice(id_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -15,8 +16,10 @@ class AudioDevice {
   // Fills the next samples. Called on the device's own thread.
   using Source = std::function<void(std::span<StereoSample>)>;
 
-  // Null when the machine has no sound.
+  // Null when the machine has no sound. It stays quiet until started.
   static std::unique_ptr<AudioDevice> Open(Source source);
+  // The same on a thread of its own, as opening can take a tenth of a second. Only once SDL's video is up.
+  static std::future<std::unique_ptr<AudioDevice>> OpenAside(Source source);
 
   // Waits for a running call of the source to end.
   ~AudioDevice();
@@ -25,6 +28,7 @@ class AudioDevice {
 
   // False once it has been unplugged, after which the source is called no more.
   bool connected() const;
+  void Start();
 
  private:
   explicit AudioDevice(Source source) : source_(std::move(source)) {}

@@ -150,6 +150,8 @@ Vec2 Display::ToPicture(int x, int y) const {
 void Display::Present(const DrawList& list) {
   Draw(list, PictureIn(OutputSize()));
   SDL_RenderPresent(device_->renderer);
+  if (firstPresent_ == std::chrono::steady_clock::time_point{})
+    firstPresent_ = std::chrono::steady_clock::now();
 }
 
 Bitmap Display::Capture(const DrawList& list) {

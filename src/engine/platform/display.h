@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class Display {
   float pictureHeight() const;
 
   void Present(const DrawList& list);
+  // When the window first showed a picture, for measuring the start; the clock's epoch until then.
+  std::chrono::steady_clock::time_point firstPresent() const { return firstPresent_; }
   // Draws at the screen's own size, whatever the window's.
   Bitmap Capture(const DrawList& list);
 
@@ -58,6 +61,7 @@ class Display {
   PixelSize screen_;
   std::vector<Vec2> positions_;
   std::vector<int> indices_;
+  std::chrono::steady_clock::time_point firstPresent_{};
 };
 
 }  // namespace engine

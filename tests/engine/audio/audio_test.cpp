@@ -139,5 +139,22 @@ TEST_F(AudioTest, ADevicePlaysOnItsOwnThread) {
   EXPECT_FALSE(loud.IsPlaying(effect));
 }
 
+// The device opens on a thread of its own; an Audio that goes while it opens must leave nothing behind that
+// mixes into it.
+TEST_F(AudioTest, AnAudioMayGoWhileItsDeviceIsStillOpening) {
+  const test::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  for (int round = 0; round < 3; ++round) {
+    Audio brief(/*silent=*/false);
+    brief.Play(tone, 1, /*loop=*/true);
+    if (round == 1) brief.Update(0);
+  }
+  Audio last(/*silent=*/false);
+  for (int i = 0; i < 6000 && last.silent(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    last.Update(0);
+  }
+  EXPECT_FALSE(last.silent());
+}
+
 }  // namespace
 }  // namespace engine
