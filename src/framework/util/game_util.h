@@ -96,6 +96,7 @@ class GameUtil {
   static std::optional<Key> HitRates(const std::map<Key, float>& rates) {
     if (rates.empty()) return std::nullopt;
     std::vector<float> weights;
+    weights.reserve(rates.size());
     for (const auto& entry : rates) weights.push_back(entry.second);
     return std::next(rates.begin(), HitRates(weights))->first;
   }

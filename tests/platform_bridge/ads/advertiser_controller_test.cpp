@@ -52,6 +52,7 @@ class AdvertiserControllerTest : public test::WindowTest {
 
 TEST_F(AdvertiserControllerTest, TheNoticeOpensAfterEverySecondCountedLevel) {
   std::vector<bool> opened;
+  opened.reserve(4);
   for (int i = 0; i < 4; ++i) opened.push_back(Finish());
   EXPECT_THAT(opened, testing::ElementsAre(false, true, false, true));
   const std::string opened_at =

@@ -67,7 +67,7 @@ TEST_F(BoardRulesTest, ACrossingCellTakesTheStrongestJudgementOfItsIdioms) {
 TEST_F(BoardRulesTest, OnlyRunsThatAreIdiomsOfTheLevelAreJudged) {
   game::ConfFirst level =
       MakeLevel({{"守株待兔", 1, 7}, {"画蛇添足", 1, 3}, {"亡羊补牢", 5, 3}}, {{2, 7}, {2, 3}});
-  level.idiom.push_back("画蛇添足亡羊补牢");
+  level.idiom.emplace_back("画蛇添足亡羊补牢");
   level.idiom.erase(level.idiom.begin() + 1);  // 画蛇添足 and 亡羊补牢 touch, so they make one run.
   level.idiom.erase(level.idiom.begin() + 1);
   Load(level);

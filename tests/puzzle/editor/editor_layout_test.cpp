@@ -60,6 +60,7 @@ TEST_F(EditorLayout, OffersExactlyTheCrossingsThereAreAndLaysThemDownwards) {
   ASSERT_TRUE(layout.JointIdiom(Draw().at(0)));
   std::vector<IdiomJoint> choices = Draw();
   std::vector<std::string> words;
+  words.reserve(choices.size());
   for (const IdiomJoint& choice : choices) words.push_back(TextOf(choice));
   EXPECT_THAT(words, testing::UnorderedElementsAre("心想事成", "意气风发"));
 

@@ -55,7 +55,7 @@ Board::Board(const ConfFirst& record) {
           continue;
         }
         if (run.size() >= 3) {
-          for (const Cell& member : run) runs[member].push_back({static_cast<int>(idioms.size()), vertical});
+          for (const Cell& member : run) runs[member].emplace_back(static_cast<int>(idioms.size()), vertical);
           idioms.push_back(run);
         }
         run.clear();
@@ -66,7 +66,9 @@ Board::Board(const ConfFirst& record) {
 
 bool Board::Crosses(const std::u32string& idiom, Cell joint) const {
   if (runs.at(joint).size() != 1) return false;
-  const auto [crossed, crossedVertical] = runs.at(joint)[0];
+  // Named apart rather than bound as a pair: the analyzer loses bindings that lambdas capture.
+  const int crossed = runs.at(joint)[0].first;
+  const bool crossedVertical = runs.at(joint)[0].second;
   const size_t at = idiom.find(letters.at(joint));
   if (at >= 4) return false;
   const int k = static_cast<int>(at);

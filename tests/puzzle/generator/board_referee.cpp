@@ -46,15 +46,15 @@ std::vector<std::string> BoardReferee::Faults(const game::ConfFirst& level) cons
     faults.push_back(fmt::format("off centre: x {}..{}, y {}..{}", minX, maxX, minY, maxY));
   for (size_t i = 1; i < n; ++i) {
     if (std::pair(level.posx[i - 1], level.posy[i - 1]) >= std::pair(level.posx[i], level.posy[i]))
-      faults.push_back("the cells are not listed column by column");
+      faults.emplace_back("the cells are not listed column by column");
   }
   std::set<int> blanks(level.answer.begin(), level.answer.end());
-  if (blanks.size() != level.answer.size()) faults.push_back("a blank is listed twice");
+  if (blanks.size() != level.answer.size()) faults.emplace_back("a blank is listed twice");
   for (const int index : level.answer) {
-    if (index < 0 || index >= static_cast<int>(n)) faults.push_back("a blank names no cell");
+    if (index < 0 || index >= static_cast<int>(n)) faults.emplace_back("a blank names no cell");
   }
   for (const int index : level.barrier) {
-    if (index < 0 || index >= static_cast<int>(n)) faults.push_back("a barrier names no cell");
+    if (index < 0 || index >= static_cast<int>(n)) faults.emplace_back("a barrier names no cell");
   }
   if (!faults.empty()) return faults;
   const std::vector<Line> lines = IdiomLines(level, faults);
@@ -100,8 +100,8 @@ std::vector<BoardReferee::Line> BoardReferee::IdiomLines(const game::ConfFirst& 
       lines.push_back(std::move(line));
     }
   }
-  if (lines.size() != level.idiom.size()) faults.push_back("the idioms and the lines of the board differ");
-  if (covered.size() != level.word.size()) faults.push_back("a cell lies in no idiom");
+  if (lines.size() != level.idiom.size()) faults.emplace_back("the idioms and the lines of the board differ");
+  if (covered.size() != level.word.size()) faults.emplace_back("a cell lies in no idiom");
   return lines;
 }
 
@@ -112,14 +112,14 @@ void BoardReferee::CheckFinish(const game::ConfFirst& level, const std::vector<L
   std::set<int> blocked(level.barrier.begin(), level.barrier.end());
   const std::set<int> blanks(level.answer.begin(), level.answer.end());
   std::vector<bool> done(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (std::ranges::none_of(lines[i].cells, [&](int c) { return blanks.contains(c); }))
-      faults.push_back(fmt::format("{} has no blank", Utf8(lines[i].text)));
+  for (const Line& line : lines) {
+    if (std::ranges::none_of(line.cells, [&](int c) { return blanks.contains(c); }))
+      faults.push_back(fmt::format("{} has no blank", Utf8(line.text)));
   }
   if (!blocked.empty() && std::ranges::all_of(lines, [&](const Line& line) {
         return std::ranges::any_of(line.cells, [&](int c) { return blocked.contains(c); });
       }))
-    faults.push_back("no idiom starts free");
+    faults.emplace_back("no idiom starts free");
   size_t solved = 0;
   for (bool again = true; again;) {
     again = false;
@@ -137,7 +137,7 @@ void BoardReferee::CheckFinish(const game::ConfFirst& level, const std::vector<L
       }
     }
   }
-  if (solved != lines.size()) faults.push_back("some idiom can never be freed");
+  if (solved != lines.size()) faults.emplace_back("some idiom can never be freed");
 }
 
 // No other idiom of the dictionary can be spelt in an idiom's line from the level's candidates.

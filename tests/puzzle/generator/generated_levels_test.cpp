@@ -25,6 +25,7 @@ std::vector<AutoLevelConf> Recipes(const std::string& table) {
   text << file.rdbuf();
   const auto rows = game::JsonExtensions::FromText<std::map<int, AutoLevelConf>>(text.str());
   std::vector<AutoLevelConf> recipes;
+  recipes.reserve(rows.size());
   for (const auto& [key, row] : rows) recipes.push_back(row);
   return recipes;
 }

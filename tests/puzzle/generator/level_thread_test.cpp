@@ -21,7 +21,6 @@
 namespace test {
 namespace {
 
-using game::ConfFirst;
 using game::LevelThread;
 using game::MakeState;
 

@@ -58,8 +58,8 @@ TEST_F(GameControllerTest, TheFinishRoadPassesOnceWaitsForTheCashBagAndOpensTheC
   std::vector<int> finished;
   LevelLinks& links = LevelLinks::Instance();
   links.isRedBagShowing = [&bagOpen] { return bagOpen; };
-  links.showFinish = [&finished](int level, std::shared_ptr<const ConfFirst>, bool isTop, SpecialLevelMod,
-                                 int) {
+  links.showFinish = [&finished](int level, const std::shared_ptr<const ConfFirst>&, bool isTop,
+                                 SpecialLevelMod, int) {
     EXPECT_TRUE(isTop);
     finished.push_back(level);
     return Done();
@@ -98,13 +98,13 @@ class StartOrderTest : public GameControllerTest {
  protected:
   StartOrderTest() {
     for (const char* name : {"tip_update", "show_level_1", "start_level"})
-      bus().RegisterEvent(name, &root(), [this, name] { heard.push_back(name); });
-    Events().OnStartLoadLevel.Add(&root(), [this] { heard.push_back("OnStartLoadLevel"); });
-    Events().OnLevelLoaded.Add(&root(), [this] { heard.push_back("OnLevelLoaded"); });
-    Events().OnShowLevel.Add(&root(), [this] { heard.push_back("OnShowLevel"); });
-    Events().OnLevelStart.Add(&root(), [this] { heard.push_back("OnLevelStart"); });
-    Events().OnInGameShowing.Add(&root(), [this] { heard.push_back("OnInGameShowing"); });
-    Events().OnInGameShowed.Add(&root(), [this] { heard.push_back("OnInGameShowed"); });
+      bus().RegisterEvent(name, &root(), [this, name] { heard.emplace_back(name); });
+    Events().OnStartLoadLevel.Add(&root(), [this] { heard.emplace_back("OnStartLoadLevel"); });
+    Events().OnLevelLoaded.Add(&root(), [this] { heard.emplace_back("OnLevelLoaded"); });
+    Events().OnShowLevel.Add(&root(), [this] { heard.emplace_back("OnShowLevel"); });
+    Events().OnLevelStart.Add(&root(), [this] { heard.emplace_back("OnLevelStart"); });
+    Events().OnInGameShowing.Add(&root(), [this] { heard.emplace_back("OnInGameShowing"); });
+    Events().OnInGameShowed.Add(&root(), [this] { heard.emplace_back("OnInGameShowed"); });
   }
   std::vector<std::string> heard;
 };

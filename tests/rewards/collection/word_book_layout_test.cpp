@@ -26,6 +26,7 @@ TEST(WordBookLayout, PlacesHeadersAndRowsDownTheList) {
   EXPECT_THAT(layout.headers, ElementsAre(Field(&WordBookLayout::Header::pos, Vec2{20, 0}),
                                           Field(&WordBookLayout::Header::pos, Vec2{20, -262})));
   std::vector<std::pair<std::string, Vec2>> placed;
+  placed.reserve(layout.items.size());
   for (const auto& item : layout.items) placed.emplace_back(item.word, item.pos);
   EXPECT_THAT(placed, ElementsAre(std::pair{"a1", Vec2{-190, -78}}, std::pair{"a2", Vec2{0, -78}},
                                   std::pair{"a3", Vec2{190, -78}}, std::pair{"a4", Vec2{-190, -145}},

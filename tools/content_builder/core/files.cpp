@@ -23,7 +23,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
   std::ofstream stream(temporary, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   stream.close();
   if (!stream) throw ContentError(file, 0, "cannot be written");
   fs::rename(temporary, file);

@@ -118,7 +118,7 @@ bool Offered(const Ref<Node>& button) {
   return control && control->enabled() && control->interactable() && button->activeInHierarchy();
 }
 
-std::function<bool()> OfferedOrSettled(Ref<Home> home, Ref<Node> button) {
+std::function<bool()> OfferedOrSettled(const Ref<Home>& home, const Ref<Node>& button) {
   return [home, button, since = -1.0]() mutable {
     if (!home) return true;
     // A hand and a tip over a home that is still fading in or covered would point at what the player

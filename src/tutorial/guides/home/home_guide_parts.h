@@ -81,7 +81,7 @@ bool Offered(const Ref<Node>& button);
 // For Until: ready once the home is settled and the button offered, or once the home has stood settled
 // without it for a moment,
 // which is how a guide tells a button that is on its way from one that will not come.
-std::function<bool()> OfferedOrSettled(Ref<Home> home, Ref<Node> button);
+std::function<bool()> OfferedOrSettled(const Ref<Home>& home, const Ref<Node>& button);
 
 // The burst that a promotion lays over the home screen, while it plays.
 Node* RankUpEffect(Home& home);

@@ -32,11 +32,11 @@ std::vector<std::string>& AreaLog() { return Singleton<std::vector<std::string>>
 
 class FakeQuestionArea : public PoemQuestionArea {
  public:
-  void Init() override { AreaLog().push_back("question init"); }
+  void Init() override { AreaLog().emplace_back("question init"); }
   Task<> SetupSentence() override { co_await Delay(0.1); }
   void Appear() override {}
   void FadeInTipTileItem() override {}
-  void ShowEndCurLevelAni() override { AreaLog().push_back("question solved"); }
+  void ShowEndCurLevelAni() override { AreaLog().emplace_back("question solved"); }
   void Disappear() override {}
 };
 
