@@ -243,7 +243,7 @@ const RouteCase kRoutes[] = {
      "收 下", true},
     {"game/rank/week", &kRanks, true, false, kCannotConnect, kRefused, kCannotConnect},
     {"game/rank/world", &kWorldRank, true, false, kCannotConnect, kRefused, kCannotConnect},
-    {"game/decorate/buy", &kDressBuy, true, true},
+    {"game/decorate/buy", &kDressBuy, true},
     {"game/decorate/makeup", &kDressSave, true, true},
     {"game/typo/start", &kJudge, true, false, kCannotConnect},
     {"game/typo/finish-typo-fix", &kJudgeEnd, false, true},
