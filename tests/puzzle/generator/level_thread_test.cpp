@@ -210,6 +210,7 @@ TEST_F(SlowLevelThreadTest, TheDevelopersBoardWaitsForThePlayersLevelAndLeavesIt
   Plan(kGenerated, 6);
   thread().Prepare(kGenerated);
   const auto hard = thread().GeneratorHard();
+  ASSERT_TRUE(driver.WaitFor([&] { return started.load() >= 1; }, 30));
   driver.Frames(10);
   EXPECT_TRUE(hard.pending());
   EXPECT_EQ(started.load(), 1) << "nothing else is queued while the player's level is built";
