@@ -56,7 +56,10 @@ void LevelThread::SetState(MakeState state) {
 }
 
 void LevelThread::StartMake() {
-  if (state() == MakeState::Prepare) return;
+  if (state() == MakeState::Prepare) {
+    if (hardTicket_ != 0) startAfterHard_ = true;
+    return;
+  }
   std::optional<AutoLevelConf> params;
   if (worker_) params = AutoLevelGennerator::Instance().GetAutoLevelNormalConf(level_);
   if (params) {
@@ -85,6 +88,11 @@ void LevelThread::Queue(const AutoLevelConf& params) {
 // On the worker's thread. A build of an abandoned request changes nothing.
 void LevelThread::Publish(uint64_t ticket, std::optional<ConfFirst> record) {
   const std::scoped_lock lock(mutex_);
+  if (hardTicket_ != 0 && ticket == hardTicket_) {
+    if (record) hardResult_ = std::make_shared<ConfFirst>(std::move(*record));
+    hardDone_ = true;
+    return;
+  }
   if (ticket != ticket_) return;
   if (record) result_ = std::make_shared<ConfFirst>(std::move(*record));
   SetState(record ? MakeState::End : MakeState::Invalid);
@@ -189,6 +197,11 @@ std::shared_ptr<ConfFirst> LevelThread::ReadConfFirstLocal() const {
   }
 }
 
+bool LevelThread::HardDone() {
+  const std::scoped_lock lock(mutex_);
+  return hardDone_;
+}
+
 Task<std::shared_ptr<ConfFirst>> LevelThread::GeneratorHard() {
   Random& random = Engine::Instance().random();
   AutoLevelConf params;
@@ -198,9 +211,36 @@ Task<std::shared_ptr<ConfFirst>> LevelThread::GeneratorHard() {
   params.middle = random.Int(0, 3);
   params.take = random.Int(29, 33);
   if (!worker_) co_return nullptr;
-  Queue(params);
+  // The maker builds one level at a time, and the player's comes first.
   while (state() == MakeState::Prepare) co_await RealDelay(kPoll);
-  co_return TakeResult();
+  const MakeState before = state();
+  uint64_t ticket = 0;
+  {
+    const std::scoped_lock lock(mutex_);
+    ticket = hardTicket_ = ++ticket_;
+    hardDone_ = false;
+    hardResult_.reset();
+    // So that a request meanwhile waits instead of replacing this build.
+    SetState(MakeState::Prepare);
+  }
+  worker_->Run(ticket, params, Engine::Instance().BeginBackgroundWork());
+  while (!HardDone()) co_await RealDelay(kPoll);
+  std::shared_ptr<ConfFirst> record;
+  bool startNow = false;
+  {
+    const std::scoped_lock lock(mutex_);
+    record = std::move(hardResult_);
+    hardTicket_ = 0;
+    // Unless a stand-in was answered meanwhile, the player's request is as it was, and one that came
+    // meanwhile starts now.
+    if (ticket_ == ticket) {
+      SetState(before);
+      startNow = startAfterHard_;
+    }
+  }
+  startAfterHard_ = false;
+  if (startNow) StartMake();
+  co_return record;
 }
 
 }  // namespace game

@@ -50,7 +50,8 @@ class LevelThread : public Object {
   std::shared_ptr<ConfFirst> ReadConfFirstLocal() const;
   void SetState(MakeState state);
   MakeState state() const { return state_.load(std::memory_order_acquire); }
-  // For developers: builds one large level from random parameters and answers it.
+  // For developers: builds one large level from random parameters and answers it. It waits for a level in
+  // hand for the player, and leaves the player's request as it found it.
   Task<std::shared_ptr<ConfFirst>> GeneratorHard();
 
  private:
@@ -59,13 +60,20 @@ class LevelThread : public Object {
   void Publish(uint64_t ticket, std::optional<ConfFirst> record);
   std::shared_ptr<ConfFirst> TakeResult();
   std::shared_ptr<ConfFirst> Fallback(int level);
+  bool HardDone();
 
   int level_ = 0;
-  // Guards result_ and ticket_, which the worker reads when it publishes.
+  // Guards result_, the tickets and the developer's build, which the worker touches when it publishes.
   std::mutex mutex_;
   std::shared_ptr<ConfFirst> result_;
   // Names the current request; a job of an older one publishes nothing.
   uint64_t ticket_ = 0;
+  // The developer's build in hand, which publishes here and never in result_.
+  uint64_t hardTicket_ = 0;
+  bool hardDone_ = false;
+  std::shared_ptr<ConfFirst> hardResult_;
+  // A request that came while the developer's build held the maker; it starts once that ends.
+  bool startAfterHard_ = false;
   std::atomic<MakeState> state_ = MakeState::Invalid;
   std::unique_ptr<LevelWorker> worker_;
 };

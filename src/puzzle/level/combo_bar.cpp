@@ -98,10 +98,8 @@ void ComboBar::RestartCountdown() {
 
 void ComboBar::PrepareDisplay() {
   node().SetActive(true);
-  for (Node* group : {groupCombo.get(), groupAchievement.get()}) {
-    KillTweens(*group);
-    group->alpha = 1;
-  }
+  fades_.Kill();
+  for (Node* group : {groupCombo.get(), groupAchievement.get()}) group->alpha = 1;
   for (Object* target :
        std::initializer_list<Object*>{&labelAddSign->node(), &labelComboCount->node(), groupImg.get(),
                                       &labelAchievementAdd->node(), &labelAchievementCount->node()})
@@ -115,7 +113,8 @@ void ComboBar::OnTimerUpdate(float elapsed, float) {
   imgCd->anchoredPosition = {fill * imgCdTiao->node().size().x, 0};
   if (elapsed < total - 1 || hasFadeOut) return;
   hasFadeOut = true;
-  for (Node* group : {groupCombo.get(), groupAchievement.get()}) FadeTo(*group, 0, 1).SetEase(Ease::InExpo);
+  for (Node* group : {groupCombo.get(), groupAchievement.get()})
+    fades_.AddTween(FadeTo(*group, 0, 1).SetEase(Ease::InExpo));
 }
 
 void ComboBar::OnTimerComplete() {

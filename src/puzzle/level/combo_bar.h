@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "framework/common.h"
+#include "ui_toolkit/tween/tween_holder.h"
 
 namespace engine {
 class Animator;
@@ -83,6 +84,8 @@ class ComboBar : public Component {
 
   int comboCount_ = 0;
   bool hasFadeOut = false;
+  // The counter's and the badge's fades: a new combo stops these, and leaves the badge's slide-in running.
+  TweenHolder fades_;
 };
 
 }  // namespace game

@@ -56,7 +56,9 @@ Task<> ComboBar::PlayCounter(int count) {
   if (count == 1) {
     groupCombo->alpha = 0;
     ShowLabels({labelAddSign.get(), labelComboCount.get()}, false);
-    co_await FadeTo(*groupCombo, 1, 0.4f);
+    const Tween fadeIn = FadeTo(*groupCombo, 1, 0.4f);
+    fades_.AddTween(fadeIn);
+    co_await fadeIn;
   }
   groupCombo->alpha = 1;
   ShowLabels({labelAddSign.get(), labelComboCount.get()}, true);

@@ -55,6 +55,8 @@ class Toolbar : public Component {
   void RefreshFestivalCount(const std::any& payload);
   // Chooses the level's own button.
   void Refresh();
+  // The diamond button for the next gold level `distance` levels away; 0 or less counts this level's.
+  void ShowGoldButton(int distance);
 
   void Describe(Fields& fields) override;
 
@@ -64,7 +66,6 @@ class Toolbar : public Component {
 
  private:
   Vec2 HintStart() const;
-  void ShowGoldButton();
 
   bool enable = false;
   float restX_ = 0;

@@ -39,18 +39,17 @@ void Toolbar::Refresh() {
     btnHelp->node().SetActive(true);
     return;
   }
-  ShowGoldButton();
+  ShowGoldButton(player.GoldLevelCD());
 }
 
-void Toolbar::ShowGoldButton() {
+void Toolbar::ShowGoldButton(int distance) {
   btnGold->node().SetActive(true);
-  const int distance = PlayerData::Instance().GoldLevelCD();
-  // -1: no gold level within reach, which is neither this level nor a distance to count down.
-  const bool here = distance == 0;
-  if (labelCurGold) labelCurGold->node().SetActive(here);
-  labelGoldCd->node().SetActive(distance > 0);
-  if (distance > 0) labelGoldCd->SetText(std::to_string(distance) + "关");
-  imgGold->sprite = here ? spriteGoldCount : spriteGoldCd;
+  // No distance to count down (none, or no gold level within reach) shows what this level has collected.
+  const bool counting = distance > 0;
+  if (labelCurGold) labelCurGold->node().SetActive(!counting);
+  labelGoldCd->node().SetActive(counting);
+  if (counting) labelGoldCd->SetText(std::to_string(distance) + "关");
+  imgGold->sprite = counting ? spriteGoldCd : spriteGoldCount;
 }
 
 Task<> Toolbar::OnClickGold() {

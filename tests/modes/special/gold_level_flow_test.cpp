@@ -141,17 +141,17 @@ class NoGoldLevelAheadFlow : public test::SpecialFlow {
   NoGoldLevelAheadFlow() { StartGame(60, RunningEvent::Spring); }
 };
 
-TEST_F(NoGoldLevelAheadFlow, TheGoldButtonShowsNeitherACountNorADistance) {
+TEST_F(NoGoldLevelAheadFlow, WithNoDistanceToShowTheGoldButtonShowsTheLevelsCount) {
   ::test::StartFromHome(driver);
   WaitForBoard();
   ASSERT_TRUE(PlayerData::Instance().IsGoldOpen());
   ASSERT_EQ(PlayerData::Instance().GoldLevelCD(), -1);
   ASSERT_NE(performer()->mod, SpecialLevelMod::Diamond);
   EXPECT_TRUE(Find("btnGold").activeSelf());
-  EXPECT_FALSE(Find("labelCurGold").activeSelf()) << "no ingots are collected here";
-  EXPECT_FALSE(Find("labelGoldCd").activeSelf()) << "and there is no distance to show";
+  EXPECT_TRUE(Find("labelCurGold").activeSelf()) << "no distance: the level's own count";
+  EXPECT_FALSE(Find("labelGoldCd").activeSelf());
   const Toolbar& toolbar = Find("toolbar").Require<Toolbar>();
-  EXPECT_EQ(toolbar.imgGold->sprite, toolbar.spriteGoldCd) << "the icon of a gold level still to come";
+  EXPECT_EQ(toolbar.imgGold->sprite, toolbar.spriteGoldCount);
   Snap("special_gold_none_ahead");
 }
 

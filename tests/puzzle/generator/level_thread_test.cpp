@@ -204,6 +204,45 @@ TEST_F(SlowLevelThreadTest, ABuildThatEndsDuringTheLastWaitComesTooLate) {
   EXPECT_EQ(Await(thread().MakeLevelConf(kGenerated)), answer) << "the stand-in stays the answer";
 }
 
+// The developer's large board shares the one maker with the player's levels, and must never become one.
+TEST_F(SlowLevelThreadTest, TheDevelopersBoardWaitsForThePlayersLevelAndLeavesItToThePlayer) {
+  Plan(kGenerated, 6);
+  thread().Prepare(kGenerated);
+  const auto hard = thread().GeneratorHard();
+  ASSERT_TRUE(driver.WaitFor([&] { return started.load() >= 1; }, 30));
+  driver.Frames(10);
+  EXPECT_TRUE(hard.pending());
+  EXPECT_EQ(started.load(), 1) << "nothing else is queued while the player's level is built";
+  Release();
+  driver.waitsForWork = true;
+  ASSERT_TRUE(driver.WaitFor([&] { return !hard.pending(); }, 60));
+  ASSERT_NE(hard.result(), nullptr);
+  EXPECT_THAT(hard.result()->idiom.size(), testing::AnyOf(13u, 14u));
+  EXPECT_EQ(thread().state(), MakeState::End);
+  const auto played = Await(thread().MakeLevelConf(kGenerated));
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->idiom.size(), 6u) << "the player's own level, not the developer's";
+  EXPECT_FALSE(Logged("default auto:"));
+}
+
+TEST_F(SlowLevelThreadTest, ALevelAskedForWhileTheDevelopersBoardIsBuiltIsBuiltAfterIt) {
+  const auto hard = thread().GeneratorHard();
+  driver.Frames(2);
+  ASSERT_EQ(thread().state(), MakeState::Prepare);
+  Plan(kGenerated, 6);
+  thread().Prepare(kGenerated);
+  Release();
+  driver.waitsForWork = true;
+  ASSERT_TRUE(driver.WaitFor([&] { return !hard.pending(); }, 60));
+  ASSERT_NE(hard.result(), nullptr);
+  EXPECT_THAT(hard.result()->idiom.size(), testing::AnyOf(13u, 14u));
+  ASSERT_TRUE(WaitForBuilds(2)) << "the player's request was kept";
+  ASSERT_TRUE(driver.WaitFor([&] { return thread().state() == MakeState::End; }));
+  const auto played = Await(thread().MakeLevelConf(kGenerated));
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->idiom.size(), 6u);
+}
+
 TEST_F(SlowLevelThreadTest, ABuildStillRunningWhenTheGameEndsIsWaitedFor) {
   Plan(kGenerated, 6);
   thread().Prepare(kGenerated);

@@ -65,6 +65,25 @@ TEST_F(ComboBarTest, ThreeInARowMakeFiftyNineAndTheThirdSlidesTheBadgeIn) {
   EXPECT_EQ(bar().comboCount(), 3);
 }
 
+// One character on a crossing cell completes two idioms in one frame; a quick player completes the next one
+// while the badge still slides in. The new combo must not stop the slide and leave the badge off the screen.
+TEST_F(ComboBarTest, TheBadgeSettlesInPlaceWhenTheNextIdiomComesDuringItsSlide) {
+  for (const double gap : {0.0, 0.2}) {
+    Fire("group_wrong");
+    Fire("group_right", false);
+    Fire("group_right", false);
+    bus().FireEvent("group_right", false);
+    if (gap > 0) driver.Wait(gap);
+    bus().FireEvent("group_right", false);
+    driver.Wait(1);
+    EXPECT_EQ(bar().comboCount(), 4) << gap;
+    EXPECT_EQ(Find("groupAchievement").anchoredPosition, (Vec2{0, 0})) << gap;
+    EXPECT_EQ(Find("groupAchievement").alpha, 1) << gap;
+    EXPECT_TRUE(Find("labelAchievementCount").activeSelf()) << gap;
+    EXPECT_EQ(Find("labelAchievementCount").Require<TextEx>().text(), "4") << gap;
+  }
+}
+
 TEST_F(ComboBarTest, TheBadgeChangesItsTitleAtSixAndNine) {
   std::vector<const Sprite*> titles;
   for (int i = 1; i <= 9; ++i) {
@@ -131,6 +150,12 @@ TEST_F(ComboBarTest, TheCountdownEndsTheRunAndAHintVideoHoldsIt) {
   Fire("tip_update");  // a hint starts the countdown again
   driver.Wait(3);
   EXPECT_EQ(bar().comboCount(), 1);
+
+  driver.Wait(0.5);
+  ASSERT_LT(Find("groupCombo").alpha, 1);
+  Fire("group_right", false);
+  EXPECT_EQ(Find("groupCombo").alpha, 1) << "the next combo stops the fade";
+  EXPECT_EQ(bar().comboCount(), 2);
 }
 
 }  // namespace

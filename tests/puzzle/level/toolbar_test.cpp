@@ -1,8 +1,11 @@
 #include "puzzle/level/toolbar.h"
 
+#include "config/config_mgr.h"
+#include "engine/ui/image.h"
 #include "platform_bridge/ads/video_manager.h"
 #include "puzzle/board/cells/tile_actor.h"
 #include "puzzle/board/tiles_manager.h"
+#include "puzzle/level/level_links.h"
 #include "puzzle/level/level_screen_fixture.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -65,16 +68,61 @@ TEST_F(ToolbarTest, WithNoHintLeftAVideoEarnsOneForFree) {
   EXPECT_EQ(videos[0]["kind"], "tip");
 }
 
-TEST_F(ToolbarTest, TheLevelsOwnButtonCountsDownToTheNextGoldLevel) {
-  EXPECT_TRUE(player().IsGoldOpen());
-  const int distance = player().GoldLevelCD();
-  EXPECT_TRUE(Find("btnGold").activeSelf());
-  EXPECT_FALSE(Find("btnHelp").activeSelf());
-  EXPECT_FALSE(Find("btnFestival").activeSelf());
-  if (distance > 0) {
-    EXPECT_EQ(Find("labelGoldCd").Require<TextEx>().text(), std::to_string(distance) + "关");
-  } else {
-    EXPECT_TRUE(Find("labelCurGold").activeSelf());
+// Which of the level's own buttons shows, by the events that are open and the mode the level is played in.
+TEST_F(ToolbarTest, TheLevelsOwnButtonFollowsTheEventsThatAreOpen) {
+  struct Case {
+    const char* what;
+    bool goldOpen;
+    bool festivalOpen;
+    bool prizesLeft;
+    SpecialLevelMod playedAs;
+    const char* shown;
+  };
+  OnlineConf& conf = ConfigMgr::Instance().GetOnlineConf();
+  auto& special = LevelLinks::Instance().specialLevel;
+  const auto wired = special;
+  for (const Case& c : {
+           Case{"a gold level", true, false, true, SpecialLevelMod::Diamond, "btnGold"},
+           Case{"gold levels closed", false, false, true, SpecialLevelMod::Normal, "btnHelp"},
+           Case{"a festival level with prizes left", true, true, true, SpecialLevelMod::Festival,
+                "btnFestival"},
+           Case{"a festival level drawn out", true, true, false, SpecialLevelMod::Festival, "btnGold"},
+           Case{"a level begun before the festival", true, true, true, SpecialLevelMod::Diamond, "btnGold"},
+           Case{"drawn out with gold closed", false, true, false, SpecialLevelMod::Festival, "btnHelp"},
+       }) {
+    conf.diamondLevelStart = c.goldOpen ? 1 : 100000;
+    conf.festival.level = 0;
+    conf.festival.timeLeft = c.festivalOpen ? 3600 : 0;
+    player().festivalInfo = FestivalInfoData{
+        .lotteryList = {"a", "b"},
+        .gainList = c.prizesLeft ? std::vector<std::string>{"a"} : std::vector<std::string>{"a", "b"}};
+    special = [mod = c.playedAs] { return SpecialLevelState{.mod = mod}; };
+    toolbar().Refresh();
+    for (const char* button : {"btnGold", "btnHelp", "btnFestival"})
+      EXPECT_EQ(Find(button).activeSelf(), std::string_view(button) == c.shown) << c.what << ": " << button;
+    // While the festival or no gold level is near there is no distance: the level's own count shows.
+    if (std::string_view(c.shown) == "btnGold") {
+      EXPECT_TRUE(Find("labelCurGold").activeSelf()) << c.what;
+      EXPECT_FALSE(Find("labelGoldCd").activeSelf()) << c.what;
+    }
+  }
+  special = wired;
+}
+
+TEST_F(ToolbarTest, TheGoldButtonCountsDownToTheNextGoldLevelOrCountsThisOnes) {
+  struct Case {
+    int distance;
+    const char* countdown;  // empty: the level's own count shows instead
+  };
+  for (const Case& c : {Case{2, "2关"}, Case{1, "1关"}, Case{0, ""}, Case{-1, ""}}) {
+    toolbar().ShowGoldButton(c.distance);
+    const bool counting = *c.countdown != 0;
+    EXPECT_TRUE(Find("btnGold").activeSelf()) << c.distance;
+    EXPECT_EQ(Find("labelGoldCd").activeSelf(), counting) << c.distance;
+    EXPECT_EQ(Find("labelCurGold").activeSelf(), !counting) << c.distance;
+    if (counting) EXPECT_EQ(Find("labelGoldCd").Require<TextEx>().text(), c.countdown);
+    EXPECT_EQ(toolbar().imgGold->sprite, counting ? toolbar().spriteGoldCd : toolbar().spriteGoldCount)
+        << c.distance;
   }
   bus().FireEvent("on_gold_init", 4);
   EXPECT_EQ(Find("labelCurGold").Require<TextEx>().text(), "4");
