@@ -177,7 +177,8 @@ bool GuideGoldPlay::Place() {
   if (!first || !Settled(first->node())) return false;
   std::vector<Rect> whole = CellsShown(*board, first, false);
   std::vector<Rect> middles = CellsShown(*board, first, true);
-  // Best not the ingot on the cell either, as it will stand once it has popped up; but a neighbour comes first.
+  // Best not the ingot on the cell either, as it will stand once it has popped up; but a neighbour comes
+  // first.
   if (const Ref<ISpecialItemBase> ingot = first->specialItem()) {
     const Node& item = ingot->node();
     const Vec2 scale = item.parent() ? item.parent()->worldScale() : Vec2{1, 1};
