@@ -81,6 +81,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     if (child == 0) {
       close(pipeEnds[0]);
       const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out < 0) _exit(2);  // no log to tell the parent anything by
       dup2(out, STDOUT_FILENO);
       dup2(out, STDERR_FILENO);
       PlayUntilKilled(folder, offline, childSeed, static_cast<int>(k), aim, pipeEnds[1]);

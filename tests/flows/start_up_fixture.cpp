@@ -39,7 +39,7 @@ std::vector<std::string> StartUpTest::LoginSteps(const std::filesystem::path& fo
 }
 
 NativeInterface::Companion CompanionDouble::Behind() const {
-  return [answers = *this](std::string_view method, std::optional<std::string>) -> std::string {
+  return [answers = *this](std::string_view method, const std::optional<std::string>&) -> std::string {
     answers.calls->emplace_back(method);
     if (method == "CheckPermission") NativeCallback::Post("onPermission", answers.permission);
     if (method == "SDKLogin") {

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::Field;
 
 class HttpWireTest : public test::NetTest {

@@ -12,7 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Pair;
 
 class BridgeMessageTest : public test::WindowTest {
  protected:
@@ -132,7 +131,7 @@ TEST_F(BridgeMessageTest, RealNameStateFollowsThePayloadAndNeverRewards) {
 
 TEST_F(BridgeMessageTest, AFailedMiniProgramOpensTheCustomerServiceAlert) {
   std::vector<std::string> calls;
-  NativeInterface::SetCompanion([&calls](std::string_view method, std::optional<std::string>) {
+  NativeInterface::SetCompanion([&calls](std::string_view method, const std::optional<std::string>&) {
     calls.emplace_back(method);
     return std::string();
   });

@@ -45,6 +45,7 @@ class CachedDictionary {
   Snapshot<V> Values() const {
     if (valueCache_) return *valueCache_;
     std::vector<V> values;
+    values.reserve(map_.size());
     for (const auto& entry : map_) values.push_back(entry.second);
     return valueCache_.emplace(std::move(values));
   }

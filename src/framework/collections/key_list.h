@@ -55,7 +55,7 @@ class KeyList {
     Remove(key);
     Set(std::move(key), std::move(value));
   }
-  bool Remove(K key) { return values_.erase(key) > 0 && std::erase(keys_, key) > 0; }
+  bool Remove(const K& key) { return values_.erase(key) > 0 && std::erase(keys_, key) > 0; }
   void RemoveAt(int index) { Remove(keys_.at(index)); }
   void Clear() {
     values_.clear();

@@ -31,7 +31,8 @@ class PrefsManagerTest : public test::PlayTest {
   void RunUntilFault(FailingStorage& disk, const std::function<void()>& play) {
     try {
       Run(disk, play);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& fault) {
+      RecordProperty("stopped by", fault.what());
     }
   }
 
@@ -134,7 +135,7 @@ TEST_F(PrefsManagerTest, WithoutAutoSaveOnlyAnExplicitSaveWrites) {
 TEST_F(PrefsManagerTest, AFileThatVanishesIsMadeAgainAndTheValuesStay) {
   Run([&] {
     Prefs::SetInt("level", 7);
-    storage.Remove(file);
+    ASSERT_FALSE(storage.Remove(file));
     EXPECT_EQ(Prefs::GetInt("level"), 7);
     EXPECT_EQ(Stored().size(), 59u);
   });

@@ -168,7 +168,7 @@ TEST_F(VideoManagerTest, EachAdIsReportedInsideOrOutsideItsQuietAsItShouldBe) {
   SoundEffectManager::instance().PlaySoundEffect_Loop("bg_main");
   driver.Wait(0.3);
   std::vector<std::string> heard;
-  const auto note = [&heard](std::string what) {
+  const auto note = [&heard](const std::string& what) {
     heard.push_back(what + (engine().audio().musicVolume() == 0 ? " quiet" : " music"));
   };
   AdLinks::Instance().track = [&note](const std::string&, const Json& properties) {

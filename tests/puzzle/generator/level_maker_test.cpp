@@ -41,6 +41,7 @@ TEST(LevelMaker, TheSameSeedMakesTheSameLevelsAndASeedOfItsOwnOthers) {
     LevelMaker maker(seed);
     maker.Init(Bank());
     std::vector<std::vector<std::string>> made;
+    made.reserve(5);
     for (int i = 0; i < 5; ++i) made.push_back(maker.CreateConfFirstSync(recipe)->word);
     return made;
   };
@@ -151,7 +152,7 @@ TEST(RivalIdioms, AnotherIdiomSpeltFromTheCandidatesIsFoundWhereItDiffers) {
   game::RivalIdioms rivals;
   rivals.Init(factory);
   const game::Idiom idiom = factory.easy[0];
-  const auto candidates = [](std::u32string characters) {
+  const auto candidates = [](const std::u32string& characters) {
     game::RivalIdioms::Candidates counted;
     for (const char32_t c : characters) counted.emplace_back(c, 1);
     return counted;

@@ -209,7 +209,11 @@ TEST_F(SlowLevelThreadTest, TheDevelopersBoardWaitsForThePlayersLevelAndLeavesIt
   Plan(kGenerated, 6);
   thread().Prepare(kGenerated);
   const auto hard = thread().GeneratorHard();
-  ASSERT_TRUE(driver.WaitFor([&] { return started.load() >= 1; }, 30));
+  // In real time: the worker indexes the word bank before its first build, however fast the game's clock
+  // runs.
+  for (int slept = 0; started.load() < 1 && slept < 30000; ++slept)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GE(started.load(), 1) << "the player's build began";
   driver.Frames(10);
   EXPECT_TRUE(hard.pending());
   EXPECT_EQ(started.load(), 1) << "nothing else is queued while the player's level is built";

@@ -28,7 +28,7 @@ class ComboBarTest : public test::WindowTest {
   static EventBus& bus() { return Find("Screen").Require<EventBus>(); }
   static ComboBar& bar() { return Find("ComboBar").Require<ComboBar>(); }
   static bool shown() { return bar().node().activeSelf(); }
-  void Fire(const std::string& event, std::any payload = {}) {
+  void Fire(const std::string& event, const std::any& payload = {}) {
     bus().FireEvent(event, payload);
     driver.Wait(1);
   }
