@@ -84,10 +84,7 @@ Task<> OnlineGoldPanel::OnClickOK() {
   const int before = player.onlinePackCount;
   const Ref<OnlineGoldPanel> self = this;
   {
-    Waiting::ShowWaiting();
-    struct HidesSpinner {
-      ~HidesSpinner() { Waiting::HideWaiting(); }
-    } spinner;
+    const Waiting::Scope spinner;
     co_await AppLoginManager::TrySyncKeyInfo();
   }
   if (!self) co_return;

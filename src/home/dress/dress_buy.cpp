@@ -60,10 +60,7 @@ Task<bool> BoughtAllTheSame(ConfDressInfo item) {
     return bought != player.dress->purchase.end() &&
            std::ranges::find(bought->second, item.did) != bought->second.end();
   };
-  Waiting::ShowWaiting();
-  struct HidesSpinner {
-    ~HidesSpinner() { Waiting::HideWaiting(); }
-  } spinner;
+  const Waiting::Scope spinner;
   co_await PlayerData::Instance().ParseDressData(false);
   if (!owned()) co_return false;
   co_await AppLoginManager::TrySyncKeyInfo();
