@@ -47,8 +47,9 @@ std::optional<std::string> PlayerData::Implausible(const Json& data) {
   for (const char* positive : {"uid", "loginAt"}) {
     if (number(positive).value_or(1) < 1) return fmt::format("{} is not positive", positive);
   }
+  // A player who passed the last level waits one past it for new levels.
   const int64_t top = ConfigMgr::Instance().GetOnlineConf().topLvl;
-  if (const auto level = number("level"); level && (*level < 1 || *level > top))
+  if (const auto level = number("level"); level && (*level < 1 || *level > top + 1))
     return fmt::format("level {} is past the last, {}", *level, top);
   return std::nullopt;
 }

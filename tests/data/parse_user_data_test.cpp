@@ -149,14 +149,14 @@ TEST_F(ParseUserDataTest, ARecordAppliedBehindTheClosedGateLeavesItOpenHoweverIt
   EXPECT_TRUE(SyncLocal::DataChanged());
 }
 
-TEST_F(ParseUserDataTest, ARecordWithNegativeCountsOrALevelPastTheLastIsRefusedWhole) {
+TEST_F(ParseUserDataTest, ARecordWithNegativeCountsOrALevelBeyondWhereTheLastLeadsIsRefusedWhole) {
   Parse(R"({"uid":42,"level":30,"diamond":500,"tipCnt":7,"loginAt":1000})");
   calls.clear();
   const int top = ConfigMgr::Instance().GetOnlineConf().topLvl;
   for (const std::string& record : std::vector<std::string>{
            R"({"uid":42,"level":31,"diamond":-3,"tipCnt":9})", R"({"uid":42,"level":31,"tipCnt":-1})",
            R"({"uid":42,"energy":-5,"level":31})",
-           fmt::format(R"({{"uid":42,"level":{},"diamond":600}})", top + 1), R"({"uid":42,"level":0})",
+           fmt::format(R"({{"uid":42,"level":{},"diamond":600}})", top + 2), R"({"uid":42,"level":0})",
            R"({"uid":-3,"level":31})", R"({"uid":42,"loginAt":-3,"level":31})"}) {
     Parse(record);
     EXPECT_EQ(player().level, 30) << record;
@@ -168,6 +168,9 @@ TEST_F(ParseUserDataTest, ARecordWithNegativeCountsOrALevelPastTheLastIsRefusedW
   Parse(fmt::format(R"({{"uid":42,"level":{},"diamond":0}})", top));
   EXPECT_EQ(player().level, top) << "the last level is a level";
   EXPECT_EQ(player().diamond, 0);
+  Parse(fmt::format(R"({{"uid":42,"level":{},"diamond":4}})", top + 1));
+  EXPECT_EQ(player().level, top + 1) << "one past the last is where a player who passed it waits";
+  EXPECT_EQ(player().diamond, 4);
 }
 
 }  // namespace
