@@ -49,11 +49,11 @@ int TodaysCount() {
 
 }  // namespace
 
-// The first video of a day is always allowed, whatever the limit.
+// With no record yet a video is allowed whatever the limit; an earlier day's record counts as none, so a
+// limit of 0 turns videos off from the next day on.
 bool VideoManager::HasRewardTimes() {
-  const auto record = ReadCap();
-  if (!record || !TimeUtil::IsToday(record->time)) return true;
-  return record->count < ConfigMgr::Instance().GetOnlineConf().GetRewardAdLimit();
+  if (!ReadCap()) return true;
+  return TodaysCount() < ConfigMgr::Instance().GetOnlineConf().GetRewardAdLimit();
 }
 
 void VideoManager::RecordRewardAdPlayTimes() {
