@@ -114,6 +114,8 @@ Task<> ActRandomPanel::RefreshView(bool refreshScroll) {
   tipLabel->SetText(complete ? "您已获得所有奖励"
                     : enough ? "答题可收集"
                              : config.desc + "需要" + std::to_string(info.cost) + "个");
+  // The box follows the text, so that a long tip is neither shrunk nor cut.
+  tipLabel->node().SetSize({tipLabel->PreferredWidth(), 30});
   timeLabel->SetText(config.duration);
   RefreshBadge();
   if (!refreshScroll) co_return;

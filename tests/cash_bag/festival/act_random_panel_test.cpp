@@ -4,6 +4,7 @@
 #include "data/progress/progress_test.h"
 #include "engine/ui/image.h"
 #include "framework/time/time_util.h"
+#include "ui_toolkit/text/text_ex.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,20 @@ TEST_F(ActRandomPanelTest, ARandomChipPrizeGivesOneEntryPerChipAndADressCarriesI
   EXPECT_THAT(counts(festival::Rewards(Row("6", ItemType::Wife, 1, "52"), {})), ElementsAre("11:52"));
   EXPECT_THAT(counts(festival::Rewards(Row("7", ItemType::Wife, 1, "x52"), {})), ElementsAre());
   EXPECT_THAT(counts(festival::Rewards(Row("8", ItemType::Tip, 3), {})), ElementsAre("2:3"));
+}
+
+// The not-enough tip is the server's own text: its box follows it, so a long one is neither shrunk nor cut.
+TEST_F(ActRandomPanelTest, ALongNotEnoughTipKeepsItsSizeAndItsBoxFollowsIt) {
+  conf().festival.desc = "元宵佳节猜灯谜赏花灯吃汤圆闹元宵，每过一关得灯笼一盏";
+  server.Answer(kInfo, R"({"errcode":0,"data":{"coin":3,"cost":10,"lotteryList":["1","2","3"],"gainList":[]}})");
+  Await(ActRandomPanel::Show());
+  driver.Wait(1);
+  auto& tip = Find("tipLabel").Require<TextEx>();
+  EXPECT_EQ(tip.text(), conf().festival.desc + "需要10个");
+  EXPECT_GT(tip.node().size().x, 500) << "wider than the layout's box";
+  EXPECT_EQ(tip.node().size(), (Vec2{tip.PreferredWidth(), 30}));
+  ASSERT_FALSE(tip.mesh().empty());
+  EXPECT_TRUE(std::ranges::all_of(tip.mesh(), [](const auto& quad) { return quad.size == 24; })) << "not shrunk";
 }
 
 }  // namespace
