@@ -77,19 +77,27 @@ TEST_F(TextExTest, APatternThatDoesNotFitIsAnsweredAsItStands) {
 }
 
 TEST_F(TextExTest, AnEllipsisTakesThePlaceOfWhatDoesNotFit) {
-  TextEx& text = Make(R"(truncate="true")");
+  TextEx& wrapping = Make(R"(truncate="true")");
+  // A name in a rank row: one line, however tall its box.
+  TextEx& oneLine = Make(R"(truncate="true" wrap="false")");
   const struct {
+    TextEx* text;
     Vec2 size;
     std::string shown;
-  } cases[] = {{{300, 40}, "一二三四五六七八"},
-               {{160, 40}, "一二三四..."},
-               {{160, 80}, "一二三四五六七八"},
-               {{40, 40}, ""},
-               {{300, 0}, ""}};
-  for (const auto& [size, shown] : cases) {
-    text.node().SetSize(size);
-    TextExt::SetTextWithEllipsis(text, "一二三四五六七八");
-    EXPECT_EQ(text.text(), shown) << size.x << " by " << size.y;
+  } cases[] = {{&wrapping, {300, 40}, "一二三四五六七八"},
+               {&wrapping, {160, 40}, "一二三四..."},
+               {&wrapping, {160, 80}, "一二三四五六七八"},
+               {&wrapping, {40, 40}, ""},
+               {&wrapping, {300, 0}, ""},
+               {&oneLine, {300, 40}, "一二三四五六七八"},
+               {&oneLine, {160, 40}, "一二三四..."},
+               {&oneLine, {160, 80}, "一二三四..."},
+               {&oneLine, {40, 40}, ""},
+               {&oneLine, {300, 0}, ""}};
+  for (const auto& [text, size, shown] : cases) {
+    text->node().SetSize(size);
+    TextExt::SetTextWithEllipsis(*text, "一二三四五六七八");
+    EXPECT_EQ(text->text(), shown) << size.x << " by " << size.y << (text->style.wrap ? "" : ", one line");
   }
 }
 
