@@ -20,6 +20,7 @@
 #include "home/settings/settings_links.h"
 #include "rewards/collection/collection_links.h"
 #include "sandbox/web/policy_page.h"
+#include "ui_toolkit/effects/lifetime_effects.h"
 
 extern char** environ;
 
@@ -57,6 +58,8 @@ void OpenInBrowser(const std::string& url) {
   Reap(child);
 }
 
+void ReShowMenu() { MenuPanel::ReShow(); }
+
 }  // namespace
 
 std::string PrivacyPolicyAddress(const std::string& serverRoot, const std::filesystem::path& dataFolder) {
@@ -78,6 +81,9 @@ void WireMenu(bool browser, std::string serverRoot, std::filesystem::path dataFo
   home.needRating = EvaluationGameLayer::NeedEvaluationGameLayer;
   home.presentRating = EvaluationGameLayer::PresentRate;
   CollectionLinks::Instance().reShowMenu = [] { MenuPanel::ReShow(); };
+  // Once, however often the game is wired.
+  DisactiveSetter::onDisactivated().Remove(&ReShowMenu);
+  DisactiveSetter::onDisactivated().Add(&ReShowMenu);
   SettingsLinks::Instance().openPrivacyPolicy = [browser, serverRoot = std::move(serverRoot),
                                                  dataFolder = std::move(dataFolder)] {
     const std::string url = PrivacyPolicyAddress(serverRoot, dataFolder);

@@ -36,6 +36,7 @@
 #include "rewards/collection/collection_links.h"
 #include "rewards/finish/finish_links.h"
 #include "rewards/popup/item_receive_links.h"
+#include "ui_toolkit/effects/lifetime_effects.h"
 
 namespace game::test {
 namespace {
@@ -148,10 +149,12 @@ std::vector<Seam> Seams() {
            HOOK(HomeLinks, challengeWaiting), HOOK(HomeLinks, lotteryHasFreeTime)),
       SEAM(LotteryLinks, HOOK(LotteryLinks, homeScenery), HOOK(LotteryLinks, hideHome),
            HOOK(LotteryLinks, showHome)),
-      // Hooks that services take through a setter.
+      // Hooks that services take through a setter or a signal.
       Seam{"services",
-           2,
+           3,
            {Hook{"the phone's companion", [] { return NativeInterface::HasCompanion(); }},
+            Hook{"the menu back after a panel hides",
+                 [] { return !DisactiveSetter::onDisactivated().empty(); }},
             Hook{"the configuration's host of the player",
                  [] {
                    const ConfigHost& host = ConfigMgr::Instance().host();

@@ -119,7 +119,8 @@ TEST_F(ActRandomPanelTest, ARandomChipPrizeGivesOneEntryPerChipAndADressCarriesI
 // The not-enough tip is the server's own text: its box follows it, so a long one is neither shrunk nor cut.
 TEST_F(ActRandomPanelTest, ALongNotEnoughTipKeepsItsSizeAndItsBoxFollowsIt) {
   conf().festival.desc = "元宵佳节猜灯谜赏花灯吃汤圆闹元宵，每过一关得灯笼一盏";
-  server.Answer(kInfo, R"({"errcode":0,"data":{"coin":3,"cost":10,"lotteryList":["1","2","3"],"gainList":[]}})");
+  server.Answer(kInfo,
+                R"({"errcode":0,"data":{"coin":3,"cost":10,"lotteryList":["1","2","3"],"gainList":[]}})");
   Await(ActRandomPanel::Show());
   driver.Wait(1);
   auto& tip = Find("tipLabel").Require<TextEx>();
@@ -127,7 +128,8 @@ TEST_F(ActRandomPanelTest, ALongNotEnoughTipKeepsItsSizeAndItsBoxFollowsIt) {
   EXPECT_GT(tip.node().size().x, 500) << "wider than the layout's box";
   EXPECT_EQ(tip.node().size(), (Vec2{tip.PreferredWidth(), 30}));
   ASSERT_FALSE(tip.mesh().empty());
-  EXPECT_TRUE(std::ranges::all_of(tip.mesh(), [](const auto& quad) { return quad.size == 24; })) << "not shrunk";
+  EXPECT_TRUE(std::ranges::all_of(tip.mesh(), [](const auto& quad) { return quad.size == 24; }))
+      << "not shrunk";
 }
 
 }  // namespace

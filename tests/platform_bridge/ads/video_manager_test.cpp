@@ -102,7 +102,8 @@ TEST_F(VideoManagerTest, AnOldOrUnreadableRecordStartsTheDayAfresh) {
     VideoManager::RecordRewardAdPlayTimes();
     EXPECT_EQ(Cap(), "1_" + std::to_string(TimeUtil::ServerTime())) << record;
   }
-  // A server that turns videos off is heard from the next day on too; only a device with no record yet may play.
+  // A server that turns videos off is heard from the next day on too; only a device with no record yet may
+  // play.
   ConfigMgr::Instance().GetOnlineConf().adLimit = "0";
   SetCap("3_" + yesterday);
   EXPECT_FALSE(VideoManager::HasRewardTimes());
