@@ -10,9 +10,12 @@ constexpr float kDesignAspect = 9.f / 16;
 constexpr int kDefaultOrder = 5;
 constexpr int kTargetGap = 2;
 
-SortingLayer LayerOf(const Node& node) {
-  if (node.sorting) return node.sorting->layer;
-  return node.parent() ? LayerOf(*node.parent()) : SortingLayer::Default;
+// The layer of the nearest sorted node above the effect, if any.
+std::optional<SortingLayer> LayerAbove(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (above->sorting) return above->sorting->layer;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -35,7 +38,11 @@ void UIParticle::SetScaleFactor(float factor) {
 }
 
 void UIParticle::InitSorting() {
-  sortingLayer_ ? Sort(sortingLayer_, sortingOrder_) : Sort(LayerOf(node()), kDefaultOrder);
+  if (sortingLayer_) {
+    Sort(sortingLayer_, sortingOrder_);
+  } else if (const std::optional<SortingLayer> layer = LayerAbove(node())) {
+    Sort(layer, kDefaultOrder);
+  }
 }
 
 void UIParticle::SetSortingLayerName(SortingLayer layer) {
@@ -58,7 +65,8 @@ void UIParticle::Sort(std::optional<SortingLayer> layer, std::optional<int> orde
 
 std::optional<Sorting> UIParticle::ParticleTargetCanvas() const {
   if (!target_) return std::nullopt;
-  if (!target_->sorting) target_->sorting = {LayerOf(*target_), kDefaultOrder};
+  if (!target_->sorting)
+    target_->sorting = {LayerAbove(*target_).value_or(SortingLayer::Default), kDefaultOrder};
   return target_->sorting;
 }
 

@@ -114,6 +114,11 @@ TEST_F(UIParticleTest, ItSortsByItsWindowItsOwnSettingsOrItsTarget) {
   effect.SetParticleTarget(&Find("other"));
   EXPECT_EQ(Find("long").sorting, (Sorting{SortingLayer::Guide, 7}));
   EXPECT_FALSE(Find("target").sorting);
+
+  StartEngine();
+  Build(R"(<node name="bare"><UIParticle/><node name="alone"><ParticleEmitter/></node></node>)");
+  driver.Frames(2);
+  EXPECT_FALSE(Find("alone").sorting) << "with no window above, its emitters are left as they are";
 }
 
 }  // namespace
