@@ -10,9 +10,11 @@
 #include "home/home_fixture.h"
 #include "modes/challenge/entry/challenge_entry_links.h"
 #include "modes/challenge/entry/challenge_layer.h"
+#include "modes/challenge/rank/challenge_rank_items.h"
 #include "modes/challenge/state/challenge_data.h"
 #include "modes/challenge/tip/check_tip_panel.h"
 #include "net/http_client.h"
+#include "net/requests/modes.h"
 #include "puzzle/editor/idiom_tile.h"
 #include "puzzle/editor/tile_create_group_manager.h"
 #include "sandbox/game_server.h"
@@ -75,6 +77,39 @@ class ChallengeEntryFlow : public HomeTest {
     auto rows = db.Prepare("SELECT startT, finishT FROM challenge_runs ORDER BY taskId");
     while (rows.Step()) runs.emplace_back(rows.Long(0), rows.Long(1));
     return runs;
+  }
+
+  sandbox::GameServer& server() { return *app->localServer(); }
+  // Who took the player's own level, asked of the server directly.
+  Json ServerQuesRanks(const std::string& qid) {
+    Requets::GetQuesRank ask;
+    ask.uid = player().GetUidStr();
+    ask.qid = qid;
+    const auto sent = ask.Send();
+    EXPECT_TRUE(driver.WaitFor([&] { return sent->done; }, 5));
+    return sent->response ? sent->response->value("data", Json::object()).value("ranks", Json::array())
+                          : Json::array();
+  }
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  static Rows RowsOf(const Json& ranks) {
+    Rows rows;
+    for (const Json& rank : ranks)
+      rows.emplace_back(rank.at("name").get<std::string>(),
+                        DailyRankItem::DurationText(rank.at("duration").get<int64_t>()));
+    return rows;
+  }
+  // The rank window's rows as shown: name and time.
+  static Rows ShownRankRows() {
+    Rows rows;
+    Node* panel = root().FindDescendant("SelfQuesRankPanel");
+    Node* content = panel ? panel->FindDescendant("content") : nullptr;
+    if (!content) return rows;
+    for (const Node& row : content->children()) {
+      if (row.doomed()) continue;
+      const auto& item = row.Require<DailyRankItem>();
+      rows.emplace_back(item.nameLabel->PlainText(), item.durationLabel->PlainText());
+    }
+    return rows;
   }
 
   std::vector<std::shared_ptr<ConfFirstCustom>> boards;
@@ -317,6 +352,23 @@ TEST_F(ChallengeEntryFlow, ALevelIsMadeInTheEditorUploadedAndPreviewedFromTheEnt
   ASSERT_TRUE(driver.WaitFor([] { return Up("SelfQuesRankPanel"); }, 5));
   ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("您创建的关卡共有3人参与挑战"); }, 5));
   Snap("challenge_own_level_rank");
+  const Json served = ServerQuesRanks(qid);
+  ASSERT_EQ(served.size(), 3u);
+  EXPECT_EQ(ShownRankRows(), RowsOf(served)) << "the window lists the server's takers, in its order";
+  driver.Tap("closeBtn");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("SelfQuesRankPanel"); }, 2));
+  EXPECT_TRUE(Up("InCreate")) << "back on the preview";
+
+  // A list that does not come says so, and the window still closes.
+  server().Script({.kind = sandbox::Outcome::Kind::ServerError, .route = "game/question/rank"});
+  driver.Tap("答题排行");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("无法连接，请检查网络"); }, 5));
+  EXPECT_TRUE(Up("SelfQuesRankPanel"));
+  EXPECT_TRUE(ShownRankRows().empty());
+  EXPECT_FALSE(driver.Sees("参与挑战")) << "no count of takers it was never told";
+  driver.Tap("closeBtn");
+  ASSERT_TRUE(driver.WaitFor([] { return !Up("SelfQuesRankPanel"); }, 2));
+  EXPECT_TRUE(Up("InCreate"));
   EXPECT_EQ(TakeFailures(), 0);
 }
 

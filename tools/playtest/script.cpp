@@ -124,6 +124,10 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, co
     output << TextsAsJson() << '\n' << std::flush;
   } else if (command == "wait") {
     driver.Wait(Numbers(rest, 1)[0]);
+  } else if (command == "away") {
+    const float seconds = Numbers(rest, 1)[0];
+    if (seconds <= 0) throw Failure("expected a positive count of seconds");
+    driver.Away(seconds);
   } else if (command == "tap-at") {
     const std::vector<float> at = Numbers(rest, 2);
     driver.TapAt({at[0], at[1]});
@@ -167,6 +171,8 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, co
 const char kCommandHelp[] =
     R"(Commands, one a line on standard input. Positions are measured from the screen's centre, y up.
   wait SECONDS           let virtual time pass
+  away SECONDS           minimise the game that long and restore it, as a player who puts the phone down: time
+                         passes with no frame run
   until TEXT             wait, at most 60 seconds, for a visible label that contains TEXT
   tap TEXT-OR-NODE-NAME  tap a control; fails if it stays covered or blocked for a second
   tap-at X Y             tap whatever is there
