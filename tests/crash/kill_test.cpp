@@ -7,13 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "crash/kill_play.h"
 #include "crash/saved_progress.h"
@@ -27,6 +30,8 @@
 //
 // Three kills in four are aimed: the child goes for a mode, a purchase or a cash bag, and the kill falls
 // soon after it names one, so that a short run reaches modes and purchases however fast the machine plays.
+// Until a kill of the run has landed in an aim, one that would fall after the child has left it waits for
+// the child's next time there.
 namespace game {
 namespace {
 
@@ -41,18 +46,18 @@ uint64_t FromEnvironment(const char* name, uint64_t fallback) {
 constexpr KillAim kAims[] = {KillAim::Anywhere, KillAim::Mode, KillAim::Purchase, KillAim::CashBag};
 // How long an aimed kill waits for its aim before it falls wherever the child is.
 constexpr auto kAimBound = std::chrono::seconds(45);
-// Seven in ten kills aimed at a cash bag land in one, so six aimed kills all miss about once in a thousand
-// runs.
+// A bag is over in a few seconds, and seven in ten kills aimed at one fell in it before they waited for the
+// next; six aimed kills leave the child time enough to reach a bag.
 constexpr uint64_t kSureOfACashBag = 24;
 
-// Whether a whole line after the start's report names a thing of the aim.
-bool Reached(const std::string& said, KillAim aim) {
-  std::istringstream lines(said);
-  std::string line;
-  std::getline(lines, line);
-  while (std::getline(lines, line))
-    if (!lines.eof() && AimOf(line) == aim) return true;
-  return false;
+// The things that the child named after its start's report, whole lines only.
+std::vector<std::string> Named(const std::string& said) {
+  std::vector<std::string> names;
+  size_t from = said.find('\n');
+  for (size_t end; from != std::string::npos && (end = said.find('\n', from + 1)) != std::string::npos;
+       from = end)
+    names.push_back(said.substr(from + 1, end - from - 1));
+  return names;
 }
 
 TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
@@ -67,7 +72,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   Progress before;  // On the disk after the last kill.
   Progress first;   // After the first.
   std::map<std::string, int> killedIn, begun;
-  int startsSeen = 0, diedByThemselves = 0, changedSaves = 0;
+  std::map<KillAim, int> landedIn;
+  int startsSeen = 0, diedByThemselves = 0, changedSaves = 0, aimedAgain = 0;
   for (uint64_t k = 0; k < kills && !testing::Test::HasFailure(); ++k) {
     SCOPED_TRACE(fmt::format("kill {} of run {}", k + 1, seed));
     int pipeEnds[2];
@@ -91,9 +97,10 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
     // From the first moments of the start-up to some levels or a mode into the play; aimed, a little after
     // the child has gone for its aim.
     const auto anywhere = std::chrono::milliseconds(200 + dice() % 12000);
-    const auto afterAim = std::chrono::milliseconds(dice() % 2500);
+    auto afterAim = std::chrono::milliseconds(dice() % 2500);
     auto killAt = Clock::now() + (aim == KillAim::Anywhere ? anywhere : kAimBound);
     bool aimed = false;
+    size_t unseen = 0;  // the first name not yet looked at for the aim
     std::string said;
     int status = 0;
     bool ended = false;
@@ -106,9 +113,20 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
         if (count > 0) said.append(block, count);
         if (count == 0) ended = waitpid(child, &status, 0) == child;
       }
-      if (aim != KillAim::Anywhere && !aimed && Reached(said, aim)) {
+      if (aim == KillAim::Anywhere) continue;
+      const std::vector<std::string> names = Named(said);
+      if (!aimed && std::ranges::any_of(names | std::views::drop(unseen),
+                                        [aim](const std::string& name) { return AimOf(name) == aim; })) {
         aimed = true;
         killAt = std::min(killAt, Clock::now() + afterAim);
+      }
+      // Left before the kill: the next time there, the kill falls sooner after the child names it.
+      if (aimed && landedIn[aim] == 0 && AimOf(names.back()) != aim) {
+        aimed = false;
+        unseen = names.size();
+        afterAim /= 2;
+        ++aimedAgain;
+        killAt = Clock::now() + kAimBound;
       }
     }
     const std::optional<Progress> lastSeen = OnDisk(folder);
@@ -116,6 +134,9 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
     }
+    // What the child named just before the kill tells where the kill found it.
+    char block[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;) said.append(block, count);
     close(pipeEnds[0]);
     if (ended) {
       ++diedByThemselves;
@@ -144,6 +165,7 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
       std::string name, last = "the first screen";
       while (std::getline(names, name)) ++begun[last = name];
       ++killedIn[last];
+      ++landedIn[AimOf(last)];
     } else {
       ++killedIn["the start"];
     }
@@ -153,8 +175,8 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   }
   std::cout << fmt::format(
       "{} kills (run {}): {} starts reached the first screen, {} ended by themselves, the save moved on "
-      "between {} pairs of kills, and stood at {}\n",
-      kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before));
+      "between {} pairs of kills, and stood at {}; {} times a kill waited for the child's next time there\n",
+      kills, seed, startsSeen, diedByThemselves, changedSaves, Show(before), aimedAgain);
   for (const auto& [where, times] : killedIn) std::cout << fmt::format("  {} killed in {}\n", times, where);
   for (const auto& [what, times] : begun) std::cout << fmt::format("  {} begun {} times\n", what, times);
 
@@ -162,13 +184,11 @@ TEST(Kills, AfterEveryKillTheDiskAndTheNextStartHaveAllThatWasSaved) {
   if (testing::Test::HasFailure()) return;
   EXPECT_GT(changedSaves, static_cast<int>(kills / 4)) << "the saves moved on between few kills";
   EXPECT_GT(before.Grown("level"), first.Grown("level")) << "the player got no further";
-  std::map<KillAim, int> killsIn;
-  for (const auto& [where, times] : killedIn) killsIn[AimOf(where)] += times;
   if (kills >= std::size(kAims)) {
-    EXPECT_GT(killsIn[KillAim::Mode], 0) << "no kill in a mode";
-    EXPECT_GT(killsIn[KillAim::Purchase], 0) << "no kill in a purchase";
+    EXPECT_GT(landedIn[KillAim::Mode], 0) << "no kill in a mode";
+    EXPECT_GT(landedIn[KillAim::Purchase], 0) << "no kill in a purchase";
   }
-  if (kills >= kSureOfACashBag) EXPECT_GT(killsIn[KillAim::CashBag], 0) << "no kill in a cash bag";
+  if (kills >= kSureOfACashBag) EXPECT_GT(landedIn[KillAim::CashBag], 0) << "no kill in a cash bag";
 }
 
 }  // namespace
