@@ -1,5 +1,7 @@
 #include "framework/util/ui_event_listener.h"
 
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "support/engine_test.h"
 
@@ -9,7 +11,7 @@ namespace {
 class UIEventListenerTest : public test::EngineTest {
  protected:
   void Note(Signal<>& signal, std::string name) {
-    signal.Add(&root(), [this, name] { heard += name + " "; });
+    signal.Add(&root(), [this, name = std::move(name)] { heard += name + " "; });
   }
 
   Node& node = Build(R"(<node size="100"><Image/><Button/></node>)");
