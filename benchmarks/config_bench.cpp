@@ -23,7 +23,7 @@ size_t DecodeAllRows(game::ConfigMgr& config) {
 void LoadAllTables(benchmark::State& state) {
   int frames = 0;
   size_t rows = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
     state.PauseTiming();
     {
       HeadlessGame game;
@@ -45,7 +45,7 @@ BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The part of start-up that is the tables' own: loading them with every row still text.
 void InitTables(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
     state.PauseTiming();
     {
       HeadlessGame game;
