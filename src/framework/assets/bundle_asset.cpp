@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "framework/assets/bundles/bundles.h"
 #include "framework/assets/bundles/manifests.h"
@@ -21,17 +22,29 @@ void BundleAsset::Load() {
 }
 
 void BundleAsset::LoadInBackground() {
+  inBackground_ = true;
   bundle_ = Bundles::LoadAsync(assetBundleName);
   loadState_ = LoadState::LoadAssetBundle;
 }
 
 bool BundleAsset::isDone() {
+  if (decoding_.valid()) return TakeDecoded();
   if (loadState_ != LoadState::LoadAssetBundle) return true;
   const bool ready = BundlesReady();
   const Bundle* failed = FindFailedBundle();
   if (!ready && !failed) return false;
   loadState_ = LoadState::Loaded;
   failed ? Fail(failed->error().value_or("a bundle it needs failed")) : Read();
+  return !decoding_.valid();
+}
+
+bool BundleAsset::TakeDecoded() {
+  if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  try {
+    asset = decoding_.get();
+  } catch (const std::exception& malformed) {
+    Fail(malformed.what());
+  }
   return true;
 }
 
@@ -50,6 +63,15 @@ void BundleAsset::Read() {
   if (!bundle_ || !bundle_->assetBundle()) return Fail("assetBundle == null");
   std::optional<std::string> content = bundle_->Read(name);
   if (!content) return Fail("missing or damaged in " + bundle_->name);
+  if (inBackground_ && assetType == typeid(AssetsManifest)) {
+    decoding_ = std::async(std::launch::async, [content = std::move(*content),
+                                                busy = Engine::Instance().BeginBackgroundWork()]() mutable {
+      std::shared_ptr<const Resource> manifest = std::make_shared<AssetsManifest>(content);
+      busy.reset();
+      return manifest;
+    });
+    return;
+  }
   try {
     Decode(std::move(*content));
   } catch (const std::exception& malformed) {
@@ -71,6 +93,8 @@ float BundleAsset::progress() const {
 }
 
 void BundleAsset::Unload() {
+  // Waits for a decoding under way, which must not outlive the asset.
+  decoding_ = {};
   if (bundle_) std::exchange(bundle_, nullptr)->Release();
   Asset::Unload();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "framework/assets/bundles/bundle.h"
 
 namespace game {
@@ -28,8 +30,12 @@ class BundleAsset : public Asset {
   bool BundlesReady() const;
   const Bundle* FindFailedBundle() const;
   void Read();
+  bool TakeDecoded();
 
   BundlePtr bundle_;
+  bool inBackground_ = false;
+  // The asset list, which is large and touches nothing shared, is decoded on another thread.
+  std::future<std::shared_ptr<const Resource>> decoding_;
 };
 
 class BundleAssetAsync final : public BundleAsset {

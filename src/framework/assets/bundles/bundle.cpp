@@ -31,16 +31,33 @@ void BundleAsync::Load() {
 }
 
 bool BundleAsync::isDone() {
-  if (loadState_ == LoadState::LoadAssetBundle) {
-    archive_ = ZipReader::Open(name);
-    loadState_ = LoadState::Loaded;
+  if (loadState_ != LoadState::LoadAssetBundle) return loadState_ != LoadState::Init;
+  // A large archive's directory takes a few milliseconds to read, too long for one of the loading frames.
+  if (!opening_.valid()) {
+    opening_ = std::async(std::launch::async,
+                          [path = name, busy = Engine::Instance().BeginBackgroundWork()]() mutable {
+                            std::optional<ZipReader> archive = ZipReader::Open(path);
+                            busy.reset();
+                            return archive;
+                          });
   }
-  return loadState_ != LoadState::Init;
+  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  archive_ = opening_.get();
+  loadState_ = LoadState::Loaded;
+  return true;
+}
+
+void BundleAsync::Unload() {
+  // Waits for an opening under way, which must not outlive the bundle.
+  opening_ = {};
+  Bundle::Unload();
 }
 
 void BundleAsync::Hurry() {
   if (loadState_ == LoadState::Init) Load();
-  isDone();
+  if (loadState_ != LoadState::LoadAssetBundle) return;
+  archive_ = opening_.valid() ? opening_.get() : ZipReader::Open(name);
+  loadState_ = LoadState::Loaded;
 }
 
 void WebBundle::Load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "engine/io/zip.h"
@@ -35,7 +36,7 @@ class Bundle : public Asset {
   std::optional<ZipReader> archive_;
 };
 
-// Opens when the loader has a slot for it.
+// Opens when the loader has a slot for it, reading its directory on another thread.
 class BundleAsync final : public Bundle {
  public:
   using Bundle::Bundle;
@@ -43,7 +44,11 @@ class BundleAsync final : public Bundle {
   bool isDone() override;
   float progress() const override { return loadState_ == LoadState::Loaded ? 1 : 0; }
   void Load() override;
+  void Unload() override;
   void Hurry() override;
+
+ private:
+  std::future<std::optional<ZipReader>> opening_;
 };
 
 // A bundle at a URL. Given its hash, it is downloaded once and then kept in the data folder.

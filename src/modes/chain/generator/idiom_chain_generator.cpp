@@ -60,7 +60,8 @@ Task<> IdiomChainGenerator::InitGenerator() {
       config.confWordInfo.Value;
   const std::shared_ptr<const ConfWordBank> bank = config.confWordBank.Value;
   const uint64_t build = ++builds_;
-  Tables tables = co_await OffThread([dictionary, bank] {
+  // Owned by a pointer, so that the await hands the maps over instead of copying them on the game's thread.
+  std::unique_ptr<Tables> tables = co_await OffThread([dictionary, bank] {
     std::vector<std::pair<std::string, std::string>> pronunciations;
     pronunciations.reserve(dictionary->raw.size());
     for (const auto& [idiom, text] : dictionary->raw) {
@@ -70,11 +71,11 @@ Task<> IdiomChainGenerator::InitGenerator() {
       } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): logged where the row is looked up
       }
     }
-    return MakeTables(bank->easy, bank->hard, pronunciations);
+    return std::make_unique<Tables>(MakeTables(bank->easy, bank->hard, pronunciations));
   });
   // A panel closed meanwhile dropped the generator; what was built for it is not wanted.
   if (build != builds_) co_return;
-  Adopt(std::move(tables));
+  Adopt(std::move(*tables));
 }
 
 void IdiomChainGenerator::Build(const std::vector<std::string>& easy, const std::vector<std::string>& hard,
