@@ -23,6 +23,8 @@ class PictureDecoder {
     std::optional<Bitmap> pixels;
     // The most pixels a unit that the copy serves without looking soft.
     float density = 0;
+    // With its edge repeated all round, ready for an atlas.
+    bool bordered = false;
   };
   // Runs on a worker: it must touch nothing shared.
   using Job = std::function<Result()>;

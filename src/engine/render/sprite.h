@@ -31,6 +31,8 @@ class Sprite final : public Resource {
   // Unlike the address, never used again for another sprite.
   uint64_t id() const { return id_; }
   std::optional<Bitmap> Decode() const { return Bitmap::Decode(encoded_); }
+  // The pixels that decoding it gives, from its header; its cost goes with these, not with its size.
+  std::optional<PixelSize> pixelSize() const { return PeekPictureSize(encoded_); }
 
  private:
   std::string encoded_;

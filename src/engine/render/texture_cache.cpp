@@ -15,8 +15,8 @@ constexpr int kPageSide = 2048;
 constexpr int kLargestPackedSide = 512;
 constexpr int kFramesKeptUnseen = 300;
 constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
-// Pictures this small, in logical units, take well under a millisecond and are decoded at once, up to the
-// frame's allowance, so that icons and tiles do not come a frame after their window.
+// Pictures this small, in logical units and in pixels, take well under a millisecond and are decoded at once,
+// up to the frame's allowance, so that icons and tiles do not come a frame after their window.
 constexpr float kSmallArea = 128 * 128;
 constexpr float kAreaDecodedHereAFrame = 4 * kSmallArea;
 // And up to this much of the frame's time, on a slow or busy machine too; the rest go to the workers and come
@@ -43,10 +43,32 @@ Pixel Prepared(Pixel pixel, Effect effect) {
   return {premultiply(pixel.r), premultiply(pixel.g), premultiply(pixel.b), pixel.a};
 }
 
+// Repeats the edge once all round, so that filtering never picks up a neighbour in the atlas.
+Bitmap WithBorder(const Bitmap& source) {
+  Bitmap result(source.width + 2, source.height + 2);
+  for (int y = 0; y < result.height; ++y) {
+    for (int x = 0; x < result.width; ++x) {
+      result.at(x, y) =
+          source.at(std::clamp(x - 1, 0, source.width - 1), std::clamp(y - 1, 0, source.height - 1));
+    }
+  }
+  return result;
+}
+
+// A copy small enough for an atlas comes bordered, so that the game's thread does not go over its pixels
+// once more.
+PictureDecoder::Result Bordered(PictureDecoder::Result result) {
+  if (!result.pixels || std::max(result.pixels->width, result.pixels->height) > kLargestPackedSide)
+    return result;
+  result.pixels = WithBorder(*result.pixels);
+  result.bordered = true;
+  return result;
+}
+
 // At `density` pixels a unit, or the art's own pixels if it has fewer; the copy's density is that which it
 // serves: without limit for the art's own pixels. Nothing for a damaged picture. Runs on the decoder's
 // threads as well.
-PictureDecoder::Result Prepared(const Sprite& sprite, Effect effect, float density) {
+PictureDecoder::Result Unbordered(const Sprite& sprite, Effect effect, float density) {
   std::optional<Bitmap> bitmap = sprite.Decode();
   if (!bitmap) return {};
   for (Pixel& pixel : bitmap->pixels) pixel = Prepared(pixel, effect);
@@ -59,16 +81,8 @@ PictureDecoder::Result Prepared(const Sprite& sprite, Effect effect, float densi
   return {Shrunk(*bitmap, width, height), density * kSoftnessAllowed};
 }
 
-// Repeats the edge once all round, so that filtering never picks up a neighbour in the atlas.
-Bitmap WithBorder(const Bitmap& source) {
-  Bitmap result(source.width + 2, source.height + 2);
-  for (int y = 0; y < result.height; ++y) {
-    for (int x = 0; x < result.width; ++x) {
-      result.at(x, y) =
-          source.at(std::clamp(x - 1, 0, source.width - 1), std::clamp(y - 1, 0, source.height - 1));
-    }
-  }
-  return result;
+PictureDecoder::Result Prepared(const Sprite& sprite, Effect effect, float density) {
+  return Bordered(Unbordered(sprite, effect, density));
 }
 
 }  // namespace
@@ -130,9 +144,9 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float
     if (packed != sprites_.end()) sprites_.erase(packed);
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Decoded always gives pixels
     Bitmap& pixels = *decoded->pixels;
-    if (std::max(pixels.width, pixels.height) <= kLargestPackedSide) {
-      const Rect inner{{1, pixels.height + 1.f}, {pixels.width + 1.f, 1}};
-      return (sprites_[key] = {Pack(WithBorder(pixels), inner), decoded->density}).region;
+    if (decoded->bordered) {
+      const Rect inner{{1, pixels.height - 1.f}, {pixels.width - 1.f, 1}};
+      return (sprites_[key] = {Pack(std::move(pixels), inner), decoded->density}).region;
     }
     // In place, so that what this frame has drawn of it already points at the sharper copy.
     Large made{{pixels.width, pixels.height}, decoded->density, frame_};
@@ -149,7 +163,11 @@ TextureCache::Region TextureCache::Of(const Sprite& sprite, Effect effect, float
 // Nothing while a worker decodes the picture; a damaged one comes as a blank pixel.
 std::optional<PictureDecoder::Result> TextureCache::Decoded(uint64_t key, const Sprite& sprite, Effect effect,
                                                             float density) {
-  const float area = sprite.size().x * sprite.size().y;
+  // Art drawn for a large screen has more pixels than units, and costs what its pixels cost.
+  const std::optional<PixelSize> pixels = sprite.pixelSize();
+  const float area =
+      std::max(sprite.size().x * sprite.size().y,
+               pixels ? static_cast<float>(pixels->width) * static_cast<float>(pixels->height) : 0);
   const bool here =
       waitForPictures_ || (area <= kSmallArea && areaDecodedHere_ + area <= kAreaDecodedHereAFrame &&
                            timeDecodedHere_ < kTimeDecodedHereAFrame);
@@ -171,7 +189,7 @@ std::optional<PictureDecoder::Result> TextureCache::Decoded(uint64_t key, const 
   }
   if (result->pixels) return result;
   LogError("a picture is damaged and is left out");
-  return PictureDecoder::Result{Bitmap(1, 1), kSharpest};
+  return Bordered({Bitmap(1, 1), kSharpest});
 }
 
 TextureCache::Region TextureCache::Of(const Glyph& glyph, int pixelsPerEm) {
