@@ -8,10 +8,10 @@ namespace game {
 
 namespace lazy_conf_detail {
 
-Task<std::optional<std::string>> LoadText(std::string path) {
+Task<std::shared_ptr<const std::string>> LoadText(std::string path) {
   const auto text = co_await AssetsManager::LoadAsync<TextAsset>(path);
-  if (!text) co_return std::nullopt;
-  co_return text->text;
+  if (!text) co_return nullptr;
+  co_return std::shared_ptr<const std::string>(text, &text->text);
 }
 
 std::string Describe(std::string_view path, std::string_view reason) {

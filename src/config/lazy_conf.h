@@ -11,8 +11,9 @@
 namespace game {
 
 namespace lazy_conf_detail {
-// The text of a table, or none when the content has no such file.
-Task<std::optional<std::string>> LoadText(std::string path);
+// The text of a table, or null when the content has no such file. Shared with its asset, not copied: a table
+// can be megabytes.
+Task<std::shared_ptr<const std::string>> LoadText(std::string path);
 // "Assets/Res/Configs/wife.json: 3.pro: expected a whole number".
 std::string Describe(std::string_view path, std::string_view reason);
 // Runs `decode` on a thread of its own and answers what it answers, a frame or more later.
@@ -76,7 +77,7 @@ class LazyConf {
     if (!text)
       co_return lazy_conf_detail::Answer(
           optional ? "" : lazy_conf_detail::Describe(path, "the content has no such file"));
-    co_return Adopt(std::move(path), std::make_shared<const std::string>(std::move(*text)), std::move(into));
+    co_return Adopt(std::move(path), std::move(text), std::move(into));
   }
   static Task<std::string> Whole(Task<Task<std::string>> started) { co_return co_await co_await started; }
   // Into a table of its own, which nobody can look at meanwhile; the swap is on the game's thread.
