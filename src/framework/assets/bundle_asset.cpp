@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/resources/resources.h"
+#include "engine/task/off_thread.h"
 #include "framework/assets/bundles/bundles.h"
 #include "framework/assets/bundles/manifests.h"
 
@@ -64,11 +64,8 @@ void BundleAsset::Read() {
   std::optional<std::string> content = bundle_->Read(name);
   if (!content) return Fail("missing or damaged in " + bundle_->name);
   if (inBackground_ && assetType == typeid(AssetsManifest)) {
-    decoding_ = std::async(std::launch::async, [content = std::move(*content),
-                                                busy = Engine::Instance().BeginBackgroundWork()]() mutable {
-      std::shared_ptr<const Resource> manifest = std::make_shared<AssetsManifest>(content);
-      busy.reset();
-      return manifest;
+    decoding_ = StartOffThread([content = std::move(*content)]() -> std::shared_ptr<const Resource> {
+      return std::make_shared<AssetsManifest>(content);
     });
     return;
   }
@@ -93,7 +90,7 @@ float BundleAsset::progress() const {
 }
 
 void BundleAsset::Unload() {
-  // Waits for a decoding under way, which must not outlive the asset.
+  // A decoding under way is not wanted any more.
   decoding_ = {};
   if (bundle_) std::exchange(bundle_, nullptr)->Release();
   Asset::Unload();

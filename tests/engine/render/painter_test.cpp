@@ -115,6 +115,25 @@ TEST_F(PainterTest, ALargeNewPictureComesOnceDecodedWhileSmallOnesComeAtOnce) {
   ExpectPixel(engine().Capture(), {0, 0}, {0, 0, 255});
 }
 
+// What a picture costs to decode goes with its pixels: art far larger than the little it is drawn at is
+// decoded off the game's thread like a large picture, and still comes sharp and right.
+TEST_F(PainterTest, ASmallPictureOfManyPixelsIsDecodedOffTheGamesThread) {
+  Build(R"(<node inset="0"><node name="icon" size="40"><Image/></node></node>)");
+  Bitmap art(600, 600, {0, 0, 255, 255});
+  Find("icon").Require<Image>().sprite = std::make_shared<Sprite>(art.EncodePng(), Vec2{40, 40}, Insets{});
+  const auto drawn = [&] { return !engine().Paint(1, /*waitForPictures=*/false).batches.empty(); };
+  EXPECT_FALSE(drawn()) << "not decoded in the frame that first draws it";
+  EXPECT_TRUE(engine().decodingPictures());
+  bool came = false;
+  for (int frame = 0; frame < 500 && !came; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    came = drawn();
+  }
+  EXPECT_TRUE(came);
+  ExpectPixel(engine().Capture(), {0, 0}, {0, 0, 255});
+  ExpectPixel(engine().Capture(), {19, -19}, {0, 0, 255});
+}
+
 // Far more new glyphs than one frame rasterises: the window's frames bring them in over a few, and a capture
 // has them all at once.
 TEST_F(PainterTest, ManyNewGlyphsComeOverAFewFramesButACaptureHasThemAll) {

@@ -62,9 +62,10 @@ TEST_F(AssetsTest, ThreeBundlesOpenAtATimeAndOnesThatFailFreeTheirSlots) {
   Start();
   std::vector<BundlePtr> asked;
   for (const char* name : {"a", "b", "c", "d", "e"}) asked.push_back(Bundles::LoadAsync(name));
-  driver.Frames();
-  EXPECT_EQ(std::ranges::count_if(asked, &Bundle::assetBundle), 3);
+  // A frame starts three openings on other threads and the next takes them; the other two then follow.
   driver.Frames(2);
+  EXPECT_EQ(std::ranges::count_if(asked, &Bundle::assetBundle), 3);
+  driver.Frames(3);
   EXPECT_EQ(std::ranges::count_if(asked, &Bundle::assetBundle), 5);
 
   for (const char* name : {"gone1", "gone2", "gone3"}) asked.push_back(Bundles::LoadAsync(name));

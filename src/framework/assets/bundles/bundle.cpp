@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/io/digest.h"
+#include "engine/task/off_thread.h"
 #include "framework/assets/utility.h"
 
 namespace game {
@@ -34,12 +35,7 @@ bool BundleAsync::isDone() {
   if (loadState_ != LoadState::LoadAssetBundle) return loadState_ != LoadState::Init;
   // A large archive's directory takes a few milliseconds to read, too long for one of the loading frames.
   if (!opening_.valid()) {
-    opening_ = std::async(std::launch::async,
-                          [path = name, busy = Engine::Instance().BeginBackgroundWork()]() mutable {
-                            std::optional<ZipReader> archive = ZipReader::Open(path);
-                            busy.reset();
-                            return archive;
-                          });
+    opening_ = StartOffThread([path = name] { return ZipReader::Open(path); });
   }
   if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   archive_ = opening_.get();
@@ -48,7 +44,7 @@ bool BundleAsync::isDone() {
 }
 
 void BundleAsync::Unload() {
-  // Waits for an opening under way, which must not outlive the bundle.
+  // An opening under way is not wanted any more.
   opening_ = {};
   Bundle::Unload();
 }
