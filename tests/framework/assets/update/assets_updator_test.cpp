@@ -180,8 +180,9 @@ TEST_F(AssetsUpdatorTest, AKillInMidDownloadLeavesTheOldBundleInUseAndTheTransfe
       driver.Frames();
     }
   }
-  Restart();
+  // The new run's bundles open on other threads, which its frames must wait for.
   driver.waitsForWork = true;
+  Restart();
   EXPECT_EQ(Text("E/x.txt"), TextE('a'));
 
   EXPECT_EQ(Check(), 1);
