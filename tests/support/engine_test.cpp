@@ -13,13 +13,17 @@ namespace test {
 using namespace engine;
 
 PlayTest::PlayTest()
-    : capture_([this](LogLevel, std::string_view text) { log_.emplace_back(text); }),
+    : capture_([this](LogLevel, std::string_view text) {
+        const std::scoped_lock lock(logMutex_);
+        log_.emplace_back(text);
+      }),
       failuresSeen_(FailureCount()) {}
 
 PlayTest::~PlayTest() {
   KeepAnalytics(dataFolder.path());
   EXPECT_EQ(TakeFailures(), 0) << "a task or a callback failed";
   if (!HasFailure()) return;
+  const std::scoped_lock lock(logMutex_);
   for (const std::string& line : log_) fmt::print("log: {}\n", line);
 }
 
@@ -28,6 +32,7 @@ Node& PlayTest::Find(const std::string& name) { return RequireDescendant(root(),
 int PlayTest::TakeFailures() { return FailureCount() - std::exchange(failuresSeen_, FailureCount()); }
 
 bool PlayTest::Logged(const std::string& text) const {
+  const std::scoped_lock lock(logMutex_);
   return std::ranges::any_of(log_,
                              [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class PlayTest : public testing::Test {
   playtest::Driver driver{clock};
 
  private:
+  // Workers log too.
+  mutable std::mutex logMutex_;
   std::vector<std::string> log_;
   engine::LogCapture capture_;
   int failuresSeen_;
