@@ -111,10 +111,12 @@ TEST_F(SpecialLevelTest, TheIngotFliesHomeFromItsIdiomAndWaitsOnTheNext) {
 TEST_F(SpecialLevelTest, ARestartDuringAFlightStartsAFreshPerformerAndTheOldOneNeverLands) {
   Load(test::ThreeIdioms());
   Fill({{{2, 6}, "马"}, {{4, 6}, "腾"}});
-  const ISpecialLevelPerformanceBase* before = performer();
+  // Weakly held: the fresh performer may well take the old one's address.
+  const Ref<ISpecialLevelPerformanceBase> before = performer();
   counts.clear();
   bus().FireEvent("click_restart");
-  EXPECT_NE(performer(), before);
+  EXPECT_FALSE(before) << "the old performer is gone";
+  EXPECT_NE(performer(), nullptr);
   driver.Wait(2);
   EXPECT_EQ(counts, (std::vector<Count>{{"on_gold_init", 0}})) << "the ingot in flight was cleared";
   EXPECT_EQ(gold().curSpecialCount, 0);
