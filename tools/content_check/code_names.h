@@ -28,8 +28,9 @@ class BuiltContent {
 };
 
 // "file:line: reason" for each layout, picture, sound, figure or clip that `text` names and the content
-// lacks. Names are the string literals that the game hands to its loaders, and the sounds and clips of
-// layouts.
+// lacks. Names are the string literals that the game hands to its loaders, those of code that begin with a
+// folder of the content, and the sounds and clips of layouts. A file whose name ends in ".ui" is a layout.
+// A line that carries the remark "// not content" is not read.
 std::vector<std::string> MissingNames(const std::string& file, std::string_view text,
                                       const BuiltContent& content);
 

@@ -76,9 +76,12 @@ TEST_F(PreviewRewardTest, TheLotteryPreviewFillsGridsOfFour) {
   EXPECT_EQ(others.size(), (Vec2{440, cell}));
   EXPECT_THAT(Column(wifes, "labelName"), ElementsAre("罗敷", "孟光", "黄道婆", "田螺姑娘", "随机门客"));
   EXPECT_THAT(Icons(wifes), ElementsAre("0.6", "0.6", "0.6", "0.6", "0.9"));
-  EXPECT_EQ(Icon(wifes.child(4)).sprite, AssetsManager::Load<Sprite>("Assets/Res/Textures/ui/icon_hero.png"));
-  EXPECT_EQ(Icon(wifes.child(0)).sprite,
-            AssetsManager::Load<Sprite>("Assets/Res/Textures/WifeIcon/wife_1.png"));
+  // Both pictures must be there, or a missing one would equal an empty icon.
+  const auto randomWife = AssetsManager::Load<Sprite>("Assets/Res/Textures/ui/icon_hero.png");
+  const auto firstWife = AssetsManager::Load<Sprite>("Assets/Res/Textures/WifeIcon/wife_1.png");
+  ASSERT_TRUE(randomWife && firstWife);
+  EXPECT_EQ(Icon(wifes.child(4)).sprite, randomWife);
+  EXPECT_EQ(Icon(wifes.child(0)).sprite, firstWife);
   EXPECT_THAT(Column(others, "labelName"), ElementsAre("体力", "提示", "随机字块")) << "no diamond of 0";
   EXPECT_THAT(Icons(others), ElementsAre("0.9", "0.6", "0.8"));
   EXPECT_TRUE(Find("scroll").Require<engine::ScrollView>().enabled());
