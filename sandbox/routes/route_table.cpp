@@ -80,4 +80,6 @@ const Route* FindRoute(std::string_view path) {
   return found == kRoutes.end() ? nullptr : &*found;
 }
 
+std::span<const Route> Routes() { return kRoutes; }
+
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
 #include <string_view>
 
 namespace sandbox {
@@ -26,5 +27,7 @@ struct Route {
 
 // Only the routes that the game sends; any other path is unknown.
 const Route* FindRoute(std::string_view path);
+// All of them, for tests that must try every route.
+std::span<const Route> Routes();
 
 }  // namespace sandbox

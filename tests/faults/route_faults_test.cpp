@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -28,6 +29,7 @@
 #include "puzzle/level/in_game.h"
 #include "rewards/collection/chips/chip_data.h"
 #include "sandbox/game_server.h"
+#include "sandbox/routes/route_table.h"
 #include "support/engine_test.h"
 
 namespace game::test {
@@ -651,6 +653,17 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<RouteCase, Fault>>&
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteFaults,
                          testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kFaults)), CaseName);
+
+// A route that the server gains without a row above would never meet a fault.
+TEST(RouteFaultTable, HasARowForEveryRouteOfTheServerAndNamesNoOther) {
+  std::set<std::string_view> rows;
+  for (const RouteCase& row : kRoutes) {
+    rows.insert(row.route);
+    EXPECT_NE(sandbox::FindRoute(row.route), nullptr) << row.route << " is no route of the server";
+  }
+  for (const sandbox::Route& route : sandbox::Routes())
+    EXPECT_TRUE(rows.contains(route.path)) << route.path << " has no row in the fault table";
+}
 
 }  // namespace
 }  // namespace game::test

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player_data.h"
 #include "engine/scene/scene.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/events/game_global.h"
@@ -12,6 +13,7 @@
 #include "modes/poem/views/poem_group_question.h"
 #include "modes/poem/views/poem_sentence_item.h"
 #include "modes/poem/views/poem_tile_item.h"
+#include "modes/poem/views/poem_tip.h"
 #include "support/engine_test.h"
 #include "ui_toolkit/text/text_ex.h"
 
@@ -209,6 +211,40 @@ TEST_F(PoemViews, TheTimeOutWindowShowsTheRightCharactersInABoxThatGrowsWithThem
   EXPECT_FLOAT_EQ(window.FindDescendant("groupContent")->size().y, four - 390);
   content.ShowLines({"白日依山尽", "黄河入海流"});
   EXPECT_LT(window.FindDescendant("groupAll")->size().y, four);
+}
+
+// The duel's hint button rests as a bulb, and its video sits on the count's badge, which must stay up.
+TEST_F(PoemViews, TheHintButtonShowsItsBulbUntilItNudgesAndKeepsTheVideoBadgeWithoutTips) {
+  PlayerData::Instance().tipCnt = 3;
+  Node& button = Build(R"(<node name="btnTip" size="92"><PoemTip/>
+      <node name="imgBulb" size="66"><Image/></node>
+      <node name="ani" size="10" active="false"><Animator figure="UI/Effect/hint_button" autoPlay="false"/></node>
+      <node name="badge" size="40">
+        <node name="labelTipCount" inset="0"><TextEx/></node><node name="imgVideo" size="34"><Image/></node>
+      </node></node>)");
+  PoemTip& tip = button.Require<PoemTip>();
+  const auto part = [&](const char* name) { return button.FindDescendant(name)->activeSelf(); };
+  driver.Frames(1);
+  EXPECT_EQ(tip.state(), PoemTip::HintState::Normal);
+  EXPECT_TRUE(part("imgBulb"));
+  EXPECT_FALSE(part("ani"));
+  EXPECT_EQ(button.FindDescendant("labelTipCount")->Require<TextEx>().text(), "3");
+  EXPECT_FALSE(part("imgVideo"));
+
+  driver.Wait(5.5);
+  EXPECT_EQ(tip.state(), PoemTip::HintState::Acting) << "five seconds without a move";
+  EXPECT_FALSE(part("imgBulb"));
+  EXPECT_TRUE(part("ani"));
+  Events().OnPoemGameAction.Raise();
+  EXPECT_EQ(tip.state(), PoemTip::HintState::Normal);
+  EXPECT_TRUE(part("imgBulb"));
+  EXPECT_FALSE(part("ani"));
+
+  PlayerData::Instance().tipCnt = 0;
+  Events().OnPoemCountChange.Raise();
+  EXPECT_TRUE(part("imgVideo")) << "without tips a hint costs a video";
+  EXPECT_FALSE(part("labelTipCount"));
+  EXPECT_TRUE(part("badge")) << "the video is on the badge";
 }
 
 }  // namespace
