@@ -135,6 +135,7 @@ int GameServer::ScriptsLeft() const { return impl_->service->ScriptsLeft() + (im
 std::vector<std::string> GameServer::Routes() const { return impl_->service->Routes(); }
 void GameServer::SetOnlinePackCooldown(int seconds) { impl_->service->SetOnlinePackCooldown(seconds); }
 void GameServer::SetDiamondLevelStart(int level) { impl_->service->SetDiamondLevelStart(level); }
+void GameServer::SetAutoLevelStart(int level) { impl_->service->SetAutoLevelStart(level); }
 
 std::string GameServer::SeedPlayer(const std::string& userId, int level) {
   return impl_->service->SeedPlayer(userId, level);

@@ -117,6 +117,8 @@ class GameServer {
   void SetOnlinePackCooldown(int seconds);
   // Retunes the first level that can be a gold level, in the configuration the game reads.
   void SetDiamondLevelStart(int level);
+  // Sends the last level that the game takes from its table before it makes its own; unsent until then.
+  void SetAutoLevelStart(int level);
 
   // Makes the account of `userId` a player at `level`: the ranks and weddings due by then, the next bride
   // drawn, and energy, hints and ingots to spare. The account is made when it does not exist.

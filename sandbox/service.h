@@ -58,6 +58,7 @@ class Service {
   std::vector<std::string> Routes();
   void SetOnlinePackCooldown(int seconds) { onlinePackCooldown_ = seconds; }
   void SetDiamondLevelStart(int level) { diamondLevelStart_ = level; }
+  void SetAutoLevelStart(int level) { autoLevelStart_ = level; }
   std::string SeedPlayer(const std::string& userId, int level);
   void AddGift(const std::string& userId, int gtype, int gid, int count);
   void FillWallet(const std::string& userId);
@@ -101,6 +102,8 @@ class Service {
   std::chrono::milliseconds delay_{0};
   std::atomic<int> onlinePackCooldown_{kOnlinePackCooldown};
   std::atomic<int> diamondLevelStart_{kDiamondLevelStart};
+  // Unsent until set: the game keeps its own.
+  std::atomic<int> autoLevelStart_{0};
 };
 
 }  // namespace sandbox

@@ -25,7 +25,8 @@ Context Service::ContextFor(const Fields& fields, int64_t now, const TestAccount
           options_.releaseFolder,
           releaseRoot_,
           testAccount,
-          diamondLevelStart_.load()};
+          diamondLevelStart_.load(),
+          autoLevelStart_.load()};
 }
 
 bool Service::ChangeAccount(const std::string& userId, const std::function<bool(Player&)>& change) {

@@ -62,7 +62,7 @@ ProgressPush ReadPush(const Context& context) {
 // With the release that the server offers, if it holds a code patch: the game updates to it after the login.
 json ServedConf(const Context& context) {
   json conf = Econf(context.event, context.origin, context.tables.shop(), context.onlinePackCooldown,
-                    context.diamondLevelStart);
+                    context.diamondLevelStart, context.autoLevelStart);
   if (context.releaseRoot.empty()) return conf;
   if (auto offer = ReleaseOffer(context.releaseFolder, context.releaseRoot))
     conf["assets"] = std::move(*offer);

@@ -38,6 +38,8 @@ struct Context {
   const TestAccount* testAccount = nullptr;
   // The first level that can be a gold level, as the configuration tells the game.
   int diamondLevelStart;
+  // The last level of the table before the game makes its own; 0 leaves it to the game.
+  int autoLevelStart;
 
   // The player that a field names by number, with the energy refilled to now. A refusal when there is none.
   Player PlayerByUid(std::string_view field = "uid") const;

@@ -63,12 +63,13 @@ json Openings(const std::string& origin, int onlinePackCooldown, int diamondLeve
 }  // namespace
 
 json Econf(Event event, const std::string& origin, const json& shop, int onlinePackCooldown,
-           int diamondLevelStart) {
+           int diamondLevelStart, int autoLevelStart) {
   json conf = {{"topLvl", kTopLevel},     {"maxE", kEnergyCap},         {"openEnergyBox", "true"},
                {"openTipBox", "true"},    {"openChallengeTip", "true"}, {"openItemIAP", "true"},
                {"openMemberIAP", "true"}, {"theSpring", Spring(event)}, {"festival", Festival(event)}};
   conf.update(Openings(origin, onlinePackCooldown, diamondLevelStart));
   conf["iap"] = shop;
+  if (autoLevelStart > 0) conf["autoLevelStart"] = autoLevelStart;
   return conf;
 }
 

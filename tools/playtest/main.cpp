@@ -58,13 +58,18 @@ void ControlServer(App& app, playtest::Driver& driver, const std::string& reques
     if (!(std::istringstream(route) >> level) || level < 1)
       throw playtest::Failure("expected server gold-from N");
     server->SetDiamondLevelStart(level);
+  } else if (kind == "table-to") {
+    int level = 0;
+    if (!(std::istringstream(route) >> level) || level < 1)
+      throw playtest::Failure("expected server table-to N");
+    server->SetAutoLevelStart(level);
   } else if (const auto found = kinds.find(kind); found != kinds.end()) {
     const bool silence = found->second == Kind::Silence;
     server->Script({.kind = found->second, .route = route, .times = silence ? 0 : 1});
     if (silence) driver.waitsForWork = false;
   } else {
     throw playtest::Failure(
-        "server takes outage, refusal, error, cut or silence [ROUTE], clear, gift or gold-from");
+        "server takes outage, refusal, error, cut or silence [ROUTE], clear, gift, gold-from or table-to");
   }
 }
 

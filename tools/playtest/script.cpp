@@ -194,6 +194,8 @@ const char kCommandHelp[] =
                          chip's index gives that chip)
   server gold-from N     gold levels start at level N, from the next login (first, before any wait, for the
                          start's own)
+  server table-to N      levels up to N are the level table's own, and only later ones are made on the device,
+                         from the next login (first, before any wait, for the start's own)
   monkey N [FOLDER]      play N seeded random actions (from --seed) as a careless player: taps, mostly on
                          controls, drags, pauses, minimising and network outages. It fails at a task that fails and
                          at a screen that cannot be left (one that taps on its controls never lead away from, or
